@@ -1,0 +1,34 @@
+# Sourced by the other scripts: the Debian packages this project needs, in one place.
+
+# To build, test and run the editor.
+BUILD_PACKAGES=(qt6-base-dev cmake ninja-build g++ fonts-liberation)
+# To see the window on a machine without a display (Xvfb) and take screenshots of it.
+DISPLAY_PACKAGES=(xvfb xauth imagemagick)
+
+# install_missing PACKAGE... : apt-get install whatever is not installed yet.
+install_missing() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# configure_and_build : configure build/ with CMake and Ninja, then build everything.
+configure_and_build() {
+    local root
+    root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+    cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
+    cmake --build "$root/build"
+}

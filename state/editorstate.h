@@ -1,0 +1,36 @@
+#pragma once
+
+#include "state/partymember.h"
+
+#include <array>
+
+namespace Process {
+
+// What the editor holds between commands: the party as loaded (and edited since),
+// each member's experience total, and the member shown on the page.
+// Members are numbered 1 to 4; any other number throws std::out_of_range.
+class EditorState
+{
+public:
+    PartyMember& Party(int member) { return m_party.at(slot(member)); }
+    const PartyMember& Party(int member) const { return m_party.at(slot(member)); }
+
+    qint32& PartyExp(int member) { return m_partyExp.at(slot(member)); }
+    qint32 PartyExp(int member) const { return m_partyExp.at(slot(member)); }
+
+    // The member on the page, 1 to 4; 0 until a member has been shown.
+    int CurrentMember = 0;
+
+    bool hasCurrentMember() const { return CurrentMember >= 1 && CurrentMember <= MemberCount; }
+
+    friend bool operator==(const EditorState&, const EditorState&) = default;
+
+private:
+    // Out-of-range member numbers map to an index that at() rejects.
+    static std::size_t slot(int member) { return member >= 1 ? std::size_t(member - 1) : std::size_t(-1); }
+
+    std::array<PartyMember, MemberCount> m_party{};
+    std::array<qint32, MemberCount> m_partyExp{};
+};
+
+} // namespace Process

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace Process {
+
+// The game stores names in its own character codes: letters and the slash sit at
+// other byte values than in Latin-1, and both 0 and 255 are blanks that end a name.
+
+// One character per byte: game letters and the slash become their Latin-1 letters,
+// 255 becomes code 0, every other byte passes through as the Latin-1 character of
+// the same code.
+QString DecodeName(QByteArrayView bytes);
+
+// One byte per character, then zero bytes up to at least six: Latin-1 letters and the
+// slash become game codes, a space becomes 0, other codes pass through. A character
+// outside Latin-1 becomes '?' so that each character still gives exactly one byte.
+QByteArray EncodeName(QStringView text);
+
+} // namespace Process

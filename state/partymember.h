@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QtGlobal>
+
+#include <array>
+
+namespace Process {
+
+// Where the editor works inside a state file. Positions count from 1 (position P is
+// byte offset P - 1), as players and hex editors quote them.
+inline constexpr int MemberCount = 4;
+inline constexpr int RecordSize = 160;
+inline constexpr int PartyBlockSize = MemberCount * RecordSize;
+inline constexpr qint64 PartyBlockPosition = 7252;
+inline constexpr qint64 PartyBlockEnd = PartyBlockPosition + PartyBlockSize - 1; // 7891
+inline constexpr qint64 GoldPosition = 23604;
+inline constexpr qint64 GoldEnd = GoldPosition + 2; // 23606
+inline constexpr int ExpOffset = 20;                // ExpLow within a record
+
+// File position of member's first byte, member counted 1 to 4.
+constexpr qint64 MemberPosition(int member)
+{
+    return PartyBlockPosition + qint64(RecordSize) * (member - 1);
+}
+
+// One party member as the game stores it. Every byte of the 160-byte record has a
+// field here, so a record that was not edited goes back to the file unchanged.
+struct PartyMember
+{
+    std::array<quint8, 4> Name{};
+    std::array<quint8, 5> Reserved1{};
+    quint8 Ailments = 0;
+    quint8 Level = 0;
+    std::array<quint8, 1> Reserved2{};
+    qint16 HPR = 0;
+    qint16 HPL = 0;
+    qint16 APR = 0;
+    qint16 APL = 0;
+    qint16 ExpLow = 0;
+    quint8 ExpHigh = 0;
+    quint8 Str = 0;
+    quint8 Vig = 0;
+    quint8 Wis = 0;
+    quint8 Agl = 0;
+    quint8 Mag = 0;
+    quint8 Luck = 0;
+    qint16 Atk = 0;
+    qint16 Def = 0;
+    quint8 Int = 0;
+    quint8 Act = 0;
+    quint8 Fate = 0;
+    std::array<quint8, 124> Reserved3{};
+
+    // Reads a record from exactly RecordSize bytes of file form.
+    static PartyMember fromFileForm(QByteArrayView bytes);
+    // The record's RecordSize bytes of file form: packed, little-endian.
+    QByteArray toFileForm() const;
+
+    friend bool operator==(const PartyMember&, const PartyMember&) = default;
+};
+
+} // namespace Process

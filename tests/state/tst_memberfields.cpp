@@ -1,0 +1,122 @@
+#include "state/memberfields.h"
+#include "tests/support/statefixture.h"
+
+#include <QTest>
+
+using namespace Process;
+
+Q_DECLARE_METATYPE(Process::MemberField)
+
+namespace {
+
+// A party of random records, so that a stray write shows up anywhere.
+EditorState randomParty()
+{
+    EditorState state;
+    const QByteArray block = randomStateImage(11, PartyBlockSize);
+    for (int member = 1; member <= MemberCount; ++member) {
+        state.Party(member) = PartyMember::fromFileForm(QByteArrayView(block).sliced((member - 1) * RecordSize, RecordSize));
+        state.PartyExp(member) = 1000 * member;
+    }
+    return state;
+}
+
+} // namespace
+
+class TestMemberFields : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void editField_data()
+    {
+        QTest::addColumn<MemberField>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("stored");
+        const auto row = [](const char* name, MemberField field, const QString& typed, const QString& kept, int stored) {
+            QTest::newRow(name) << field << typed << kept << stored;
+        };
+        row("level above", MemberField::Level, QStringLiteral("300"), QStringLiteral("255"), 255);
+        row("level negative", MemberField::Level, QStringLiteral("-5"), QStringLiteral("0"), 0);
+        row("str trailing letters", MemberField::Str, QStringLiteral("12ab"), QStringLiteral("12ab"), 12);
+        row("str exponent above", MemberField::Str, QStringLiteral("1e3"), QStringLiteral("255"), 255);
+        row("exp exponent", MemberField::Exp, QStringLiteral("1e3"), QStringLiteral("1e3"), 1000);
+        row("exp above", MemberField::Exp, QStringLiteral("100000"), QStringLiteral("99999"), 99999);
+        row("exp hex minus one", MemberField::Exp, QStringLiteral("&HFFFF"), QStringLiteral("0"), 0);
+        row("vig half to even", MemberField::Vig, QStringLiteral("2.5"), QStringLiteral("2.5"), 2);
+        row("wis half to even up", MemberField::Wis, QStringLiteral("3.5"), QStringLiteral("3.5"), 4);
+        row("luck 254.5", MemberField::Luck, QStringLiteral("254.5"), QStringLiteral("254.5"), 254);
+        row("hpl above", MemberField::HPL, QStringLiteral("1000"), QStringLiteral("999"), 999);
+        row("hpr at maximum", MemberField::HPR, QStringLiteral("999"), QStringLiteral("999"), 999);
+        row("apl hex", MemberField::APL, QStringLiteral("&H10"), QStringLiteral("&H10"), 16);
+        row("apr leading space", MemberField::APR, QStringLiteral(" 5"), QStringLiteral(" 5"), 5);
+        row("atk empty", MemberField::Atk, QString(), QString(), 0);
+        row("def spaces", MemberField::Def, QStringLiteral("  "), QStringLiteral("  "), 0);
+        row("int", MemberField::Int, QStringLiteral("7"), QStringLiteral("7"), 7);
+        row("act", MemberField::Act, QStringLiteral("255"), QStringLiteral("255"), 255);
+        row("fate", MemberField::Fate, QStringLiteral("0"), QStringLiteral("0"), 0);
+        row("agl", MemberField::Agl, QStringLiteral("100"), QStringLiteral("100"), 100);
+        row("mag", MemberField::Mag, QStringLiteral("1"), QStringLiteral("1"), 1);
+    }
+    void editField()
+    {
+        QFETCH(MemberField, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(int, stored);
+
+        EditorState state = randomParty();
+        state.CurrentMember = 3;
+        EditorState expected = state;
+        StoreField(expected, 3, field, stored);
+
+        QCOMPARE(EditField(state, field, typed), kept);
+        QCOMPARE(FieldValue(state, 3, field), stored);
+        QCOMPARE(state, expected); // no other field or member changed
+    }
+
+    void fieldsReachTheRecord()
+    {
+        EditorState state;
+        StoreField(state, 2, MemberField::Atk, 999);
+        StoreField(state, 2, MemberField::Exp, 99999);
+        StoreField(state, 4, MemberField::Fate, 200);
+        QCOMPARE(state.Party(2).Atk, qint16(999));
+        QCOMPARE(state.PartyExp(2), 99999);
+        QCOMPARE(state.Party(4).Fate, quint8(200));
+        QCOMPARE(state.Party(2).ExpLow, qint16(0)); // experience edits go to the total only
+    }
+
+    void fieldText_data()
+    {
+        QTest::addColumn<MemberField>("field");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << MemberField::Level << 0 << QStringLiteral("0");
+        QTest::newRow("negative 16-bit") << MemberField::Def << -5 << QStringLiteral("-5");
+        QTest::newRow("HP above the box") << MemberField::HPL << 1200 << QStringLiteral("1200");
+        QTest::newRow("experience above the box") << MemberField::Exp << 150000 << QStringLiteral("150000");
+        QTest::newRow("byte") << MemberField::Str << 255 << QStringLiteral("255");
+    }
+    void fieldText()
+    {
+        QFETCH(MemberField, field);
+        QFETCH(int, value);
+        QFETCH(QString, text);
+        EditorState state;
+        StoreField(state, 1, field, value);
+        QCOMPARE(FieldText(state, 1, field), text);
+    }
+
+    void editWithoutCurrentMemberIsRefused()
+    {
+        EditorState state = randomParty();
+        const EditorState before = state;
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, EditField(state, MemberField::Str, QStringLiteral("5")));
+        QCOMPARE(state, before);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestMemberFields)
+#include "tst_memberfields.moc"
