@@ -1,10 +1,11 @@
+#include "editor/frmeditor.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
+    frmEditor window;
     window.show();
     return app.exec();
 }

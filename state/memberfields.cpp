@@ -1,6 +1,9 @@
 #include "state/memberfields.h"
 
+#include "state/namecodec.h"
 #include "state/numbertext.h"
+
+#include <algorithm>
 
 #include <variant>
 
@@ -82,6 +85,20 @@ QString EditField(EditorState& state, MemberField field, const QString& text)
     const QString kept = ClampField(text, FieldMaximum(field));
     StoreField(state, state.CurrentMember, field, NarrowToInteger(ReadNumber(kept)));
     return kept;
+}
+
+void EditName(EditorState& state, const QString& text)
+{
+    std::array<quint8, 4>& name = state.Party(state.CurrentMember).Name;
+    const QByteArray bytes = EncodeName(text); // never shorter than the field
+    std::copy_n(bytes.cbegin(), name.size(), name.begin());
+}
+
+void EditAilments(EditorState& state, bool noAilments)
+{
+    constexpr quint8 AilmentsCleared = 0;
+    constexpr quint8 AilmentsSet = 32;
+    state.Party(state.CurrentMember).Ailments = noAilments ? AilmentsCleared : AilmentsSet;
 }
 
 } // namespace Process

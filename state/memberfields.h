@@ -29,4 +29,10 @@ QString FieldText(const EditorState& state, int member, MemberField field);
 // the box must now hold, which is the text unchanged whenever it was in range.
 QString EditField(EditorState& state, MemberField field, const QString& text);
 
+// A user's new name text for the current member: its first four encoded bytes.
+void EditName(EditorState& state, const QString& text);
+
+// The "No Ailments" box of the current member: 0 when checked, 32 otherwise.
+void EditAilments(EditorState& state, bool noAilments);
+
 } // namespace Process

@@ -45,6 +45,14 @@ QString DecodeName(QByteArrayView bytes)
     return text;
 }
 
+QString ShownName(QByteArrayView bytes)
+{
+    QString text = DecodeName(bytes);
+    if (const qsizetype blank = text.indexOf(QChar(0)); blank >= 0)
+        text.truncate(blank);
+    return text;
+}
+
 QByteArray EncodeName(QStringView text)
 {
     QByteArray bytes;

@@ -15,6 +15,9 @@ namespace Process {
 // the same code.
 QString DecodeName(QByteArrayView bytes);
 
+// The name as its box shows it: decoded, up to the first blank (code 0).
+QString ShownName(QByteArrayView bytes);
+
 // One byte per character, then zero bytes up to at least six: Latin-1 letters and the
 // slash become game codes, a space becomes 0, other codes pass through. A character
 // outside Latin-1 becomes '?' so that each character still gives exactly one byte.

@@ -117,6 +117,23 @@ private slots:
         QCOMPARE(DecodeName(stored), text);
     }
 
+    void shownName_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ends at 255") << bytes({193, 130, 255, 255}) << QStringLiteral("Ab");
+        QTest::newRow("ends at 0") << bytes({218, 0, 193, 193}) << QStringLiteral("Z");
+        QTest::newRow("blank first") << bytes({0, 193, 193, 193}) << QString();
+        QTest::newRow("255 first") << bytes({255, 193, 193, 193}) << QString();
+        QTest::newRow("no blank") << bytes({194, 143, 130, 190}) << QStringLiteral("Bob/");
+    }
+    void shownName()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, shown);
+        QCOMPARE(ShownName(stored), shown);
+    }
+
     void encodeName_data()
     {
         QTest::addColumn<QString>("text");

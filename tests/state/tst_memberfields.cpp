@@ -109,6 +109,48 @@ private slots:
         QCOMPARE(FieldText(state, 1, field), text);
     }
 
+    void editName_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("stored");
+        const auto bytes = [](std::initializer_list<int> values) {
+            QByteArray result;
+            for (int v : values)
+                result.append(char(v));
+            return result;
+        };
+        QTest::newRow("ab") << QStringLiteral("ab") << bytes({129, 130, 0, 0});
+        QTest::newRow("abcd") << QStringLiteral("abcd") << bytes({129, 130, 131, 132});
+        QTest::newRow("longer keeps four") << QStringLiteral("abcdef") << bytes({129, 130, 131, 132});
+        QTest::newRow("empty") << QString() << bytes({0, 0, 0, 0});
+        QTest::newRow("A space B") << QStringLiteral("A B") << bytes({193, 0, 194, 0});
+    }
+    void editName()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, stored);
+        EditorState state = randomParty();
+        state.CurrentMember = 2;
+        EditorState expected = state;
+        std::copy_n(stored.cbegin(), 4, expected.Party(2).Name.begin());
+        EditName(state, text);
+        QCOMPARE(state, expected);
+    }
+
+    void editAilments()
+    {
+        EditorState state = randomParty();
+        state.CurrentMember = 4;
+        state.Party(4).Ailments = 5;
+        EditorState expected = state;
+        EditAilments(state, true);
+        expected.Party(4).Ailments = 0;
+        QCOMPARE(state, expected);
+        EditAilments(state, false);
+        expected.Party(4).Ailments = 32;
+        QCOMPARE(state, expected);
+    }
+
     void editWithoutCurrentMemberIsRefused()
     {
         EditorState state = randomParty();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Asks the user for a state file to open. The editor's own chooser is the file
+// dialog; tests put in one that answers without a dialog.
+class StateFileChooser
+{
+public:
+    virtual ~StateFileChooser() = default;
+    // The chosen file, or an empty string when the user cancelled.
+    virtual QString chooseStateFile(QWidget* parent) = 0;
+};
+
+// The open dialog: existing files matching "*.zs*" only.
+class DialogStateFileChooser : public StateFileChooser
+{
+public:
+    QString chooseStateFile(QWidget* parent) override;
+};

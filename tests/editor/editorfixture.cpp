@@ -1,0 +1,42 @@
+#include "tests/editor/editorfixture.h"
+
+#include "tests/support/statefixture.h"
+
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+EditorFixture::EditorFixture()
+{
+    statePath = dir.filePath(QStringLiteral("game.zs1"));
+    stateImage = randomStateImage(31);
+    writeFile(statePath, stateImage);
+    auto scripted = std::make_unique<ScriptedChooser>();
+    chooser = scripted.get();
+    window = std::make_unique<frmEditor>(std::move(scripted));
+}
+
+void EditorFixture::load(const QString& path)
+{
+    chooser->next = path;
+    action("mnuFileLoad")->trigger();
+}
+
+void EditorFixture::selectTab(int member)
+{
+    QTabBar* bar = find<QTabWidget>("tbsOptions")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(member - 1).center());
+}
+
+void EditorFixture::type(const char* box, const QString& text)
+{
+    auto* edit = find<QLineEdit>(box);
+    edit->clear();
+    for (QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(edit, char(c.unicode()));
+        else // no key of its own: sent as the text of a key press
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}

@@ -1,0 +1,312 @@
+#include "about/frmabout.h"
+#include "state/statefile.h"
+#include "tests/editor/editorfixture.h"
+#include "tests/support/modal.h"
+#include "tests/support/statefixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace Process;
+
+namespace {
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray result;
+    for (int v : values)
+        result.append(char(v));
+    return result;
+}
+
+} // namespace
+
+class TestEditorCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadEnablesAndShowsTheSelectedMember()
+    {
+        EditorFixture f;
+        f.load(f.statePath);
+        QCOMPARE(f.chooser->asked, 1);
+        QCOMPARE(f.window->fileName(), f.statePath);
+        QVERIFY(f.action("mnuFileSave")->isEnabled());
+        QVERIFY(f.find<QWidget>("picOptions")->isEnabled());
+        QCOMPARE(f.window->editorState().CurrentMember, 1);
+        EditorState onDisk;
+        QVERIFY(LoadState(f.statePath, onDisk).ok());
+        onDisk.CurrentMember = 1;
+        QCOMPARE(f.window->editorState(), onDisk);
+        QVERIFY(!QGuiApplication::overrideCursor()); // the busy pointer is gone again
+    }
+
+    // From a loaded file to the saved bytes, as a user does it.
+    void editAndSaveEndToEnd()
+    {
+        EditorFixture f;
+        f.load(f.statePath);
+        f.selectTab(2);
+        f.type("txtName", QStringLiteral("Bob"));
+        f.type("txtLevel", QStringLiteral("300"));
+        f.type("txtExp", QStringLiteral("99999"));
+        f.type("txtHPL", QStringLiteral("850"));
+        f.type("txtHPR", QStringLiteral("-3"));
+        f.selectTab(4);
+        f.type("txtAtk", QStringLiteral("&H10"));
+        f.type("txtLuck", QStringLiteral("2.5"));
+        f.find<QCheckBox>("chkAilments")->setChecked(false);
+        QTest::mouseClick(f.find<QCheckBox>("chkAilments"), Qt::LeftButton);
+        QTest::mouseClick(f.find<QPushButton>("cmdGold"), Qt::LeftButton);
+        f.action("mnuFileSave")->trigger();
+
+        QByteArray expected = f.stateImage;
+        const qint64 m2 = MemberPosition(2);
+        patch(expected, m2, bytes({194, 143, 130, 0}));
+        patch(expected, m2 + 10, bytes({255}));
+        patch(expected, m2 + 12, bytes({0, 0}));       // HPR
+        patch(expected, m2 + 14, bytes({0x52, 0x03})); // HPL 850
+        patch(expected, m2 + 20, bytes({0x9F, 0x86, 0x01}));
+        const qint64 m4 = MemberPosition(4);
+        patch(expected, m4 + 9, bytes({0}));
+        patch(expected, m4 + 28, bytes({2}));
+        patch(expected, m4 + 29, bytes({16, 0}));
+        patch(expected, 23604, bytes({0x3F, 0x42, 0x0F}));
+        QCOMPARE(readFile(f.statePath), expected);
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        // Saving does not touch the page: the boxes keep the user's text.
+        QCOMPARE(f.find<QLineEdit>("txtLuck")->text(), QStringLiteral("2.5"));
+    }
+
+    void cancelledFirstLoadChangesNothing()
+    {
+        EditorFixture f;
+        f.load(QString());
+        QCOMPARE(f.chooser->asked, 1);
+        QVERIFY(!f.action("mnuFileSave")->isEnabled());
+        QVERIFY(!f.find<QWidget>("picOptions")->isEnabled());
+        QCOMPARE(f.window->editorState(), EditorState());
+    }
+
+    void cancelledLaterLoadKeepsTheEdits()
+    {
+        EditorFixture f;
+        f.load(f.statePath);
+        f.type("txtStr", QStringLiteral("99"));
+        const EditorState edited = f.window->editorState();
+        f.load(QString());
+        QCOMPARE(f.window->editorState(), edited);
+        QCOMPARE(f.window->fileName(), f.statePath);
+        QVERIFY(f.action("mnuFileSave")->isEnabled());
+    }
+
+    void failedFirstLoad_data() { addFailedLoadRows(); }
+
+    // A failed first load reports and leaves the editor as it started.
+    void failedFirstLoad()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, size);
+        EditorFixture f;
+        const QString path = prepare(f, name, size);
+        MessageBoxCatcher message;
+        f.load(path);
+        QVERIFY(message.seen());
+        QVERIFY2(message.text().contains(QDir::toNativeSeparators(path)), qPrintable(message.text()));
+        QVERIFY(!f.action("mnuFileSave")->isEnabled());
+        QVERIFY(!f.find<QWidget>("picOptions")->isEnabled());
+        QCOMPARE(f.window->editorState(), EditorState());
+        QVERIFY(f.window->fileName().isEmpty());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // A failed load after a good one keeps the party, its edits and the file name.
+    void failedLaterLoad()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, size);
+        EditorFixture f;
+        f.load(f.statePath);
+        f.selectTab(3);
+        f.type("txtMag", QStringLiteral("123"));
+        const EditorState edited = f.window->editorState();
+        const QString path = prepare(f, name, size);
+
+        MessageBoxCatcher message;
+        f.load(path);
+        QVERIFY(message.seen());
+        QCOMPARE(f.window->editorState(), edited);
+        QCOMPARE(f.window->fileName(), f.statePath);
+        QCOMPARE(f.find<QLineEdit>("txtMag")->text(), QStringLiteral("123"));
+        QVERIFY(f.action("mnuFileSave")->isEnabled());
+
+        // Save still writes to the file that was loaded.
+        f.action("mnuFileSave")->trigger();
+        QCOMPARE(quint8(readFile(f.statePath).at(MemberPosition(3) - 1 + 27)), quint8(123));
+    }
+    void failedLaterLoad_data() { addFailedLoadRows(); }
+
+    void keyboardShortcuts()
+    {
+        EditorFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QWidget* w = f.window.get();
+
+        QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier); // Save is off before a load
+        QCOMPARE(readFile(f.statePath), f.stateImage);
+
+        f.chooser->next = f.statePath;
+        QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(f.chooser->asked, 1);
+        QVERIFY(f.find<QWidget>("picOptions")->isEnabled());
+
+        f.type("txtLevel", QStringLiteral("77"));
+        QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(quint8(readFile(f.statePath).at(MemberPosition(1) - 1 + 10)), quint8(77));
+
+        bool aboutOpened = false;
+        onNextModal([&](QDialog* dialog) { aboutOpened = qobject_cast<frmAbout*>(dialog); });
+        QTest::keyClick(w, Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(aboutOpened);
+    }
+
+    void goldToggle()
+    {
+        EditorFixture f;
+        auto* gold = f.find<QPushButton>("cmdGold");
+        f.load(f.statePath);
+        QTest::mouseClick(gold, Qt::LeftButton);
+        QCOMPARE(gold->text(), QStringLiteral("Max Out Gold - OK"));
+        QTest::mouseClick(gold, Qt::LeftButton);
+        QCOMPARE(gold->text(), QStringLiteral("Max Out Gold - NO"));
+        QTest::mouseClick(gold, Qt::LeftButton);
+        QCOMPARE(gold->text(), QStringLiteral("Max Out Gold - OK"));
+        QCOMPARE(readFile(f.statePath), f.stateImage); // the toggle itself writes nothing
+    }
+
+    void goldAccessKeyOnlyWhileThePageIsEnabled()
+    {
+        EditorFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        auto* gold = f.find<QPushButton>("cmdGold");
+        // An access key presses the button after a short animation.
+        QTest::keyClick(f.window.get(), Qt::Key_M, Qt::AltModifier);
+        QTest::qWait(300);
+        QCOMPARE(gold->text(), QStringLiteral("&Max Out Gold - NO"));
+        f.load(f.statePath);
+        QTest::keyClick(f.window.get(), Qt::Key_M, Qt::AltModifier);
+        QTRY_COMPARE(gold->text(), QStringLiteral("Max Out Gold - OK"));
+        // The new caption has no access key.
+        QTest::keyClick(f.window.get(), Qt::Key_M, Qt::AltModifier);
+        QTest::qWait(300);
+        QCOMPARE(gold->text(), QStringLiteral("Max Out Gold - OK"));
+    }
+
+    void savesWithGoldOnBothWriteIt()
+    {
+        EditorFixture f;
+        f.load(f.statePath);
+        QTest::mouseClick(f.find<QPushButton>("cmdGold"), Qt::LeftButton);
+        f.action("mnuFileSave")->trigger();
+        QByteArray image = readFile(f.statePath);
+        QCOMPARE(image.mid(23603, 3), bytes({0x3F, 0x42, 0x0F}));
+        patch(image, 23604, bytes({0, 0, 0})); // gold spent in the game meanwhile
+        QVERIFY(writeFile(f.statePath, image));
+        f.action("mnuFileSave")->trigger();
+        QCOMPARE(readFile(f.statePath).mid(23603, 3), bytes({0x3F, 0x42, 0x0F}));
+    }
+
+    void saveWithGoldOffLeavesTheFileAsItWas()
+    {
+        EditorFixture f;
+        f.load(f.statePath);
+        f.action("mnuFileSave")->trigger();
+        QCOMPARE(readFile(f.statePath), f.stateImage);
+    }
+
+    void failedSaveKeepsTheEditsAndCanBeRetried()
+    {
+        EditorFixture f;
+        f.load(f.statePath);
+        f.type("txtInt", QStringLiteral("200"));
+        const EditorState edited = f.window->editorState();
+        QVERIFY(QFile::setPermissions(f.statePath, QFileDevice::ReadOwner));
+
+        MessageBoxCatcher message;
+        f.action("mnuFileSave")->trigger();
+        QVERIFY(message.seen());
+        QVERIFY2(message.text().contains(QDir::toNativeSeparators(f.statePath)), qPrintable(message.text()));
+        QVERIFY(message.text().contains(QStringLiteral("read-only")));
+        QCOMPARE(readFile(f.statePath), f.stateImage);
+        QCOMPARE(f.window->editorState(), edited);
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        QVERIFY(QFile::setPermissions(f.statePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        f.action("mnuFileSave")->trigger();
+        QCOMPARE(quint8(readFile(f.statePath).at(MemberPosition(1) - 1 + 33)), quint8(200));
+    }
+
+    void exitWritesNothing()
+    {
+        EditorFixture f;
+        f.window->show();
+        f.load(f.statePath);
+        f.type("txtStr", QStringLiteral("1"));
+        f.action("mnuFileExit")->trigger();
+        QVERIFY(!f.window->isVisible());
+        QCOMPARE(readFile(f.statePath), f.stateImage);
+    }
+
+    void aboutIsModalAndCentredEachTime()
+    {
+        EditorFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QList<QRect> places;
+        for (int time = 0; time < 2; ++time) {
+            bool seen = false;
+            onNextModal([&](QDialog* dialog) {
+                seen = qobject_cast<frmAbout*>(dialog) && dialog->isModal() && dialog->parentWidget() == f.window.get();
+                places << dialog->geometry();
+            });
+            f.action("mnuFileAbout")->trigger(); // returns when the window is closed
+            QVERIFY(seen);
+        }
+        QCOMPARE(places.size(), 2);
+        QCOMPARE(places[0], places[1]);
+        QVERIFY((places[0].center() - f.window->geometry().center()).manhattanLength() <= 2);
+        QVERIFY(!f.window->findChild<frmAbout*>()); // closed means gone
+    }
+
+private:
+    static void addFailedLoadRows()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("size"); // -1 missing, -2 a folder
+        QTest::newRow("missing") << "nothing.zst" << -1;
+        QTest::newRow("folder") << "states.zst" << -2;
+        QTest::newRow("too short") << "short.zst" << 7000;
+    }
+
+    static QString prepare(EditorFixture& f, const QString& name, int size)
+    {
+        const QString path = f.dir.filePath(name);
+        if (size == -2)
+            QDir(f.dir.path()).mkpath(name);
+        else if (size >= 0)
+            writeFile(path, f.stateImage.left(size));
+        return path;
+    }
+};
+
+QTEST_MAIN(TestEditorCommands)
+#include "tst_editorcommands.moc"

@@ -1,0 +1,406 @@
+#include "state/namecodec.h"
+#include "state/statefile.h"
+#include "tests/editor/editorfixture.h"
+#include "tests/support/statefixture.h"
+
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace Process;
+
+namespace {
+
+const char* const TextBoxes[] = {"txtName", "txtLevel", "txtExp", "txtHPL", "txtHPR", "txtAPL",
+                                 "txtAPR", "txtStr", "txtVig", "txtWis", "txtAgl", "txtMag",
+                                 "txtLuck", "txtAtk", "txtDef", "txtInt", "txtAct", "txtFate"};
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray result;
+    for (int v : values)
+        result.append(char(v));
+    return result;
+}
+
+} // namespace
+
+class TestEditorPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every control where the layout puts it, in pixels at 96 dpi. Labels size to
+    // their captions, so their size may differ a little with the font renderer.
+    void geometry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("expected");
+        QTest::addColumn<bool>("sizedByCaption");
+        const auto control = [](const char* name, int x, int y, int w, int h) {
+            QTest::newRow(name) << QString::fromUtf8(name) << QRect(x, y, w, h) << false;
+        };
+        const auto label = [](const char* name, int x, int y, int w, int h) {
+            QTest::newRow(name) << QString::fromUtf8(name) << QRect(x, y, w, h) << true;
+        };
+        control("tbsOptions", 8, 8, 305, 233);
+        control("picOptions", 16, 40, 281, 193);
+        label("Label1(0)", 112, 0, 29, 14);
+        control("txtLevel", 144, 0, 25, 17);
+        label("Label1(1)", 0, 0, 30, 14);
+        control("txtName", 40, 0, 49, 17);
+        control("chkAilments", 192, 0, 81, 17);
+        label("Label1(2)", 0, 40, 16, 14);
+        control("txtHPL", 24, 40, 41, 17);
+        control("txtHPR", 72, 40, 41, 17);
+        label("Label1(3)", 144, 40, 17, 14);
+        control("txtAPL", 168, 40, 41, 17);
+        control("txtAPR", 216, 40, 41, 17);
+        label("Label1(4)", 0, 80, 17, 14);
+        control("txtStr", 24, 80, 25, 17);
+        label("Label1(5)", 0, 104, 19, 14);
+        control("txtVig", 24, 104, 25, 17);
+        label("Label1(6)", 0, 128, 21, 14);
+        control("txtWis", 24, 128, 25, 17);
+        label("Label1(7)", 72, 80, 19, 14);
+        control("txtAgl", 96, 80, 25, 17);
+        label("Label1(8)", 72, 104, 23, 14);
+        control("txtMag", 96, 104, 25, 17);
+        label("Label1(9)", 72, 128, 20, 14);
+        control("txtLuck", 96, 128, 25, 17);
+        label("Label1(10)", 144, 80, 19, 14);
+        control("txtAtk", 168, 80, 25, 17);
+        label("Label1(11)", 144, 104, 20, 14);
+        control("txtDef", 168, 104, 25, 17);
+        label("Label1(12)", 144, 128, 14, 14);
+        control("txtInt", 168, 128, 25, 17);
+        label("Label1(13)", 216, 80, 20, 14);
+        control("txtAct", 240, 80, 25, 17);
+        label("Label1(14)", 216, 104, 18, 14);
+        control("txtFate", 240, 104, 25, 17);
+        control("cmdGold", 0, 160, 113, 25);
+        label("Label2", 168, 168, 113, 14);
+        label("Label1(15)", 216, 128, 21, 14);
+        control("txtExp", 240, 128, 41, 17);
+        control("Line1(0)", 0, 24, 281, 1);
+        control("Line1(1)", 0, 64, 281, 1);
+        control("Line1(2)", 0, 152, 281, 1);
+    }
+    void geometry()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, expected);
+        QFETCH(bool, sizedByCaption);
+        EditorFixture f;
+        auto* widget = f.window->findChild<QWidget*>(name);
+        QVERIFY(widget);
+        const QRect actual = widget->geometry();
+        if (!sizedByCaption) {
+            QCOMPARE(actual, expected);
+            return;
+        }
+        QCOMPARE(actual.topLeft(), expected.topLeft());
+        QVERIFY2(qAbs(actual.width() - expected.width()) <= 4, qPrintable(QString::number(actual.width())));
+        QVERIFY2(qAbs(actual.height() - expected.height()) <= 2, qPrintable(QString::number(actual.height())));
+        // The caption fits inside the page.
+        QVERIFY(actual.right() < f.find<QWidget>("picOptions")->width());
+    }
+
+    void windowFrame()
+    {
+        EditorFixture f;
+        frmEditor& w = *f.window;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quorvane I Save State Editor"));
+        QCOMPARE(w.centralWidget()->size(), QSize(325, 249));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!w.windowIcon().isNull());
+        // The page lies inside the tab strip, below its row of tabs.
+        auto* tabs = f.find<QTabWidget>("tbsOptions");
+        const QRect page = f.find<QWidget>("picOptions")->geometry();
+        QVERIFY(tabs->geometry().contains(page));
+        QVERIFY(page.top() > tabs->geometry().top() + tabs->tabBar()->height());
+        // Every control uses the layout's face and size.
+        for (auto* widget : f.find<QWidget>("picOptions")->findChildren<QWidget*>()) {
+            QCOMPARE(widget->font().pointSizeF(), 8.25);
+            QCOMPARE(QFontInfo(widget->font()).family(), QStringLiteral("Liberation Sans"));
+        }
+    }
+
+    void menus()
+    {
+        EditorFixture f;
+        const auto bar = f.window->menuBar()->actions();
+        QCOMPARE(bar.size(), 2);
+        QCOMPARE(bar[0]->text(), QStringLiteral("&File"));
+        QVERIFY(bar[0]->menu());
+        QCOMPARE(bar[1], f.action("mnuFileAbout"));
+        QCOMPARE(bar[1]->text(), QStringLiteral("&About"));
+        QVERIFY(!bar[1]->menu()); // a command, not a submenu
+
+        const auto items = bar[0]->menu()->actions();
+        QCOMPARE(items.size(), 4);
+        QCOMPARE(items[0], f.action("mnuFileLoad"));
+        QCOMPARE(items[0]->text(), QStringLiteral("&Load"));
+        QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QCOMPARE(items[1], f.action("mnuFileSave"));
+        QCOMPARE(items[1]->text(), QStringLiteral("&Save"));
+        QCOMPARE(items[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QVERIFY(items[2]->isSeparator());
+        QCOMPARE(items[3], f.action("mnuFileExit"));
+        QCOMPARE(items[3]->text(), QStringLiteral("&Exit"));
+    }
+
+    void startState()
+    {
+        EditorFixture f;
+        QVERIFY(!f.find<QWidget>("picOptions")->isEnabled());
+        QVERIFY(!f.action("mnuFileSave")->isEnabled());
+        QVERIFY(f.action("mnuFileLoad")->isEnabled());
+        QVERIFY(f.action("mnuFileExit")->isEnabled());
+        QVERIFY(f.action("mnuFileAbout")->isEnabled());
+        for (const char* box : TextBoxes)
+            QVERIFY2(f.find<QLineEdit>(box)->text().isEmpty(), box);
+        QVERIFY(!f.find<QCheckBox>("chkAilments")->isChecked());
+        QCOMPARE(f.find<QPushButton>("cmdGold")->text(), QStringLiteral("&Max Out Gold - NO"));
+        auto* tabs = f.find<QTabWidget>("tbsOptions");
+        QCOMPARE(tabs->count(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(tabs->tabText(i), QStringLiteral("P.%1").arg(i + 1));
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(f.window->editorState(), EditorState());
+    }
+
+    void pageTakesNoInputBeforeLoad()
+    {
+        EditorFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QTest::keyClicks(f.find<QLineEdit>("txtStr"), QStringLiteral("12"));
+        QTest::mouseClick(f.find<QCheckBox>("chkAilments"), Qt::LeftButton);
+        QVERIFY(f.find<QLineEdit>("txtStr")->text().isEmpty());
+        QVERIFY(!f.find<QCheckBox>("chkAilments")->isChecked());
+
+        f.selectTab(2); // selecting a tab before a load shows nothing
+        QCOMPARE(f.find<QTabWidget>("tbsOptions")->currentIndex(), 1);
+        QCOMPARE(f.window->editorState(), EditorState());
+        QVERIFY(f.find<QLineEdit>("txtLevel")->text().isEmpty());
+
+        f.load(f.statePath); // the first load shows the member of the selected tab
+        QCOMPARE(f.window->editorState().CurrentMember, 2);
+        QCOMPARE(f.find<QLineEdit>("txtLevel")->text(),
+                 QString::number(quint8(f.stateImage[MemberPosition(2) - 1 + 10])));
+    }
+
+    void tabOrder()
+    {
+        EditorFixture f;
+        f.load(f.statePath);
+        QStringList order;
+        QWidget* start = f.find<QWidget>("tbsOptions");
+        for (QWidget* w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain())
+            if (w->isVisibleTo(f.window.get()) && (w->focusPolicy() & Qt::TabFocus) && f.find<QWidget>("picOptions")->isAncestorOf(w))
+                order << w->objectName();
+        const QStringList expected = {
+            QStringLiteral("txtLevel"), QStringLiteral("txtName"), QStringLiteral("chkAilments"),
+            QStringLiteral("txtHPL"),   QStringLiteral("txtHPR"),  QStringLiteral("txtAPL"),
+            QStringLiteral("txtAPR"),   QStringLiteral("txtStr"),  QStringLiteral("txtVig"),
+            QStringLiteral("txtWis"),   QStringLiteral("txtAgl"),  QStringLiteral("txtMag"),
+            QStringLiteral("txtLuck"),  QStringLiteral("txtAtk"),  QStringLiteral("txtDef"),
+            QStringLiteral("txtInt"),   QStringLiteral("txtAct"),  QStringLiteral("txtFate"),
+            QStringLiteral("cmdGold"),  QStringLiteral("txtExp"),
+        };
+        QCOMPARE(order, expected);
+    }
+
+    // What typing into a box stores, and what the box then holds.
+    void typing_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("stored");
+        const auto row = [](const char* name, const char* box, const QString& typed, const QString& shown, int stored) {
+            QTest::newRow(name) << QString::fromUtf8(box) << typed << shown << stored;
+        };
+        row("level above", "txtLevel", QStringLiteral("300"), QStringLiteral("255"), 255);
+        row("negative", "txtAPR", QStringLiteral("-5"), QStringLiteral("0"), 0);
+        row("trailing letters", "txtStr", QStringLiteral("12ab"), QStringLiteral("12ab"), 12);
+        row("exponent in exp", "txtExp", QStringLiteral("1e3"), QStringLiteral("1e3"), 1000);
+        row("exponent in str", "txtStr", QStringLiteral("1e3"), QStringLiteral("255"), 255);
+        row("half to even", "txtVig", QStringLiteral("2.5"), QStringLiteral("2.5"), 2);
+        row("leading zeros", "txtFate", QStringLiteral("007"), QStringLiteral("007"), 7);
+        row("hp above", "txtHPL", QStringLiteral("1000"), QStringLiteral("999"), 999);
+        row("exp above", "txtExp", QStringLiteral("100000"), QStringLiteral("99999"), 99999);
+        // Already above 255 at "&HFFF", which becomes "255"; the last F is typed after it.
+        row("hex typed into a byte box", "txtWis", QStringLiteral("&HFFFF"), QStringLiteral("255F"), 255);
+        row("hex typed into exp", "txtExp", QStringLiteral("&HFFFF"), QStringLiteral("0"), 0);
+        row("leading space", "txtDef", QStringLiteral(" 5"), QStringLiteral(" 5"), 5);
+    }
+    void typing()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, stored);
+        EditorFixture f;
+        f.load(f.statePath);
+        f.selectTab(2);
+        const EditorState before = f.window->editorState();
+
+        f.type(box.toUtf8().constData(), typed);
+
+        QCOMPARE(f.find<QLineEdit>(box.toUtf8().constData())->text(), shown);
+        const QString fieldName = box.mid(3);
+        const std::map<QString, MemberField> fields = {
+            {QStringLiteral("Level"), MemberField::Level}, {QStringLiteral("Exp"), MemberField::Exp},
+            {QStringLiteral("HPL"), MemberField::HPL},     {QStringLiteral("APR"), MemberField::APR},
+            {QStringLiteral("Str"), MemberField::Str},     {QStringLiteral("Vig"), MemberField::Vig},
+            {QStringLiteral("Wis"), MemberField::Wis},     {QStringLiteral("Def"), MemberField::Def},
+            {QStringLiteral("Fate"), MemberField::Fate},
+        };
+        EditorState expected = before;
+        StoreField(expected, 2, fields.at(fieldName), stored);
+        QCOMPARE(f.window->editorState(), expected); // that field of member 2, nothing else
+    }
+
+    void typingAName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("two letters") << QStringLiteral("ab") << QStringLiteral("ab") << bytes({129, 130, 0, 0});
+        QTest::newRow("four letters") << QStringLiteral("Abcd") << QStringLiteral("Abcd") << bytes({193, 130, 131, 132});
+        QTest::newRow("a fifth is refused") << QStringLiteral("abcde") << QStringLiteral("abcd") << bytes({129, 130, 131, 132});
+        QTest::newRow("space is a blank") << QStringLiteral("A B") << QStringLiteral("A B") << bytes({193, 0, 194, 0});
+        QTest::newRow("Latin-1 accepted") << QStringLiteral("\u00e9/") << QStringLiteral("\u00e9/") << bytes({0xE9, 190, 0, 0});
+        QTest::newRow("outside Latin-1 refused") << QStringLiteral("a\u20ACb") << QStringLiteral("ab") << bytes({129, 130, 0, 0});
+    }
+    void typingAName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, stored);
+        EditorFixture f;
+        f.load(f.statePath);
+        f.selectTab(3);
+        f.type("txtName", typed);
+        QCOMPARE(f.find<QLineEdit>("txtName")->text(), shown);
+        const auto& name = f.window->editorState().Party(3).Name;
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(name.data()), 4), stored);
+    }
+
+    void ailmentsBox()
+    {
+        EditorFixture f;
+        f.load(f.statePath);
+        f.selectTab(4);
+        const EditorState before = f.window->editorState();
+        auto* box = f.find<QCheckBox>("chkAilments");
+
+        box->setChecked(false);
+        QTest::mouseClick(box, Qt::LeftButton); // checks it
+        QCOMPARE(f.window->editorState().Party(4).Ailments, quint8(0));
+        QTest::mouseClick(box, Qt::LeftButton); // unchecks it
+        QCOMPARE(f.window->editorState().Party(4).Ailments, quint8(32));
+
+        EditorState expected = before;
+        expected.Party(4).Ailments = 32;
+        QCOMPARE(f.window->editorState(), expected); // other members untouched
+    }
+
+    // Records that the boxes cannot show within their ranges, and names with blanks
+    // or passed-through codes: looking at them must not change a byte.
+    void showingAMemberNeverChangesIt()
+    {
+        EditorFixture f;
+        QByteArray image = f.stateImage;
+        const qint64 m1 = MemberPosition(1);
+        patch(image, m1 + 20, bytes({0xF0, 0x49, 0x02}));   // experience 150000
+        patch(image, m1 + 14, bytes({0xB0, 0x04}));         // HPL 1200
+        patch(image, m1 + 31, bytes({0xFB, 0xFF}));         // Def -5
+        patch(image, m1 + 9, bytes({5}));                   // Ailments 5
+        patch(image, m1 + 0, bytes({193, 130, 255, 255}));  // "Ab" then blanks
+        const qint64 m2 = MemberPosition(2);
+        patch(image, m2 + 9, bytes({0}));                   // no ailments
+        patch(image, m2 + 0, bytes({32, 47, 200, 0}));      // space, Latin-1 slash, H
+        const qint64 m3 = MemberPosition(3);
+        patch(image, m3 + 9, bytes({7}));
+        patch(image, m3 + 0, bytes({0, 193, 193, 193}));    // blank first
+        QVERIFY(writeFile(f.statePath, image));
+        EditorState onDisk;
+        QVERIFY(LoadState(f.statePath, onDisk).ok());
+
+        f.load(f.statePath);
+        QCOMPARE(f.find<QLineEdit>("txtExp")->text(), QStringLiteral("150000"));
+        QCOMPARE(f.find<QLineEdit>("txtHPL")->text(), QStringLiteral("1200"));
+        QCOMPARE(f.find<QLineEdit>("txtDef")->text(), QStringLiteral("-5"));
+        QCOMPARE(f.find<QLineEdit>("txtName")->text(), QStringLiteral("Ab"));
+        QVERIFY(!f.find<QCheckBox>("chkAilments")->isChecked());
+
+        for (int member : {2, 1, 3, 1, 4, 2, 1})
+            f.selectTab(member);
+        onDisk.CurrentMember = 1;
+        QCOMPARE(f.window->editorState(), onDisk);
+        QCOMPARE(f.find<QLineEdit>("txtExp")->text(), QStringLiteral("150000"));
+
+        f.selectTab(3);
+        QVERIFY(f.find<QLineEdit>("txtName")->text().isEmpty());
+        f.selectTab(2);
+        QCOMPARE(f.find<QLineEdit>("txtName")->text(), QStringLiteral(" /H"));
+        QVERIFY(f.find<QCheckBox>("chkAilments")->isChecked());
+    }
+
+    void switchingTabsShowsEachMember_data()
+    {
+        QTest::addColumn<int>("member");
+        for (int member = 1; member <= 4; ++member)
+            QTest::addRow("P.%d", member) << member;
+    }
+    void switchingTabsShowsEachMember()
+    {
+        QFETCH(int, member);
+        EditorFixture f;
+        f.load(f.statePath);
+        f.selectTab(member == 1 ? 4 : 1);
+        f.selectTab(member);
+        const EditorState& state = f.window->editorState();
+        QCOMPARE(state.CurrentMember, member);
+        const PartyMember& record = state.Party(member);
+        QCOMPARE(f.find<QLineEdit>("txtName")->text(), ShownName(record.Name));
+        QCOMPARE(f.find<QLineEdit>("txtLevel")->text(), QString::number(record.Level));
+        QCOMPARE(f.find<QLineEdit>("txtExp")->text(), QString::number(state.PartyExp(member)));
+        QCOMPARE(f.find<QLineEdit>("txtHPL")->text(), QString::number(record.HPL));
+        QCOMPARE(f.find<QLineEdit>("txtHPR")->text(), QString::number(record.HPR));
+        QCOMPARE(f.find<QLineEdit>("txtAPL")->text(), QString::number(record.APL));
+        QCOMPARE(f.find<QLineEdit>("txtAPR")->text(), QString::number(record.APR));
+        QCOMPARE(f.find<QLineEdit>("txtAtk")->text(), QString::number(record.Atk));
+        QCOMPARE(f.find<QLineEdit>("txtAct")->text(), QString::number(record.Act));
+        QCOMPARE(f.find<QLineEdit>("txtFate")->text(), QString::number(record.Fate));
+        QCOMPARE(f.find<QCheckBox>("chkAilments")->isChecked(), record.Ailments == 0);
+    }
+
+    void editsStayWithTheirMember()
+    {
+        EditorFixture f;
+        f.load(f.statePath);
+        f.selectTab(1);
+        f.type("txtStr", QStringLiteral("11"));
+        f.selectTab(2);
+        f.type("txtStr", QStringLiteral("22"));
+        f.selectTab(1);
+        QCOMPARE(f.find<QLineEdit>("txtStr")->text(), QStringLiteral("11"));
+        QCOMPARE(f.window->editorState().Party(1).Str, quint8(11));
+        QCOMPARE(f.window->editorState().Party(2).Str, quint8(22));
+    }
+};
+
+QTEST_MAIN(TestEditorPage)
+#include "tst_editorpage.moc"
