@@ -94,6 +94,7 @@ frmAbout::frmAbout(QWidget* owner)
     txtAbout->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtAbout->setReadOnly(true);
     txtAbout->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtAbout->setFocusPolicy(Qt::ClickFocus); // no caret in the credits until clicked
     txtAbout->setPlainText(creditText());
 
     auto* imgAbout = new QLabel(this);

@@ -1,5 +1,5 @@
 // The editor with a made-up party already loaded, for looking at the window and
-// for the README's screenshot. Usage: editor-demo [member-tab 1..4]
+// for the README's screenshot. Usage: editor-demo [member-tab 1..4] [about]
 #include "editor/frmeditor.h"
 #include "state/namecodec.h"
 #include "state/partymember.h"
@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -72,5 +73,7 @@ int main(int argc, char* argv[])
     window.findChild<QTabWidget*>(QStringLiteral("tbsOptions"))->setCurrentIndex(tab - 1);
     window.findChild<QAction*>(QStringLiteral("mnuFileLoad"))->trigger();
     window.show();
+    if (argc > 2 && QByteArray(argv[2]) == "about") // the About window over the editor
+        QTimer::singleShot(0, window.findChild<QAction*>(QStringLiteral("mnuFileAbout")), &QAction::trigger);
     return app.exec();
 }

@@ -14,18 +14,6 @@
 
 using namespace Process;
 
-namespace {
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int v : values)
-        result.append(char(v));
-    return result;
-}
-
-} // namespace
-
 class TestEditorCommands : public QObject
 {
     Q_OBJECT
@@ -68,16 +56,16 @@ private slots:
 
         QByteArray expected = f.stateImage;
         const qint64 m2 = MemberPosition(2);
-        patch(expected, m2, bytes({194, 143, 130, 0}));
-        patch(expected, m2 + 10, bytes({255}));
-        patch(expected, m2 + 12, bytes({0, 0}));       // HPR
-        patch(expected, m2 + 14, bytes({0x52, 0x03})); // HPL 850
-        patch(expected, m2 + 20, bytes({0x9F, 0x86, 0x01}));
+        patch(expected, m2, bytesOf({194, 143, 130, 0}));
+        patch(expected, m2 + 10, bytesOf({255}));
+        patch(expected, m2 + 12, bytesOf({0, 0}));       // HPR
+        patch(expected, m2 + 14, bytesOf({0x52, 0x03})); // HPL 850
+        patch(expected, m2 + 20, bytesOf({0x9F, 0x86, 0x01}));
         const qint64 m4 = MemberPosition(4);
-        patch(expected, m4 + 9, bytes({0}));
-        patch(expected, m4 + 28, bytes({2}));
-        patch(expected, m4 + 29, bytes({16, 0}));
-        patch(expected, 23604, bytes({0x3F, 0x42, 0x0F}));
+        patch(expected, m4 + 9, bytesOf({0}));
+        patch(expected, m4 + 28, bytesOf({2}));
+        patch(expected, m4 + 29, bytesOf({16, 0}));
+        patch(expected, 23604, bytesOf({0x3F, 0x42, 0x0F}));
         QCOMPARE(readFile(f.statePath), expected);
         QVERIFY(!QGuiApplication::overrideCursor());
 
@@ -218,11 +206,11 @@ private slots:
         QTest::mouseClick(f.find<QPushButton>("cmdGold"), Qt::LeftButton);
         f.action("mnuFileSave")->trigger();
         QByteArray image = readFile(f.statePath);
-        QCOMPARE(image.mid(23603, 3), bytes({0x3F, 0x42, 0x0F}));
-        patch(image, 23604, bytes({0, 0, 0})); // gold spent in the game meanwhile
+        QCOMPARE(image.mid(23603, 3), bytesOf({0x3F, 0x42, 0x0F}));
+        patch(image, 23604, bytesOf({0, 0, 0})); // gold spent in the game meanwhile
         QVERIFY(writeFile(f.statePath, image));
         f.action("mnuFileSave")->trigger();
-        QCOMPARE(readFile(f.statePath).mid(23603, 3), bytes({0x3F, 0x42, 0x0F}));
+        QCOMPARE(readFile(f.statePath).mid(23603, 3), bytesOf({0x3F, 0x42, 0x0F}));
     }
 
     void saveWithGoldOffLeavesTheFileAsItWas()

@@ -21,13 +21,6 @@ const char* const TextBoxes[] = {"txtName", "txtLevel", "txtExp", "txtHPL", "txt
                                  "txtAPR", "txtStr", "txtVig", "txtWis", "txtAgl", "txtMag",
                                  "txtLuck", "txtAtk", "txtDef", "txtInt", "txtAct", "txtFate"};
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int v : values)
-        result.append(char(v));
-    return result;
-}
 
 } // namespace
 
@@ -224,50 +217,53 @@ private slots:
     void typing_data()
     {
         QTest::addColumn<QString>("box");
+        QTest::addColumn<MemberField>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("stored");
-        const auto row = [](const char* name, const char* box, const QString& typed, const QString& shown, int stored) {
-            QTest::newRow(name) << QString::fromUtf8(box) << typed << shown << stored;
+        const auto row = [](const char* name, const char* box, MemberField field, const QString& typed,
+                            const QString& shown, int stored) {
+            QTest::newRow(name) << QString::fromUtf8(box) << field << typed << shown << stored;
         };
-        row("level above", "txtLevel", QStringLiteral("300"), QStringLiteral("255"), 255);
-        row("negative", "txtAPR", QStringLiteral("-5"), QStringLiteral("0"), 0);
-        row("trailing letters", "txtStr", QStringLiteral("12ab"), QStringLiteral("12ab"), 12);
-        row("exponent in exp", "txtExp", QStringLiteral("1e3"), QStringLiteral("1e3"), 1000);
-        row("exponent in str", "txtStr", QStringLiteral("1e3"), QStringLiteral("255"), 255);
-        row("half to even", "txtVig", QStringLiteral("2.5"), QStringLiteral("2.5"), 2);
-        row("leading zeros", "txtFate", QStringLiteral("007"), QStringLiteral("007"), 7);
-        row("hp above", "txtHPL", QStringLiteral("1000"), QStringLiteral("999"), 999);
-        row("exp above", "txtExp", QStringLiteral("100000"), QStringLiteral("99999"), 99999);
+        using F = MemberField;
+        row("level above", "txtLevel", F::Level, QStringLiteral("300"), QStringLiteral("255"), 255);
+        row("negative", "txtAPR", F::APR, QStringLiteral("-5"), QStringLiteral("0"), 0);
+        row("trailing letters", "txtStr", F::Str, QStringLiteral("12ab"), QStringLiteral("12ab"), 12);
+        row("exponent in exp", "txtExp", F::Exp, QStringLiteral("1e3"), QStringLiteral("1e3"), 1000);
+        row("exponent in str", "txtStr", F::Str, QStringLiteral("1e3"), QStringLiteral("255"), 255);
+        row("half to even", "txtVig", F::Vig, QStringLiteral("2.5"), QStringLiteral("2.5"), 2);
+        row("leading zeros", "txtFate", F::Fate, QStringLiteral("007"), QStringLiteral("007"), 7);
+        row("hp above", "txtHPL", F::HPL, QStringLiteral("1000"), QStringLiteral("999"), 999);
+        row("exp above", "txtExp", F::Exp, QStringLiteral("100000"), QStringLiteral("99999"), 99999);
         // Already above 255 at "&HFFF", which becomes "255"; the last F is typed after it.
-        row("hex typed into a byte box", "txtWis", QStringLiteral("&HFFFF"), QStringLiteral("255F"), 255);
-        row("hex typed into exp", "txtExp", QStringLiteral("&HFFFF"), QStringLiteral("0"), 0);
-        row("leading space", "txtDef", QStringLiteral(" 5"), QStringLiteral(" 5"), 5);
+        row("hex typed into a byte box", "txtWis", F::Wis, QStringLiteral("&HFFFF"), QStringLiteral("255F"), 255);
+        row("hex typed into exp", "txtExp", F::Exp, QStringLiteral("&HFFFF"), QStringLiteral("0"), 0);
+        row("leading space", "txtDef", F::Def, QStringLiteral(" 5"), QStringLiteral(" 5"), 5);
+        row("luck", "txtLuck", F::Luck, QStringLiteral("9"), QStringLiteral("9"), 9);
+        row("agl", "txtAgl", F::Agl, QStringLiteral("250"), QStringLiteral("250"), 250);
+        row("mag", "txtMag", F::Mag, QStringLiteral("256"), QStringLiteral("255"), 255);
+        row("hpr", "txtHPR", F::HPR, QStringLiteral("12"), QStringLiteral("12"), 12);
+        row("apl", "txtAPL", F::APL, QStringLiteral("999"), QStringLiteral("999"), 999);
+        row("atk", "txtAtk", F::Atk, QStringLiteral("-1"), QStringLiteral("0"), 0);
+        row("int", "txtInt", F::Int, QStringLiteral("3.5"), QStringLiteral("3.5"), 4);
+        row("act", "txtAct", F::Act, QStringLiteral("0"), QStringLiteral("0"), 0);
     }
     void typing()
     {
         QFETCH(QString, box);
+        QFETCH(MemberField, field);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(int, stored);
         EditorFixture f;
         f.load(f.statePath);
         f.selectTab(2);
-        const EditorState before = f.window->editorState();
+        EditorState expected = f.window->editorState();
+        StoreField(expected, 2, field, stored);
 
         f.type(box.toUtf8().constData(), typed);
 
         QCOMPARE(f.find<QLineEdit>(box.toUtf8().constData())->text(), shown);
-        const QString fieldName = box.mid(3);
-        const std::map<QString, MemberField> fields = {
-            {QStringLiteral("Level"), MemberField::Level}, {QStringLiteral("Exp"), MemberField::Exp},
-            {QStringLiteral("HPL"), MemberField::HPL},     {QStringLiteral("APR"), MemberField::APR},
-            {QStringLiteral("Str"), MemberField::Str},     {QStringLiteral("Vig"), MemberField::Vig},
-            {QStringLiteral("Wis"), MemberField::Wis},     {QStringLiteral("Def"), MemberField::Def},
-            {QStringLiteral("Fate"), MemberField::Fate},
-        };
-        EditorState expected = before;
-        StoreField(expected, 2, fields.at(fieldName), stored);
         QCOMPARE(f.window->editorState(), expected); // that field of member 2, nothing else
     }
 
@@ -276,12 +272,12 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QByteArray>("stored");
-        QTest::newRow("two letters") << QStringLiteral("ab") << QStringLiteral("ab") << bytes({129, 130, 0, 0});
-        QTest::newRow("four letters") << QStringLiteral("Abcd") << QStringLiteral("Abcd") << bytes({193, 130, 131, 132});
-        QTest::newRow("a fifth is refused") << QStringLiteral("abcde") << QStringLiteral("abcd") << bytes({129, 130, 131, 132});
-        QTest::newRow("space is a blank") << QStringLiteral("A B") << QStringLiteral("A B") << bytes({193, 0, 194, 0});
-        QTest::newRow("Latin-1 accepted") << QStringLiteral("\u00e9/") << QStringLiteral("\u00e9/") << bytes({0xE9, 190, 0, 0});
-        QTest::newRow("outside Latin-1 refused") << QStringLiteral("a\u20ACb") << QStringLiteral("ab") << bytes({129, 130, 0, 0});
+        QTest::newRow("two letters") << QStringLiteral("ab") << QStringLiteral("ab") << bytesOf({129, 130, 0, 0});
+        QTest::newRow("four letters") << QStringLiteral("Abcd") << QStringLiteral("Abcd") << bytesOf({193, 130, 131, 132});
+        QTest::newRow("a fifth is refused") << QStringLiteral("abcde") << QStringLiteral("abcd") << bytesOf({129, 130, 131, 132});
+        QTest::newRow("space is a blank") << QStringLiteral("A B") << QStringLiteral("A B") << bytesOf({193, 0, 194, 0});
+        QTest::newRow("Latin-1 accepted") << QStringLiteral("\u00e9/") << QStringLiteral("\u00e9/") << bytesOf({0xE9, 190, 0, 0});
+        QTest::newRow("outside Latin-1 refused") << QStringLiteral("a\u20ACb") << QStringLiteral("ab") << bytesOf({129, 130, 0, 0});
     }
     void typingAName()
     {
@@ -323,17 +319,17 @@ private slots:
         EditorFixture f;
         QByteArray image = f.stateImage;
         const qint64 m1 = MemberPosition(1);
-        patch(image, m1 + 20, bytes({0xF0, 0x49, 0x02}));   // experience 150000
-        patch(image, m1 + 14, bytes({0xB0, 0x04}));         // HPL 1200
-        patch(image, m1 + 31, bytes({0xFB, 0xFF}));         // Def -5
-        patch(image, m1 + 9, bytes({5}));                   // Ailments 5
-        patch(image, m1 + 0, bytes({193, 130, 255, 255}));  // "Ab" then blanks
+        patch(image, m1 + 20, bytesOf({0xF0, 0x49, 0x02}));   // experience 150000
+        patch(image, m1 + 14, bytesOf({0xB0, 0x04}));         // HPL 1200
+        patch(image, m1 + 31, bytesOf({0xFB, 0xFF}));         // Def -5
+        patch(image, m1 + 9, bytesOf({5}));                   // Ailments 5
+        patch(image, m1 + 0, bytesOf({193, 130, 255, 255}));  // "Ab" then blanks
         const qint64 m2 = MemberPosition(2);
-        patch(image, m2 + 9, bytes({0}));                   // no ailments
-        patch(image, m2 + 0, bytes({32, 47, 200, 0}));      // space, Latin-1 slash, H
+        patch(image, m2 + 9, bytesOf({0}));                   // no ailments
+        patch(image, m2 + 0, bytesOf({32, 47, 200, 0}));      // space, Latin-1 slash, H
         const qint64 m3 = MemberPosition(3);
-        patch(image, m3 + 9, bytes({7}));
-        patch(image, m3 + 0, bytes({0, 193, 193, 193}));    // blank first
+        patch(image, m3 + 9, bytesOf({7}));
+        patch(image, m3 + 0, bytesOf({0, 193, 193, 193}));    // blank first
         QVERIFY(writeFile(f.statePath, image));
         EditorState onDisk;
         QVERIFY(LoadState(f.statePath, onDisk).ok());

@@ -8,14 +8,6 @@ using namespace Process;
 
 namespace {
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int v : values)
-        result.append(char(v));
-    return result;
-}
-
 QString codes(std::initializer_list<int> values)
 {
     QString result;
@@ -36,14 +28,14 @@ private slots:
         QTest::addColumn<QByteArray>("lowBytes");
         QTest::addColumn<int>("high");
         QTest::addColumn<int>("total");
-        QTest::newRow("zero") << bytes({0x00, 0x00}) << 0 << 0;
-        QTest::newRow("4660") << bytes({0x34, 0x12}) << 0 << 4660;
-        QTest::newRow("low all ones") << bytes({0xFF, 0xFF}) << 0 << 65535;
-        QTest::newRow("sign bit of low is not a sign") << bytes({0x00, 0x80}) << 0 << 32768;
-        QTest::newRow("high 1") << bytes({0x00, 0x00}) << 1 << 65536;
-        QTest::newRow("high 1, low all ones") << bytes({0xFF, 0xFF}) << 1 << 131071;
-        QTest::newRow("12 34 56") << bytes({0x12, 0x34}) << 0x56 << 5649426;
-        QTest::newRow("largest") << bytes({0xFF, 0xFF}) << 0xFF << 16777215;
+        QTest::newRow("zero") << bytesOf({0x00, 0x00}) << 0 << 0;
+        QTest::newRow("4660") << bytesOf({0x34, 0x12}) << 0 << 4660;
+        QTest::newRow("low all ones") << bytesOf({0xFF, 0xFF}) << 0 << 65535;
+        QTest::newRow("sign bit of low is not a sign") << bytesOf({0x00, 0x80}) << 0 << 32768;
+        QTest::newRow("high 1") << bytesOf({0x00, 0x00}) << 1 << 65536;
+        QTest::newRow("high 1, low all ones") << bytesOf({0xFF, 0xFF}) << 1 << 131071;
+        QTest::newRow("12 34 56") << bytesOf({0x12, 0x34}) << 0x56 << 5649426;
+        QTest::newRow("largest") << bytesOf({0xFF, 0xFF}) << 0xFF << 16777215;
     }
     void readExp()
     {
@@ -58,10 +50,10 @@ private slots:
     {
         QTest::addColumn<int>("total");
         QTest::addColumn<QByteArray>("written");
-        QTest::newRow("0") << 0 << bytes({0x00, 0x00, 0x00});
-        QTest::newRow("99,999") << 99999 << bytes({0x9F, 0x86, 0x01});
-        QTest::newRow("5,649,426") << 5649426 << bytes({0x12, 0x34, 0x56});
-        QTest::newRow("largest") << 16777215 << bytes({0xFF, 0xFF, 0xFF});
+        QTest::newRow("0") << 0 << bytesOf({0x00, 0x00, 0x00});
+        QTest::newRow("99,999") << 99999 << bytesOf({0x9F, 0x86, 0x01});
+        QTest::newRow("5,649,426") << 5649426 << bytesOf({0x12, 0x34, 0x56});
+        QTest::newRow("largest") << 16777215 << bytesOf({0xFF, 0xFF, 0xFF});
     }
     void writeExp()
     {
@@ -101,13 +93,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QString>("text");
-        QTest::newRow("A b blank blank") << bytes({193, 130, 255, 255}) << codes({'A', 'b', 0, 0});
-        QTest::newRow("Z z slash zero") << bytes({218, 154, 190, 0}) << codes({'Z', 'z', '/', 0});
-        QTest::newRow("digits pass through") << bytes({48, 53, 57}) << QStringLiteral("059");
-        QTest::newRow("200 is H") << bytes({200}) << QStringLiteral("H");
+        QTest::newRow("A b blank blank") << bytesOf({193, 130, 255, 255}) << codes({'A', 'b', 0, 0});
+        QTest::newRow("Z z slash zero") << bytesOf({218, 154, 190, 0}) << codes({'Z', 'z', '/', 0});
+        QTest::newRow("digits pass through") << bytesOf({48, 53, 57}) << QStringLiteral("059");
+        QTest::newRow("200 is H") << bytesOf({200}) << QStringLiteral("H");
         QTest::newRow("edges of the letter runs")
-            << bytes({192, 219, 128, 155, 189, 191}) << codes({192, 219, 128, 155, 189, 191});
-        QTest::newRow("Latin-1 letters pass through") << bytes({65, 97, 233}) << codes({65, 97, 233});
+            << bytesOf({192, 219, 128, 155, 189, 191}) << codes({192, 219, 128, 155, 189, 191});
+        QTest::newRow("Latin-1 letters pass through") << bytesOf({65, 97, 233}) << codes({65, 97, 233});
         QTest::newRow("empty") << QByteArray() << QString();
     }
     void decodeName()
@@ -121,11 +113,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("ends at 255") << bytes({193, 130, 255, 255}) << QStringLiteral("Ab");
-        QTest::newRow("ends at 0") << bytes({218, 0, 193, 193}) << QStringLiteral("Z");
-        QTest::newRow("blank first") << bytes({0, 193, 193, 193}) << QString();
-        QTest::newRow("255 first") << bytes({255, 193, 193, 193}) << QString();
-        QTest::newRow("no blank") << bytes({194, 143, 130, 190}) << QStringLiteral("Bob/");
+        QTest::newRow("ends at 255") << bytesOf({193, 130, 255, 255}) << QStringLiteral("Ab");
+        QTest::newRow("ends at 0") << bytesOf({218, 0, 193, 193}) << QStringLiteral("Z");
+        QTest::newRow("blank first") << bytesOf({0, 193, 193, 193}) << QString();
+        QTest::newRow("255 first") << bytesOf({255, 193, 193, 193}) << QString();
+        QTest::newRow("no blank") << bytesOf({194, 143, 130, 190}) << QStringLiteral("Bob/");
     }
     void shownName()
     {
@@ -138,14 +130,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("encoded");
-        QTest::newRow("Bob") << QStringLiteral("Bob") << bytes({194, 143, 130, 0, 0, 0});
-        QTest::newRow("A space B") << QStringLiteral("A B") << bytes({193, 0, 194, 0, 0, 0});
-        QTest::newRow("empty") << QString() << bytes({0, 0, 0, 0, 0, 0});
-        QTest::newRow("slash and digits") << QStringLiteral("/09") << bytes({190, 48, 57, 0, 0, 0});
-        QTest::newRow("five characters get one zero") << QStringLiteral("abcde") << bytes({129, 130, 131, 132, 133, 0});
-        QTest::newRow("six characters get none") << QStringLiteral("ZZZZZZ") << bytes({218, 218, 218, 218, 218, 218});
-        QTest::newRow("code 193 passes through") << codes({193, 190}) << bytes({193, 190, 0, 0, 0, 0});
-        QTest::newRow("outside Latin-1 is one byte") << QStringLiteral("a\u20ACb") << bytes({129, '?', 130, 0, 0, 0});
+        QTest::newRow("Bob") << QStringLiteral("Bob") << bytesOf({194, 143, 130, 0, 0, 0});
+        QTest::newRow("A space B") << QStringLiteral("A B") << bytesOf({193, 0, 194, 0, 0, 0});
+        QTest::newRow("empty") << QString() << bytesOf({0, 0, 0, 0, 0, 0});
+        QTest::newRow("slash and digits") << QStringLiteral("/09") << bytesOf({190, 48, 57, 0, 0, 0});
+        QTest::newRow("five characters get one zero") << QStringLiteral("abcde") << bytesOf({129, 130, 131, 132, 133, 0});
+        QTest::newRow("six characters get none") << QStringLiteral("ZZZZZZ") << bytesOf({218, 218, 218, 218, 218, 218});
+        QTest::newRow("code 193 passes through") << codes({193, 190}) << bytesOf({193, 190, 0, 0, 0, 0});
+        QTest::newRow("outside Latin-1 is one byte") << QStringLiteral("a\u20ACb") << bytesOf({129, '?', 130, 0, 0, 0});
     }
     void encodeName()
     {
@@ -167,7 +159,7 @@ private slots:
                 expected = b + 128;
             else if (b >= 97 && b <= 122)
                 expected = b + 32;
-            const QByteArray back = EncodeName(DecodeName(bytes({b})));
+            const QByteArray back = EncodeName(DecodeName(bytesOf({b})));
             QVERIFY2(quint8(back[0]) == expected, qPrintable(QStringLiteral("byte %1").arg(b)));
         }
     }

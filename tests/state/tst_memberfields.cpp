@@ -5,8 +5,6 @@
 
 using namespace Process;
 
-Q_DECLARE_METATYPE(Process::MemberField)
-
 namespace {
 
 // A party of random records, so that a stray write shows up anywhere.
@@ -113,17 +111,11 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("stored");
-        const auto bytes = [](std::initializer_list<int> values) {
-            QByteArray result;
-            for (int v : values)
-                result.append(char(v));
-            return result;
-        };
-        QTest::newRow("ab") << QStringLiteral("ab") << bytes({129, 130, 0, 0});
-        QTest::newRow("abcd") << QStringLiteral("abcd") << bytes({129, 130, 131, 132});
-        QTest::newRow("longer keeps four") << QStringLiteral("abcdef") << bytes({129, 130, 131, 132});
-        QTest::newRow("empty") << QString() << bytes({0, 0, 0, 0});
-        QTest::newRow("A space B") << QStringLiteral("A B") << bytes({193, 0, 194, 0});
+        QTest::newRow("ab") << QStringLiteral("ab") << bytesOf({129, 130, 0, 0});
+        QTest::newRow("abcd") << QStringLiteral("abcd") << bytesOf({129, 130, 131, 132});
+        QTest::newRow("longer keeps four") << QStringLiteral("abcdef") << bytesOf({129, 130, 131, 132});
+        QTest::newRow("empty") << QString() << bytesOf({0, 0, 0, 0});
+        QTest::newRow("A space B") << QStringLiteral("A B") << bytesOf({193, 0, 194, 0});
     }
     void editName()
     {

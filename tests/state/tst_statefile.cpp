@@ -14,13 +14,6 @@ using namespace Process;
 
 namespace {
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int v : values)
-        result.append(char(v));
-    return result;
-}
 
 // A state whose records all hold values the editor can show, so tests can edit them.
 EditorState loadedFrom(const QString& path)
@@ -78,36 +71,28 @@ private slots:
         QTest::addColumn<qint64>("position");
         QTest::addColumn<QByteArray>("written");
         QTest::addColumn<int>("member");
-        QTest::addColumn<QString>("field");
+        QTest::addColumn<MemberField>("field");
         QTest::addColumn<int>("value");
-        QTest::newRow("member 3 Atk at 7601") << qint64(7601) << bytes({0x34, 0x02}) << 3 << "Atk" << 0x0234;
-        QTest::newRow("member 1 HPR at 7264") << qint64(7264) << bytes({0xFF, 0xFF}) << 1 << "HPR" << -1;
-        QTest::newRow("member 1 HPL at 7266") << qint64(7266) << bytes({0x10, 0x00}) << 1 << "HPL" << 16;
-        QTest::newRow("member 2 Def at 7443") << qint64(7443) << bytes({0xFB, 0xFF}) << 2 << "Def" << -5;
-        QTest::newRow("member 2 Level at 7422") << qint64(7422) << bytes({99}) << 2 << "Level" << 99;
-        QTest::newRow("member 4 exp at 7752") << qint64(7752) << bytes({0x12, 0x34, 0x56}) << 4 << "Exp" << 5649426;
-        QTest::newRow("member 4 exp FF FF 01") << qint64(7752) << bytes({0xFF, 0xFF, 0x01}) << 4 << "Exp" << 131071;
-        QTest::newRow("member 4 Fate at 7767") << qint64(7767) << bytes({7}) << 4 << "Fate" << 7;
+        QTest::newRow("member 3 Atk at 7601") << qint64(7601) << bytesOf({0x34, 0x02}) << 3 << MemberField::Atk << 0x0234;
+        QTest::newRow("member 1 HPR at 7264") << qint64(7264) << bytesOf({0xFF, 0xFF}) << 1 << MemberField::HPR << -1;
+        QTest::newRow("member 1 HPL at 7266") << qint64(7266) << bytesOf({0x10, 0x00}) << 1 << MemberField::HPL << 16;
+        QTest::newRow("member 2 Def at 7443") << qint64(7443) << bytesOf({0xFB, 0xFF}) << 2 << MemberField::Def << -5;
+        QTest::newRow("member 2 Level at 7422") << qint64(7422) << bytesOf({99}) << 2 << MemberField::Level << 99;
+        QTest::newRow("member 4 exp at 7752") << qint64(7752) << bytesOf({0x12, 0x34, 0x56}) << 4 << MemberField::Exp << 5649426;
+        QTest::newRow("member 4 exp FF FF 01") << qint64(7752) << bytesOf({0xFF, 0xFF, 0x01}) << 4 << MemberField::Exp << 131071;
+        QTest::newRow("member 4 Fate at 7767") << qint64(7767) << bytesOf({7}) << 4 << MemberField::Fate << 7;
     }
     void fieldPositions()
     {
         QFETCH(qint64, position);
         QFETCH(QByteArray, written);
         QFETCH(int, member);
-        QFETCH(QString, field);
+        QFETCH(MemberField, field);
         QFETCH(int, value);
         QByteArray image = m_original;
         patch(image, position, written);
         QVERIFY(writeFile(m_path, image));
-
-        const EditorState state = loadedFrom(m_path);
-        const std::map<QString, MemberField> fields = {
-            {QStringLiteral("Atk"), MemberField::Atk},     {QStringLiteral("HPR"), MemberField::HPR},
-            {QStringLiteral("HPL"), MemberField::HPL},     {QStringLiteral("Def"), MemberField::Def},
-            {QStringLiteral("Level"), MemberField::Level}, {QStringLiteral("Exp"), MemberField::Exp},
-            {QStringLiteral("Fate"), MemberField::Fate},
-        };
-        QCOMPARE(FieldValue(state, member, fields.at(field)), value);
+        QCOMPARE(FieldValue(loadedFrom(m_path), member, field), value);
     }
 
     void loadOfExactlyThePartyBlockEnd()
@@ -200,14 +185,14 @@ private slots:
         state.PartyExp(4) = 0x030201;
 
         QByteArray expected = m_original;
-        patch(expected, 7252, bytes({194, 143, 130, 0}));
-        patch(expected, 7412 + 10, bytes({50}));
-        patch(expected, 7432, bytes({0x9F, 0x86, 0x01}));
-        patch(expected, 7572 + 29, bytes({0xE7, 0x03}));
-        patch(expected, 7732 + 9, bytes({0}));
-        patch(expected, 7752, bytes({0x01, 0x02, 0x03}));
+        patch(expected, 7252, bytesOf({194, 143, 130, 0}));
+        patch(expected, 7412 + 10, bytesOf({50}));
+        patch(expected, 7432, bytesOf({0x9F, 0x86, 0x01}));
+        patch(expected, 7572 + 29, bytesOf({0xE7, 0x03}));
+        patch(expected, 7732 + 9, bytesOf({0}));
+        patch(expected, 7752, bytesOf({0x01, 0x02, 0x03}));
         if (maxGold)
-            patch(expected, 23604, bytes({0x3F, 0x42, 0x0F}));
+            patch(expected, 23604, bytesOf({0x3F, 0x42, 0x0F}));
 
         const FileResult result = SaveState(m_path, maxGold, state);
         QVERIFY2(result.ok(), qPrintable(result.error));
@@ -245,10 +230,10 @@ private slots:
         EditorState state = loadedFrom(m_path);
         QVERIFY(SaveState(m_path, true, state).ok());
         QByteArray image = readFile(m_path);
-        patch(image, 23604, bytes({1, 2, 3})); // the game spent some gold
+        patch(image, 23604, bytesOf({1, 2, 3})); // the game spent some gold
         QVERIFY(writeFile(m_path, image));
         QVERIFY(SaveState(m_path, true, state).ok());
-        QCOMPARE(readFile(m_path).mid(23603, 3), bytes({0x3F, 0x42, 0x0F}));
+        QCOMPARE(readFile(m_path).mid(23603, 3), bytesOf({0x3F, 0x42, 0x0F}));
     }
 
     void saveFailures_data()
@@ -319,7 +304,7 @@ private slots:
         state.Party(2).Luck = 9;
         QVERIFY(SaveState(m_path, false, state).ok());
         QByteArray expected = m_original.left(10000);
-        patch(expected, 7412 + 28, bytes({9}));
+        patch(expected, 7412 + 28, bytesOf({9}));
         QCOMPARE(readFile(m_path), expected);
     }
 };

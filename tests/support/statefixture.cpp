@@ -3,6 +3,14 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+QByteArray bytesOf(std::initializer_list<int> values)
+{
+    QByteArray result;
+    for (int v : values)
+        result.append(char(v));
+    return result;
+}
+
 QByteArray randomStateImage(quint32 seed, qsizetype size)
 {
     QRandomGenerator generator(seed);
