@@ -126,9 +126,6 @@ void frmEditor::createMenus()
     // A command on the menu bar itself, without a submenu.
     QAction* mnuFileAbout = menuBar()->addAction(QStringLiteral("&About"), this, &frmEditor::mnuFileAbout_Click);
     mnuFileAbout->setObjectName(QStringLiteral("mnuFileAbout"));
-
-    // Shortcuts work whether or not the menu is open.
-    addActions({mnuFileLoad, mnuFileSave});
 }
 
 void frmEditor::createPage(QWidget* client)
