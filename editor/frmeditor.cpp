@@ -25,6 +25,12 @@ namespace {
 const QString GoldOn = QStringLiteral("Max Out Gold - OK");
 const QString GoldOff = QStringLiteral("Max Out Gold - NO");
 
+// The gold choice lives in the button's caption: "... - OK" means max it on save.
+bool goldIsOn(const QPushButton* button)
+{
+    return button->text().endsWith(u"OK");
+}
+
 QRect pixels(const EditorLayout::Box& box)
 {
     return Twips::rect(box.left, box.top, box.width, box.height);
@@ -101,8 +107,6 @@ frmEditor::frmEditor(std::unique_ptr<StateFileChooser> chooser, QWidget* parent)
     adjustSize();
     move(screen()->availableGeometry().center() - rect().center());
 }
-
-frmEditor::~frmEditor() = default;
 
 void frmEditor::createMenus()
 {
@@ -217,7 +221,7 @@ void frmEditor::chkAilments_Click()
 
 void frmEditor::cmdGold_Click()
 {
-    cmdGold->setText(cmdGold->text().endsWith(u"OK") ? GoldOff : GoldOn);
+    cmdGold->setText(goldIsOn(cmdGold) ? GoldOff : GoldOn);
 }
 
 void frmEditor::mnuFileLoad_Click()
@@ -245,7 +249,7 @@ void frmEditor::mnuFileSave_Click()
     Process::FileResult result;
     {
         BusyCursor busy;
-        result = Process::SaveState(FileName, cmdGold->text().endsWith(u"OK"), m_state);
+        result = Process::SaveState(FileName, goldIsOn(cmdGold), m_state);
     }
     if (!result.ok())
         reportFailure(result.error);

@@ -24,7 +24,6 @@ class frmEditor : public QMainWindow
 public:
     explicit frmEditor(std::unique_ptr<StateFileChooser> chooser = std::make_unique<DialogStateFileChooser>(),
                        QWidget* parent = nullptr);
-    ~frmEditor() override;
 
     const Process::EditorState& editorState() const { return m_state; }
     // The state file that Save writes to: the last one loaded successfully.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // Runs check on the next modal window that opens (for example a message box shown
 // by exec()), then closes it, so that a test can drive a command that waits for
