@@ -2,9 +2,22 @@
 
 #include "state/partymember.h"
 
+#include <QByteArray>
+
 #include <array>
 
 namespace Process {
+
+// What a load or a save saw of the state file: its size and its party block. Before
+// writing, a save compares them with the file as it is then, to notice that another
+// program (the emulator, saving into the same slot) changed it in the meantime.
+struct DiskSnapshot
+{
+    qint64 size = -1; // -1: nothing loaded
+    QByteArray partyBlock;
+
+    friend bool operator==(const DiskSnapshot&, const DiskSnapshot&) = default;
+};
 
 // What the editor holds between commands: the party as loaded (and edited since),
 // each member's experience total, and the member shown on the page.
@@ -20,6 +33,9 @@ public:
 
     // The member on the page, 1 to 4; 0 until a member has been shown.
     int CurrentMember = 0;
+
+    // The file as the last successful load or save left it.
+    DiskSnapshot OnDisk;
 
     bool hasCurrentMember() const { return CurrentMember >= 1 && CurrentMember <= MemberCount; }
 

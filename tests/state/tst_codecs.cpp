@@ -59,7 +59,7 @@ private slots:
     {
         QFETCH(int, total);
         QFETCH(QByteArray, written);
-        const QByteArray before = randomStateImage(5, 64);
+        const QByteArray before = randomBytes(5, 64);
         QByteArray image = before;
         QVERIFY(WriteExp(image, 11, total));
         QByteArray expected = before;
@@ -83,7 +83,7 @@ private slots:
     {
         QFETCH(int, total);
         QFETCH(qint64, position);
-        const QByteArray before = randomStateImage(6, 64);
+        const QByteArray before = randomBytes(6, 64);
         QByteArray image = before;
         QVERIFY(!WriteExp(image, position, total));
         QCOMPARE(image, before);

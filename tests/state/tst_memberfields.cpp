@@ -11,7 +11,7 @@ namespace {
 EditorState randomParty()
 {
     EditorState state;
-    const QByteArray block = randomStateImage(11, PartyBlockSize);
+    const QByteArray block = randomBytes(11, PartyBlockSize);
     for (int member = 1; member <= MemberCount; ++member) {
         state.Party(member) = PartyMember::fromFileForm(QByteArrayView(block).sliced((member - 1) * RecordSize, RecordSize));
         state.PartyExp(member) = 1000 * member;

@@ -17,7 +17,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         for (quint32 seed : {1u, 2u, 3u, 77u, 4096u})
-            QTest::addRow("random %u", seed) << randomStateImage(seed, RecordSize);
+            QTest::addRow("random %u", seed) << randomBytes(seed, RecordSize);
         QTest::newRow("all zero") << QByteArray(RecordSize, '\0');
         QTest::newRow("all 0xFF") << QByteArray(RecordSize, '\xFF');
     }
@@ -68,7 +68,7 @@ private slots:
 
     void editedFieldWritesOnlyItsBytes()
     {
-        const QByteArray before = randomStateImage(9, RecordSize);
+        const QByteArray before = randomBytes(9, RecordSize);
         PartyMember m = PartyMember::fromFileForm(before);
         m.Atk = 0x0201;
         QByteArray expected = before;

@@ -1,33 +1,104 @@
 #include "state/memberfields.h"
 #include "state/namecodec.h"
 #include "state/statefile.h"
+#include "state/stateformat.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/statefixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace Process;
+using ChildProcess::Verdict;
+
+Q_DECLARE_METATYPE(StateShape)
 
 namespace {
 
+const QString StateName = QStringLiteral("party.zst");
 
-// A state whose records all hold values the editor can show, so tests can edit them.
-EditorState loadedFrom(const QString& path)
+// The first bytes of a real Zstandard archive: its frame magic, then a header.
+QByteArray zstandardFrame()
 {
-    EditorState state;
-    const FileResult result = LoadState(path, state);
-    if (!result.ok())
-        qWarning() << result.error;
-    return state;
+    QByteArray frame = bytesOf({0x28, 0xB5, 0x2F, 0xFD, 0x24, 0x4D, 0x6D, 0x02, 0x00});
+    frame += randomBytes(8, 270 * 1024);
+    return frame;
 }
 
-bool runningAsRoot()
+QString shown(const QString& path)
 {
-    return ::geteuid() == 0;
+    return QDir::toNativeSeparators(path);
+}
+
+// A field of a file's status, as a test compares it.
+struct stat statusOf(const QString& path)
+{
+    struct stat info{};
+    ::lstat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
+// What the test process may lose to a save: a few MiB, whatever the file's size.
+constexpr qint64 SaveMemoryAllowance = 16 << 20;
+
+// Resident-memory figures of this process from /proc, in bytes.
+qint64 memoryFigure(const char* name)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(name))
+            return line.mid(qstrlen(name)).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// Gives this process mounts of its own; an ordinary user becomes root of a user
+// namespace of its own first, as far as mounting goes.
+bool inPrivateMountNamespace()
+{
+    const uid_t uid = ::geteuid();
+    const gid_t gid = ::getegid();
+    if (uid != 0) {
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) < 0)
+            return false;
+        const auto put = [](const char* file, const QByteArray& text) {
+            QFile map(QString::fromLatin1(file));
+            return map.open(QIODevice::WriteOnly) && map.write(text) == text.size();
+        };
+        if (!put("/proc/self/setgroups", "deny") || !put("/proc/self/uid_map", "0 " + QByteArray::number(uid) + " 1")
+            || !put("/proc/self/gid_map", "0 " + QByteArray::number(gid) + " 1"))
+            return false;
+    } else if (::unshare(CLONE_NEWNS) < 0) {
+        return false;
+    }
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+bool underAddressSanitizer()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
 }
 
 } // namespace
@@ -37,18 +108,51 @@ class TestStateFile : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    std::unique_ptr<QTemporaryDir> m_dir;
     QString m_path;
     QByteArray m_original;
+    EditorState m_loaded; // m_original as loaded, member 1 on the page
+
+    QString pathOf(const QString& name) const { return m_dir->filePath(name); }
 
 private slots:
     void init()
     {
-        QVERIFY(m_dir.isValid());
-        m_path = m_dir.filePath(QStringLiteral("party.zst"));
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_path = pathOf(StateName);
         m_original = randomStateImage(2026);
-        QFile::remove(m_path);
         QVERIFY(writeFile(m_path, m_original));
+        m_loaded = EditorState();
+        QVERIFY_LOADS(m_path, m_loaded);
+        m_loaded.CurrentMember = 1;
+    }
+
+    void headShapes_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<qint64>("fileSize");
+        QTest::addColumn<StateShape>("shape");
+        const QByteArray signature(StateSignature);
+        const QByteArray full = randomStateImage(4, HeadSize);
+        QTest::newRow("a whole head") << full << HeadSize << StateShape::State;
+        QTest::newRow("a whole head of a longer file") << full << qint64(1 << 30) << StateShape::State;
+        QTest::newRow("one byte short of the party") << full.left(HeadSize - 1) << HeadSize - 1 << StateShape::TooShort;
+        QTest::newRow("the signature alone") << signature << qint64(signature.size()) << StateShape::TooShort;
+        QTest::newRow("empty") << QByteArray() << qint64(0) << StateShape::NotAState;
+        QTest::newRow("signature cut short") << signature.chopped(1) << qint64(signature.size() - 1) << StateShape::NotAState;
+        QByteArray lowerCase = full;
+        lowerCase[0] = 'z';
+        QTest::newRow("signature in other letters") << lowerCase << HeadSize << StateShape::NotAState;
+        QTest::newRow("signature one byte late") << (' ' + full).left(HeadSize) << HeadSize << StateShape::NotAState;
+        QTest::newRow("zstandard archive") << zstandardFrame().left(HeadSize) << HeadSize << StateShape::NotAState;
+    }
+    void headShapes()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(qint64, fileSize);
+        QFETCH(StateShape, shape);
+        QCOMPARE(CheckHead(head, fileSize), shape);
     }
 
     void loadReadsTheFourRecords()
@@ -63,6 +167,8 @@ private slots:
             QCOMPARE(state.PartyExp(member), expectedExp);
         }
         QCOMPARE(state.CurrentMember, 2);
+        QCOMPARE(state.OnDisk.size, m_original.size());
+        QCOMPARE(state.OnDisk.partyBlock, m_original.mid(PartyBlockPosition - 1, PartyBlockSize));
         QCOMPARE(readFile(m_path), m_original); // loading never writes
     }
 
@@ -92,7 +198,9 @@ private slots:
         QByteArray image = m_original;
         patch(image, position, written);
         QVERIFY(writeFile(m_path, image));
-        QCOMPARE(FieldValue(loadedFrom(m_path), member, field), value);
+        EditorState state;
+        QVERIFY_LOADS(m_path, state);
+        QCOMPARE(FieldValue(state, member, field), value);
     }
 
     void loadOfExactlyThePartyBlockEnd()
@@ -100,69 +208,104 @@ private slots:
         const QByteArray image = m_original.left(PartyBlockEnd);
         QVERIFY(writeFile(m_path, image));
         EditorState state;
-        QVERIFY(LoadState(m_path, state).ok());
+        QVERIFY_LOADS(m_path, state);
         QCOMPARE(state.Party(4).toFileForm(), image.right(RecordSize));
     }
 
-    void loadTwiceGivesTheSameState()
+    void loadThroughSymbolicLink()
     {
-        QCOMPARE(loadedFrom(m_path), loadedFrom(m_path));
+        const QString link = pathOf(QStringLiteral("slot.zs1"));
+        QVERIFY(putAt(link, FileKind::LinkTo, QFile::encodeName(m_path)));
+        EditorState state;
+        QVERIFY_LOADS(link, state);
+        m_loaded.CurrentMember = 0;
+        QCOMPARE(state, m_loaded);
     }
 
-    void loadFailures_data()
+    // Anything that is not a state is refused with the file's name and the reason,
+    // at once (a pipe never blocks the load), and the editor keeps what it had.
+    void loadRefusals_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("size");
+        QTest::addColumn<FileKind>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("device"); // the path itself, when not made by the test
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << "missing.zst" << -1 << "no such file";
-        QTest::newRow("folder") << "folder.zst" << -2 << "folder";
-        QTest::newRow("empty") << "empty.zst" << 0 << "only 0 bytes";
-        QTest::newRow("one byte short") << "short.zst" << 7890 << "only 7890 bytes";
+        const QByteArray signature(StateSignature);
+        const QByteArray state = randomStateImage(3);
+        QTest::newRow("missing") << FileKind::Missing << QByteArray() << QString() << "there is no such file";
+        QTest::newRow("folder") << FileKind::Folder << QByteArray() << QString() << "folder";
+        QTest::newRow("empty") << FileKind::Bytes << QByteArray() << QString() << "is not a ZSNES save state";
+        QTest::newRow("random bytes") << FileKind::Bytes << randomBytes(5, 270 * 1024) << QString()
+                                      << "is not a ZSNES save state";
+        QTest::newRow("zstandard archive") << FileKind::Bytes << zstandardFrame() << QString()
+                                           << "is not a ZSNES save state";
+        QTest::newRow("signature cut short") << FileKind::Bytes << signature.chopped(1) + 'X' + state.mid(21) << QString()
+                                             << "is not a ZSNES save state";
+        QTest::newRow("one byte short of the party") << FileKind::Bytes << state.left(PartyBlockEnd - 1) << QString()
+                                                     << "only 7890 bytes";
+        QTest::newRow("pipe") << FileKind::Pipe << QByteArray() << QString() << "is not a regular file";
+        QTest::newRow("/dev/null") << FileKind::Missing << QByteArray() << "/dev/null" << "is not a regular file";
+        QTest::newRow("/dev/zero") << FileKind::Missing << QByteArray() << "/dev/zero" << "is not a regular file";
+        QTest::newRow("link to a device") << FileKind::LinkTo << QByteArray("/dev/zero") << QString()
+                                          << "is not a regular file";
+        QTest::newRow("link to nothing") << FileKind::LinkTo << QByteArray("/nonexistent/state.zst") << QString()
+                                         << "there is no such file";
     }
-    void loadFailures()
+    void loadRefusals()
     {
-        QFETCH(QString, name);
-        QFETCH(int, size);
+        QFETCH(FileKind, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, device);
         QFETCH(QString, reason);
-        const QString path = m_dir.filePath(name);
-        if (size == -2)
-            QVERIFY(QDir(m_dir.path()).mkpath(name));
-        else if (size >= 0)
-            QVERIFY(writeFile(path, m_original.left(size)));
+        const QString path = device.isEmpty() ? pathOf(QStringLiteral("other.zst")) : device;
+        if (device.isEmpty())
+            QVERIFY(putAt(path, kind, content));
 
-        EditorState state = loadedFrom(m_path);
-        state.CurrentMember = 4;
-        StoreField(state, 4, MemberField::Str, 1); // an unsaved edit
-        const EditorState before = state;
-
-        const FileResult result = LoadState(path, state);
-        QVERIFY(!result.ok());
-        QVERIFY2(result.error.contains(QDir::toNativeSeparators(path)), qPrintable(result.error));
-        QVERIFY2(result.error.contains(reason), qPrintable(result.error));
-        QCOMPARE(state, before);
-        QCOMPARE(QFileInfo::exists(path), size != -1); // never creates a file
+        const QString failures = ChildProcess::run([&] {
+            Verdict verdict;
+            EditorState state = m_loaded;
+            StoreField(state, 1, MemberField::Str, 1); // an unsaved edit
+            const EditorState before = state;
+            QElapsedTimer clock;
+            clock.start();
+            const FileResult result = LoadState(path, state);
+            verdict.check(clock.elapsed() < 1000, QStringLiteral("took %1 ms").arg(clock.elapsed()));
+            verdict.check(!result.ok(), QStringLiteral("loaded"));
+            verdict.check(result.error.contains(shown(path)) && result.error.contains(reason), result.error);
+            verdict.check(state == before, QStringLiteral("the editor state changed"));
+            return verdict.failures();
+        });
+        QVERIFY2(failures.isEmpty(), qPrintable(failures));
+        if (kind == FileKind::Bytes)
+            QCOMPARE(readFile(path), content);
+        if (kind == FileKind::Missing && device.isEmpty())
+            QVERIFY(!QFileInfo::exists(path)); // never creates a file
     }
 
     void loadOfUnreadableFile()
     {
-        if (runningAsRoot())
-            QSKIP("root reads files whatever their permissions");
         QVERIFY(QFile::setPermissions(m_path, QFileDevice::WriteOwner));
-        EditorState state;
-        state.PartyExp(1) = 5;
-        const FileResult result = LoadState(m_path, state);
-        QVERIFY(!result.ok());
-        QVERIFY(result.error.contains(QDir::toNativeSeparators(m_path)));
-        QCOMPARE(state.PartyExp(1), 5);
+        QVERIFY(ChildProcess::giveToOrdinaryUser(m_dir->path()));
+        const QString failures = ChildProcess::runAsOrdinaryUser([&] {
+            Verdict verdict;
+            EditorState state;
+            state.PartyExp(1) = 5;
+            const FileResult result = LoadState(m_path, state);
+            verdict.check(!result.ok(), QStringLiteral("loaded"));
+            verdict.check(result.error.contains(shown(m_path)) && result.error.contains(u"permission to read"),
+                          result.error);
+            verdict.check(state.PartyExp(1) == 5, QStringLiteral("the editor state changed"));
+            return verdict.failures();
+        });
+        QVERIFY2(failures.isEmpty(), qPrintable(failures));
     }
 
     void emptyNameDoesNothing()
     {
-        EditorState state = loadedFrom(m_path);
-        const EditorState before = state;
+        EditorState state = m_loaded;
         QVERIFY(LoadState(QString(), state).ok());
         QVERIFY(SaveState(QString(), true, state).ok());
-        QCOMPARE(state, before);
+        QCOMPARE(state, m_loaded);
         QCOMPARE(readFile(m_path), m_original);
     }
 
@@ -175,7 +318,7 @@ private slots:
     void saveWritesEditsAndNothingElse()
     {
         QFETCH(bool, maxGold);
-        EditorState state = loadedFrom(m_path);
+        EditorState state = m_loaded;
         state.Party(1).Name = {194, 143, 130, 0};
         state.Party(2).Level = 50;
         state.PartyExp(2) = 99999;
@@ -196,103 +339,35 @@ private slots:
 
         const FileResult result = SaveState(m_path, maxGold, state);
         QVERIFY2(result.ok(), qPrintable(result.error));
-        const QByteArray saved = readFile(m_path);
-        QCOMPARE(saved.size(), m_original.size());
-        QCOMPARE(saved, expected);
+        QCOMPARE(readFile(m_path), expected);
+        QCOMPARE(namesIn(m_dir->path()), QStringList{StateName}); // no temporary copy left
 
         // The save read the file back: the editor holds what the file holds.
         QCOMPARE(state.PartyExp(2), 99999);
         QCOMPARE(state.Party(4).ExpLow, qint16(0x0201));
-        QCOMPARE(state, loadedFrom(m_path));
+        EditorState reread;
+        QVERIFY_LOADS(m_path, reread);
+        reread.CurrentMember = 1;
+        QCOMPARE(state, reread);
     }
 
     void saveUnchangedStateReproducesTheFile()
     {
-        EditorState state = loadedFrom(m_path);
+        EditorState state = m_loaded;
         QVERIFY(SaveState(m_path, false, state).ok());
         QCOMPARE(readFile(m_path), m_original);
     }
 
-    void saveKeepsPermissions()
-    {
-        const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
-        QVERIFY(QFile::setPermissions(m_path, permissions));
-        EditorState state = loadedFrom(m_path);
-        state.Party(1).Str = 77;
-        QVERIFY(SaveState(m_path, false, state).ok());
-        // The "User" bits describe the tester, not the file.
-        const auto userBits = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
-        QCOMPARE(QFile::permissions(m_path) & ~userBits, permissions);
-    }
-
     void saveTwiceWithGoldWritesItTwice()
     {
-        EditorState state = loadedFrom(m_path);
+        EditorState state = m_loaded;
         QVERIFY(SaveState(m_path, true, state).ok());
         QByteArray image = readFile(m_path);
         patch(image, 23604, bytesOf({1, 2, 3})); // the game spent some gold
         QVERIFY(writeFile(m_path, image));
-        QVERIFY(SaveState(m_path, true, state).ok());
+        const FileResult again = SaveState(m_path, true, state);
+        QVERIFY2(again.ok(), qPrintable(again.error));
         QCOMPARE(readFile(m_path).mid(23603, 3), bytesOf({0x3F, 0x42, 0x0F}));
-    }
-
-    void saveFailures_data()
-    {
-        QTest::addColumn<QString>("situation");
-        QTest::addColumn<bool>("maxGold");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << "missing" << false << "no such file";
-        QTest::newRow("folder") << "folder" << false << "folder";
-        QTest::newRow("shorter than the party") << "short party" << false << "only 7890 bytes";
-        QTest::newRow("shorter than the gold") << "short gold" << true << "up to byte 23606";
-        QTest::newRow("read-only file") << "read-only" << false << "read-only";
-        QTest::newRow("unwritable folder") << "unwritable folder" << false << "";
-        QTest::newRow("experience out of range") << "bad exp" << false << "outside 0 to 16777215";
-    }
-    void saveFailures()
-    {
-        QFETCH(QString, situation);
-        QFETCH(bool, maxGold);
-        QFETCH(QString, reason);
-
-        QString path = m_path;
-        EditorState state = loadedFrom(m_path);
-        state.CurrentMember = 1;
-        state.Party(1).Level = 42; // the user's unsaved edit
-        state.PartyExp(1) = 12345;
-
-        if (situation == u"missing") {
-            path = m_dir.filePath(QStringLiteral("gone.zst"));
-        } else if (situation == u"folder") {
-            path = m_dir.filePath(QStringLiteral("afolder"));
-            QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("afolder")));
-        } else if (situation == u"short party") {
-            QVERIFY(writeFile(m_path, m_original.left(7890)));
-        } else if (situation == u"short gold") {
-            QVERIFY(writeFile(m_path, m_original.left(23605)));
-        } else if (situation == u"read-only") {
-            QVERIFY(QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-        } else if (situation == u"unwritable folder") {
-            if (runningAsRoot())
-                QSKIP("root writes into any folder");
-            QVERIFY(QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        } else if (situation == u"bad exp") {
-            state.PartyExp(3) = 16777216;
-        }
-        const QByteArray fileBefore = readFile(path);
-        const EditorState stateBefore = state;
-
-        const FileResult result = SaveState(path, maxGold, state);
-        QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-
-        QVERIFY(!result.ok());
-        QVERIFY2(result.error.contains(QDir::toNativeSeparators(path)), qPrintable(result.error));
-        QVERIFY2(result.error.contains(reason), qPrintable(result.error));
-        QCOMPARE(readFile(path), fileBefore);
-        QCOMPARE(state, stateBefore);
-        QCOMPARE(QFileInfo::exists(path), situation != u"missing");
-        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("party")),
-                 QStringList{QStringLiteral("party.zst")}); // no temporary file left behind
     }
 
     void shortFileSavesWithoutGold()
@@ -300,12 +375,359 @@ private slots:
         // A file that holds the party but ends before the gold field: saving without
         // the gold writes the party and leaves the length alone.
         QVERIFY(writeFile(m_path, m_original.left(10000)));
-        EditorState state = loadedFrom(m_path);
+        EditorState state;
+        QVERIFY_LOADS(m_path, state);
         state.Party(2).Luck = 9;
         QVERIFY(SaveState(m_path, false, state).ok());
         QByteArray expected = m_original.left(10000);
         patch(expected, 7412 + 28, bytesOf({9}));
         QCOMPARE(readFile(m_path), expected);
+    }
+
+    // What another program wrote since the load: a change to what the save would
+    // overwrite (the party, or the file's length) stops the save until the user
+    // says to overwrite; any other byte is simply kept.
+    void changedOnDisk_data()
+    {
+        QTest::addColumn<qint64>("position"); // 0: the file changes length instead
+        QTest::addColumn<int>("lengthChange");
+        QTest::addColumn<bool>("maxGold");
+        QTest::addColumn<bool>("stops");
+        QTest::newRow("a member's record") << qint64(7412 + 23) << 0 << false << true;
+        QTest::newRow("an experience byte") << qint64(7272) << 0 << false << true;
+        QTest::newRow("the file grew") << qint64(0) << 1 << false << true;
+        QTest::newRow("the file shrank") << qint64(0) << -1 << false << true;
+        QTest::newRow("a byte before the party") << qint64(1000) << 0 << false << false;
+        QTest::newRow("a byte after the party") << qint64(200000) << 0 << false << false;
+        QTest::newRow("the gold, gold on") << qint64(23605) << 0 << true << false;
+    }
+    void changedOnDisk()
+    {
+        QFETCH(qint64, position);
+        QFETCH(int, lengthChange);
+        QFETCH(bool, maxGold);
+        QFETCH(bool, stops);
+        EditorState state = m_loaded;
+        state.Party(2).Str = 77; // the user's edit
+
+        QByteArray onDisk = m_original;
+        if (position > 0)
+            onDisk[position - 1] = char(~onDisk[position - 1]);
+        else if (lengthChange > 0)
+            onDisk += QByteArray(lengthChange, 'x');
+        else
+            onDisk.chop(-lengthChange);
+        QVERIFY(writeFile(m_path, onDisk));
+
+        QByteArray expected = onDisk; // the other program's bytes with the user's party
+        patch(expected, PartyBlockPosition, m_original.mid(PartyBlockPosition - 1, PartyBlockSize));
+        patch(expected, 7412 + 23, bytesOf({77}));
+        if (maxGold)
+            patch(expected, GoldPosition, bytesOf({0x3F, 0x42, 0x0F}));
+
+        const EditorState edited = state;
+        FileResult result = SaveState(m_path, maxGold, state);
+        QCOMPARE(result.changedOnDisk, stops);
+        if (stops) {
+            QVERIFY(!result.ok());
+            QVERIFY2(result.error.startsWith(StateName + QStringLiteral(" has changed on disk since it was loaded")), qPrintable(result.error));
+            QCOMPARE(readFile(m_path), onDisk);
+            QCOMPARE(state, edited);
+            QCOMPARE(namesIn(m_dir->path()), QStringList{StateName});
+            result = SaveState(m_path, maxGold, state, IfChangedOnDisk::Overwrite);
+        }
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QCOMPARE(readFile(m_path), expected);
+
+        // What the save wrote is now what the editor remembers: no question next time.
+        state.Party(3).Str = 78;
+        patch(expected, 7572 + 23, bytesOf({78}));
+        QVERIFY(SaveState(m_path, maxGold, state).ok());
+        QCOMPARE(readFile(m_path), expected);
+    }
+
+    // The file as it is at save time is checked as a load checks it: whatever took
+    // its place is refused and left exactly as it is, with the user's edits kept.
+    void saveRefusals_data()
+    {
+        QTest::addColumn<FileKind>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("maxGold");
+        QTest::addColumn<QString>("reason");
+        const QByteArray state = randomStateImage(2026);
+        QTest::newRow("missing") << FileKind::Missing << QByteArray() << false << "there is no such file";
+        QTest::newRow("folder") << FileKind::Folder << QByteArray() << false << "folder";
+        QTest::newRow("pipe") << FileKind::Pipe << QByteArray() << false << "is not a regular file";
+        QTest::newRow("link to a device") << FileKind::LinkTo << QByteArray("/dev/zero") << false
+                                          << "is not a regular file";
+        QTest::newRow("zstandard archive") << FileKind::Bytes << zstandardFrame() << false
+                                           << "is not a ZSNES save state";
+        QTest::newRow("shorter than the party") << FileKind::Bytes << state.left(7890) << false << "only 7890 bytes";
+        QTest::newRow("shorter than the gold") << FileKind::Bytes << state.left(23605) << true << "up to byte 23606";
+    }
+    void saveRefusals()
+    {
+        QFETCH(FileKind, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, maxGold);
+        QFETCH(QString, reason);
+        QVERIFY(putAt(m_path, kind, content));
+
+        const QString failures = ChildProcess::run([&] {
+            Verdict verdict;
+            EditorState state = m_loaded;
+            state.Party(1).Level = 42; // the user's unsaved edit
+            const EditorState before = state;
+            const FileResult result = SaveState(m_path, maxGold, state, IfChangedOnDisk::Overwrite);
+            verdict.check(!result.ok(), QStringLiteral("saved"));
+            verdict.check(result.error.contains(shown(m_path)) && result.error.contains(reason), result.error);
+            verdict.check(state == before, QStringLiteral("the editor state changed"));
+            return verdict.failures();
+        });
+        QVERIFY2(failures.isEmpty(), qPrintable(failures));
+        const QFileInfo after(m_path);
+        QCOMPARE(after.exists(), kind != FileKind::Missing);
+        if (kind == FileKind::Bytes)
+            QCOMPARE(readFile(m_path), content);
+        if (kind == FileKind::LinkTo)
+            QCOMPARE(after.symLinkTarget(), QString::fromUtf8(content));
+        QCOMPARE(after.isDir(), kind == FileKind::Folder);
+        QCOMPARE(namesIn(m_dir->path()), kind == FileKind::Missing ? QStringList() : QStringList{StateName});
+    }
+
+    // Failures that do not depend on what the file holds: the file stays byte for
+    // byte as it was and the editor keeps the user's edits.
+    void saveFailures_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only file") << "read-only" << "the file is read-only";
+        QTest::newRow("experience out of range") << "bad exp" << "outside 0 to 16777215";
+        QTest::newRow("file the user may not write") << "not writable" << "you do not have permission to change it";
+        QTest::newRow("folder that allows no new file") << "locked folder"
+                                                        << "does not allow creating the temporary copy";
+        QTest::newRow("unreadable file") << "unreadable" << "you do not have permission to read it";
+    }
+    void saveFailures()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, reason);
+        EditorState state = m_loaded;
+        state.Party(1).Level = 42; // the user's unsaved edit
+        state.PartyExp(1) = 12345;
+        const QFile::Permissions restore = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+        QVERIFY(ChildProcess::giveToOrdinaryUser(m_dir->path()));
+        if (situation == u"read-only") {
+            QVERIFY(QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        } else if (situation == u"bad exp") {
+            state.PartyExp(3) = 16777216;
+        } else if (situation == u"not writable") {
+            // Others may write, its owner may not: permission, not a read-only mark.
+            QVERIFY(QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ReadGroup
+                                                      | QFileDevice::WriteGroup | QFileDevice::ReadOther));
+        } else if (situation == u"locked folder") {
+            QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        } else if (situation == u"unreadable") {
+            QVERIFY(QFile::setPermissions(m_path, QFileDevice::WriteOwner));
+        }
+
+        const QString failures = ChildProcess::runAsOrdinaryUser([&] {
+            Verdict verdict;
+            EditorState saved = state;
+            const FileResult result = SaveState(m_path, false, saved, IfChangedOnDisk::Overwrite);
+            verdict.check(!result.ok(), QStringLiteral("saved"));
+            verdict.check(result.error.contains(shown(m_path)) && result.error.contains(reason), result.error);
+            if (situation == u"locked folder")
+                verdict.check(result.error.contains(shown(m_dir->path())), QStringLiteral("the folder is not named"));
+            verdict.check(saved == state, QStringLiteral("the editor state changed"));
+            return verdict.failures();
+        });
+        QVERIFY(QFile::setPermissions(m_dir->path(), restore));
+        QVERIFY(QFile::setPermissions(m_path, restore));
+        QVERIFY2(failures.isEmpty(), qPrintable(failures));
+        QCOMPARE(readFile(m_path), m_original);
+        QCOMPARE(namesIn(m_dir->path()), QStringList{StateName});
+    }
+
+    // The saved file is a new file put in the old one's place: it must take over
+    // all the old one had, or the player's setup silently changes.
+    void saveKeepsModeOwnerAndAttributes()
+    {
+        QVERIFY(QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                  | QFileDevice::ReadGroup | QFileDevice::WriteGroup));
+        const QByteArray native = QFile::encodeName(m_path);
+        const bool root = ::geteuid() == 0;
+        if (root) // a player's state, saved with sudo
+            QVERIFY(::chown(native.constData(), 65534, 65534) == 0);
+        const QByteArray comment("a note of the player's");
+        QVERIFY(::setxattr(native.constData(), "user.comment", comment.constData(), comment.size(), 0) == 0);
+        // An access list: owner rw, user 65534 r, group r, mask rw, others nothing.
+        const QByteArray acl = bytesOf({2, 0, 0, 0,  1, 0, 6, 0, 0xFF, 0xFF, 0xFF, 0xFF,  2, 0, 4, 0, 0xFE, 0xFF, 0, 0,
+                                        4, 0, 4, 0, 0xFF, 0xFF, 0xFF, 0xFF,  0x10, 0, 6, 0, 0xFF, 0xFF, 0xFF, 0xFF,
+                                        0x20, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF});
+        QVERIFY(::setxattr(native.constData(), "system.posix_acl_access", acl.constData(), acl.size(), 0) == 0);
+        const struct stat before = statusOf(m_path);
+
+        EditorState state = m_loaded;
+        state.Party(1).Str = 77;
+        const FileResult result = SaveState(m_path, false, state);
+        QVERIFY2(result.ok(), qPrintable(result.error));
+
+        const struct stat after = statusOf(m_path);
+        QVERIFY(after.st_ino != before.st_ino); // really a new file
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        char value[256];
+        const ssize_t size = ::getxattr(native.constData(), "user.comment", value, sizeof value);
+        QCOMPARE(QByteArray(value, int(qMax<ssize_t>(size, 0))), comment);
+        const ssize_t aclSize = ::getxattr(native.constData(), "system.posix_acl_access", value, sizeof value);
+        QCOMPARE(QByteArray(value, int(qMax<ssize_t>(aclSize, 0))), acl);
+    }
+
+    void saveThroughSymbolicLink()
+    {
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("states")));
+        const QString target = pathOf(QStringLiteral("states/real.zst"));
+        QVERIFY(QFile::rename(m_path, target));
+        QVERIFY(putAt(m_path, FileKind::LinkTo, "states/real.zst"));
+        EditorState state = m_loaded;
+        state.Party(4).Vig = 5;
+        const FileResult result = SaveState(m_path, false, state);
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QVERIFY(QFileInfo(m_path).isSymLink()); // the link stays a link
+        QByteArray expected = m_original;
+        patch(expected, 7732 + 24, bytesOf({5}));
+        QCOMPARE(readFile(target), expected);
+        QCOMPARE(namesIn(pathOf(QStringLiteral("states"))), QStringList{QStringLiteral("real.zst")});
+    }
+
+    // The save replaces the name it was given; another name of the same file keeps
+    // the old content, as README tells players.
+    void saveOfHardLinkedState()
+    {
+        const QString other = pathOf(QStringLiteral("backup.zst"));
+        QVERIFY(::link(QFile::encodeName(m_path).constData(), QFile::encodeName(other).constData()) == 0);
+        EditorState state = m_loaded;
+        state.Party(1).Wis = 3;
+        QVERIFY(SaveState(m_path, false, state).ok());
+        QCOMPARE(readFile(other), m_original);
+        QCOMPARE(quint8(readFile(m_path)[7252 - 1 + 25]), quint8(3));
+    }
+
+    // A name at the file system's limit leaves no room to add to it: the temporary
+    // copy's name is cut to fit instead of failing the save.
+    void saveOfLongestName()
+    {
+        const QString longName = QString(125, u'\u00e9') + QStringLiteral(".zst"); // 254 bytes
+        const QString longest = pathOf(QString(255 - 4, u'q') + QStringLiteral(".zst"));
+        QVERIFY(QFile::rename(m_path, longest));
+        EditorState state;
+        QVERIFY_LOADS(longest, state);
+        state.Party(2).Act = 9;
+        FileResult result = SaveState(longest, false, state);
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QCOMPARE(quint8(readFile(longest)[7412 - 1 + 34]), quint8(9));
+
+        // Multi-byte characters are not cut in half.
+        const QString accented = pathOf(longName);
+        QVERIFY(QFile::rename(longest, accented));
+        QVERIFY_LOADS(accented, state);
+        result = SaveState(accented, false, state);
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QCOMPARE(namesIn(m_dir->path()), QStringList{longName});
+    }
+
+    // A state far larger than any real one: the save copies it in pieces, keeps its
+    // holes, and the memory it needs does not grow with it.
+    void saveOfHugeSparseState()
+    {
+        constexpr qint64 Size = qint64(1) << 30;
+        {
+            QFile file(m_path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.resize(Size));
+            QVERIFY(file.seek(Size - 1));
+            QVERIFY(file.write("!", 1) == 1);
+        }
+        const QString failures = ChildProcess::run([&] {
+            Verdict verdict;
+            EditorState state;
+            const FileResult loaded = LoadState(m_path, state);
+            verdict.check(loaded.ok(), loaded.error);
+            state.Party(3).Mag = 200;
+            if (!underAddressSanitizer()) { // the sanitizer reserves terabytes of address space
+                const rlimit limit{256 << 20, 256 << 20};
+                verdict.check(::setrlimit(RLIMIT_AS, &limit) == 0, QStringLiteral("cannot limit the address space"));
+            }
+            QFile peak(QStringLiteral("/proc/self/clear_refs"));
+            verdict.check(peak.open(QIODevice::WriteOnly) && peak.write("5") == 1, QStringLiteral("cannot reset the peak"));
+            peak.close();
+            const qint64 resident = memoryFigure("VmRSS:");
+            const FileResult saved = SaveState(m_path, false, state);
+            const qint64 growth = memoryFigure("VmHWM:") - resident;
+            verdict.check(saved.ok(), saved.error);
+            verdict.check(growth < SaveMemoryAllowance, QStringLiteral("the save took %1 bytes").arg(growth));
+            return verdict.failures();
+        }, 120000);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures));
+        const struct stat after = statusOf(m_path);
+        QCOMPARE(qint64(after.st_size), Size);
+        QVERIFY2(qint64(after.st_blocks) * 512 < (64 << 20), "the copy filled in the holes");
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(StateSignatureSize), QByteArray(StateSignature));
+        QVERIFY(file.seek(7572 - 1 + 27));
+        QCOMPARE(quint8(file.read(1)[0]), quint8(200));
+        QVERIFY(file.seek(Size - 1));
+        QCOMPARE(file.read(1), QByteArray("!"));
+    }
+
+    // With a file-size limit below the state's size, the write fails: an error
+    // with a message, not a signal that ends the program.
+    void saveOverFileSizeLimit()
+    {
+        const QString failures = ChildProcess::run([&] {
+            Verdict verdict;
+            IgnoreFileSizeSignal();
+            const rlimit limit{100 * 1024, 100 * 1024};
+            verdict.check(::setrlimit(RLIMIT_FSIZE, &limit) == 0, QStringLiteral("cannot limit the file size"));
+            EditorState state = m_loaded;
+            state.Party(1).Int = 1;
+            const FileResult result = SaveState(m_path, false, state);
+            verdict.check(!result.ok(), QStringLiteral("saved"));
+            verdict.check(result.error.contains(u"file size limit") && result.error.contains(shown(m_path)), result.error);
+            return verdict.failures();
+        });
+        QVERIFY2(failures.isEmpty(), qPrintable(failures));
+        QCOMPARE(readFile(m_path), m_original);
+        QCOMPARE(namesIn(m_dir->path()), QStringList{StateName});
+    }
+
+    // A full disk: a small file system of its own in a private mount namespace.
+    void saveOnFullDisk()
+    {
+        const QByteArray folder = QFile::encodeName(pathOf(QStringLiteral("disk")));
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("disk")));
+        const QString state = pathOf(QStringLiteral("disk/") + StateName);
+        const QString failures = ChildProcess::run([&] {
+            if (!inPrivateMountNamespace() || ::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=400k") < 0)
+                return QStringLiteral("cannot mount a small file system");
+            Verdict verdict;
+            verdict.check(writeFile(state, m_original), QStringLiteral("cannot write the state"));
+            EditorState loaded = m_loaded;
+            loaded.Party(1).Agl = 1;
+            const FileResult result = SaveState(state, false, loaded, IfChangedOnDisk::Overwrite);
+            verdict.check(!result.ok(), QStringLiteral("saved"));
+            verdict.check(result.error.contains(u"no space left on the device"), result.error);
+            verdict.check(readFile(state) == m_original, QStringLiteral("the state changed"));
+            verdict.check(namesIn(QFile::decodeName(folder)) == QStringList{StateName},
+                          namesIn(QFile::decodeName(folder)).join(u' '));
+            return verdict.failures();
+        });
+        if (failures == u"cannot mount a small file system")
+            QSKIP("this machine does not let a test mount a file system of its own");
+        QVERIFY2(failures.isEmpty(), qPrintable(failures));
     }
 };
 

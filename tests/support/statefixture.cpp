@@ -1,7 +1,13 @@
 #include "tests/support/statefixture.h"
 
+#include "state/stateformat.h"
+
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 QByteArray bytesOf(std::initializer_list<int> values)
 {
@@ -11,12 +17,20 @@ QByteArray bytesOf(std::initializer_list<int> values)
     return result;
 }
 
-QByteArray randomStateImage(quint32 seed, qsizetype size)
+QByteArray randomBytes(quint32 seed, qsizetype size)
 {
     QRandomGenerator generator(seed);
-    QByteArray image(size, '\0');
-    for (char& byte : image)
+    QByteArray bytes(size, '\0');
+    for (char& byte : bytes)
         byte = char(generator.bounded(256));
+    return bytes;
+}
+
+QByteArray randomStateImage(quint32 seed, qsizetype size)
+{
+    QByteArray image = randomBytes(seed, size);
+    const qsizetype signed_ = qMin(size, Process::StateSignatureSize);
+    image.replace(0, signed_, QByteArrayView(Process::StateSignature, signed_));
     return image;
 }
 
@@ -35,4 +49,27 @@ QByteArray readFile(const QString& path)
 void patch(QByteArray& image, qint64 position, const QByteArray& bytes)
 {
     image.replace(position - 1, bytes.size(), bytes);
+}
+
+bool putAt(const QString& path, FileKind kind, const QByteArray& content)
+{
+    const QByteArray native = QFile::encodeName(path);
+    QFileInfo existing(path);
+    if (existing.isDir() && !existing.isSymLink())
+        QDir(path).removeRecursively();
+    else
+        ::unlink(native.constData());
+    switch (kind) {
+    case FileKind::Missing: return !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
+    case FileKind::Folder: return QDir().mkpath(path);
+    case FileKind::Pipe: return ::mkfifo(native.constData(), 0644) == 0;
+    case FileKind::Bytes: return writeFile(path, content);
+    case FileKind::LinkTo: return ::symlink(content.constData(), native.constData()) == 0;
+    }
+    return false;
+}
+
+QStringList namesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "state/memberfields.h"
+#include "state/statefile.h"
 
 #include <QByteArray>
 #include <QMetaType>
 #include <QString>
+#include <QTest>
 
 #include <initializer_list>
 
@@ -14,7 +16,11 @@ Q_DECLARE_METATYPE(Process::MemberField)
 // The bytes of a list of values 0 to 255, as a test writes them down.
 QByteArray bytesOf(std::initializer_list<int> values);
 
-// Random bytes the size of a real state file, the same for the same seed.
+// Random bytes, the same for the same seed.
+QByteArray randomBytes(quint32 seed, qsizetype size);
+
+// A state file of realistic size: the signature every state begins with, then
+// random bytes, the same for the same seed.
 QByteArray randomStateImage(quint32 seed, qsizetype size = 270 * 1024);
 
 // Writes bytes to a file; false when that failed.
@@ -23,3 +29,28 @@ QByteArray readFile(const QString& path);
 
 // Puts bytes at a 1-based file position of an image.
 void patch(QByteArray& image, qint64 position, const QByteArray& bytes);
+
+// What a test puts at a path where the editor expects a state.
+enum class FileKind {
+    Missing, // nothing at all
+    Folder,
+    Pipe,    // a named pipe (FIFO), which blocks a reader that waits for a writer
+    Bytes,   // a regular file holding given bytes
+    LinkTo,  // a symbolic link to a given path
+};
+Q_DECLARE_METATYPE(FileKind)
+
+// Replaces whatever is at path by a thing of that kind; content is the bytes of a
+// file or the target of a link. False when that failed.
+bool putAt(const QString& path, FileKind kind, const QByteArray& content = {});
+
+// The names in a folder, hidden ones too: a save must leave no temporary copy.
+QStringList namesIn(const QString& folder);
+
+// Loads a state file into state, failing the test (with the load's message) when
+// the load fails, so that a test can never compare two failed loads.
+#define QVERIFY_LOADS(path, state)                                                                 \
+    do {                                                                                           \
+        const Process::FileResult loadResult_ = Process::LoadState((path), (state));              \
+        QVERIFY2(loadResult_.ok(), qPrintable(loadResult_.error));                                 \
+    } while (false)

@@ -1,0 +1,272 @@
+#include "state/fileio.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace FileIo {
+
+namespace {
+
+// Bounded pieces keep memory flat however large the file is.
+constexpr qint64 CopyChunk = 1 << 20;
+
+template <typename Call>
+auto retryOnInterrupt(Call call)
+{
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR)
+            return result;
+    }
+}
+
+// Plain reads and writes, for when the kernel cannot copy between the two files.
+int copyByReading(int from, int to, qint64 offset, qint64 length)
+{
+    std::vector<char> buffer(std::size_t(std::min(length, CopyChunk)));
+    while (length > 0) {
+        const ssize_t got = retryOnInterrupt(
+            [&] { return ::pread(from, buffer.data(), std::size_t(std::min<qint64>(length, qint64(buffer.size()))), offset); });
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            return ENODATA;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = retryOnInterrupt([&] { return ::pwrite(to, buffer.data() + done, std::size_t(got - done), offset + done); });
+            if (put < 0)
+                return errno;
+            done += put;
+        }
+        offset += got;
+        length -= got;
+    }
+    return 0;
+}
+
+int copyRange(int from, int to, qint64 offset, qint64 length)
+{
+    loff_t in = offset;
+    loff_t out = offset;
+    while (length > 0) {
+        const ssize_t copied = retryOnInterrupt(
+            [&] { return ::copy_file_range(from, &in, to, &out, std::size_t(std::min(length, CopyChunk)), 0); });
+        if (copied < 0) {
+            const int error = errno;
+            if (error == EXDEV || error == ENOSYS || error == EOPNOTSUPP || error == EINVAL || error == EBADF)
+                return copyByReading(from, to, in, length);
+            return error;
+        }
+        if (copied == 0)
+            return ENODATA;
+        length -= copied;
+    }
+    return 0;
+}
+
+// The names of a file's extended attributes.
+int attributeNames(int fd, std::vector<QByteArray>& names)
+{
+    std::vector<char> list;
+    for (;;) {
+        const ssize_t size = ::flistxattr(fd, nullptr, 0);
+        if (size < 0)
+            return errno == ENOTSUP ? 0 : errno;
+        list.resize(std::size_t(size));
+        const ssize_t got = size == 0 ? 0 : ::flistxattr(fd, list.data(), list.size());
+        if (got >= 0) {
+            list.resize(std::size_t(got));
+            break;
+        }
+        if (errno != ERANGE) // grew meanwhile: ask again
+            return errno;
+    }
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t length = std::strlen(list.data() + start);
+        names.emplace_back(list.data() + start, qsizetype(length));
+        start += length + 1;
+    }
+    return 0;
+}
+
+int attributeValue(int fd, const QByteArray& name, QByteArray& value)
+{
+    for (;;) {
+        const ssize_t size = ::fgetxattr(fd, name.constData(), nullptr, 0);
+        if (size < 0)
+            return errno;
+        value.resize(size);
+        const ssize_t got = size == 0 ? 0 : ::fgetxattr(fd, name.constData(), value.data(), std::size_t(size));
+        if (got >= 0) {
+            value.resize(got);
+            return 0;
+        }
+        if (errno != ERANGE)
+            return errno;
+    }
+}
+
+// Attributes the player's own tools set: losing one of them fails the save.
+bool mustBeKept(const QByteArray& name)
+{
+    return name.startsWith("user.") || name.startsWith("system.posix_acl_");
+}
+
+} // namespace
+
+Descriptor& Descriptor::operator=(Descriptor&& other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = other.release();
+    }
+    return *this;
+}
+
+Descriptor::~Descriptor()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+int Descriptor::release()
+{
+    return std::exchange(m_fd, -1);
+}
+
+ReadResult readAt(int fd, qint64 offset, qint64 size)
+{
+    ReadResult result;
+    result.bytes.resize(size);
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t got = retryOnInterrupt(
+            [&] { return ::pread(fd, result.bytes.data() + done, std::size_t(size - done), offset + done); });
+        if (got < 0) {
+            result.error = errno;
+            break;
+        }
+        if (got == 0)
+            break;
+        done += got;
+    }
+    result.bytes.truncate(done);
+    return result;
+}
+
+int writeAt(int fd, qint64 offset, const QByteArray& bytes)
+{
+    for (qint64 done = 0; done < bytes.size();) {
+        const ssize_t put = retryOnInterrupt(
+            [&] { return ::pwrite(fd, bytes.constData() + done, std::size_t(bytes.size() - done), offset + done); });
+        if (put < 0)
+            return errno;
+        done += put;
+    }
+    return 0;
+}
+
+int copyContents(int from, int to, qint64 size)
+{
+    qint64 position = 0;
+    while (position < size) {
+        off_t data = ::lseek(from, position, SEEK_DATA);
+        if (data < 0) {
+            if (errno == ENXIO) // only a hole is left
+                break;
+            if (errno != EINVAL)
+                return errno;
+            data = position; // holes unknown here: copy everything
+        }
+        if (data >= size)
+            break;
+        off_t hole = ::lseek(from, data, SEEK_HOLE);
+        if (hole < 0 || hole > size)
+            hole = size;
+        if (const int error = copyRange(from, to, data, hole - data))
+            return error;
+        position = hole;
+    }
+    if (retryOnInterrupt([&] { return ::ftruncate(to, size); }) < 0)
+        return errno;
+    return 0;
+}
+
+int copyAttributes(int from, int to, QByteArray* failedName)
+{
+    std::vector<QByteArray> kept;
+    if (const int error = attributeNames(from, kept))
+        return error;
+    for (const QByteArray& name : kept) {
+        QByteArray value;
+        int error = attributeValue(from, name, value);
+        if (error == ENODATA) // removed meanwhile
+            continue;
+        if (error == 0 && ::fsetxattr(to, name.constData(), value.constData(), std::size_t(value.size()), 0) < 0)
+            error = errno;
+        if (error != 0 && (mustBeKept(name) || (error != EPERM && error != ENOTSUP && error != EACCES))) {
+            if (failedName)
+                *failedName = name;
+            return error;
+        }
+    }
+
+    // A new file may have been given attributes of its own, such as the default ACL
+    // of its folder; the copy must carry the old file's and no others.
+    std::vector<QByteArray> present;
+    if (attributeNames(to, present) != 0)
+        return 0;
+    for (const QByteArray& name : present) {
+        if (!mustBeKept(name) || std::find(kept.cbegin(), kept.cend(), name) != kept.cend())
+            continue;
+        if (::fremovexattr(to, name.constData()) < 0 && errno != ENODATA) {
+            if (failedName)
+                *failedName = name;
+            return errno;
+        }
+    }
+    return 0;
+}
+
+QString describe(int error)
+{
+    switch (error) {
+    case 0: return QStringLiteral("no error");
+    case ENOENT: return QStringLiteral("there is no such file");
+    case EACCES:
+    case EPERM: return QStringLiteral("permission is denied");
+    case EISDIR: return QStringLiteral("it is a folder");
+    case ENOTDIR: return QStringLiteral("a part of its path is not a folder");
+    case ELOOP: return QStringLiteral("its path goes through too many symbolic links, or a link that points to itself");
+    case ENAMETOOLONG: return QStringLiteral("its name is too long");
+    case EROFS: return QStringLiteral("it is on a read-only file system");
+    case ENOSPC: return QStringLiteral("there is no space left on the device");
+    case EDQUOT: return QStringLiteral("the disk quota is used up");
+    case EFBIG: return QStringLiteral("the file is larger than this program may write (a file size limit is set)");
+    case EIO: return QStringLiteral("the device reported an input/output error");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("too many files are open");
+    case ENOMEM: return QStringLiteral("there is not enough memory");
+    case EBUSY:
+    case ETXTBSY: return QStringLiteral("the file is in use");
+    case EXDEV: return QStringLiteral("the file and its temporary copy would be on different devices");
+    case ENODATA: return QStringLiteral("the file became shorter while it was read");
+    case ESTALE: return QStringLiteral("the file is on a network share that no longer knows it");
+    case ENXIO:
+    case ENODEV: return QStringLiteral("there is no device behind it");
+    default: {
+        QString text = QString::fromLocal8Bit(::strerror(error));
+        if (!text.isEmpty())
+            text[0] = text[0].toLower();
+        return text;
+    }
+    }
+}
+
+} // namespace FileIo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+
+// Thin, error-checked wrappers over the POSIX calls the state file layer makes.
+// Every function reports failure as an errno value (0 is success), never by
+// throwing or by a signal.
+namespace FileIo {
+
+// Owns an open file descriptor and closes it when it goes.
+class Descriptor
+{
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    Descriptor(Descriptor&& other) noexcept : m_fd(other.release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept;
+    ~Descriptor();
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return m_fd; }
+    bool isOpen() const { return m_fd >= 0; }
+    int release();
+
+private:
+    int m_fd = -1;
+};
+
+// Reads up to size bytes at offset, retrying short reads; stops early only at the
+// end of the file. The bytes read, or an errno value.
+struct ReadResult
+{
+    QByteArray bytes;
+    int error = 0;
+};
+ReadResult readAt(int fd, qint64 offset, qint64 size);
+
+// Writes all of bytes at offset.
+int writeAt(int fd, qint64 offset, const QByteArray& bytes);
+
+// Copies bytes 0 to size - 1 of from into to at the same offsets, in bounded pieces
+// (in the kernel where it can), leaving holes of a sparse file as holes, then sets
+// to's length to size. ENODATA when from turned out shorter than size.
+int copyContents(int from, int to, qint64 size);
+
+// Copies every extended attribute of from to to (POSIX ACLs among them) and removes
+// those of to that from lacks. Attributes that this process may not set outside the
+// user and ACL namespaces are passed over. On failure, failedName says which one.
+int copyAttributes(int from, int to, QByteArray* failedName);
+
+// The error as words for a player: "there is no space left on the device".
+QString describe(int error);
+
+} // namespace FileIo
