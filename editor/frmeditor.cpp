@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace {
 
 const QString GoldOn = QStringLiteral("Max Out Gold - OK");
@@ -36,18 +38,15 @@ QRect pixels(const EditorLayout::Box& box)
     return Twips::rect(box.left, box.top, box.width, box.height);
 }
 
-// Names are stored one byte per character: only Latin-1 characters fit, and code 0
-// would end the name early.
+// Names are stored one byte per character: only Latin-1 characters fit, and the
+// game's blanks would end the name early.
 class NameValidator : public QValidator
 {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override
     {
-        for (QChar c : input)
-            if (c.unicode() == 0 || c.unicode() > 0xFF)
-                return Invalid;
-        return Acceptable;
+        return std::all_of(input.cbegin(), input.cend(), Process::IsNameCharacter) ? Acceptable : Invalid;
     }
 };
 

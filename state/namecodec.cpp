@@ -53,6 +53,11 @@ QString ShownName(QByteArrayView bytes)
     return text;
 }
 
+bool IsNameCharacter(QChar c)
+{
+    return c.unicode() != 0 && c.unicode() < 0xFF;
+}
+
 QByteArray EncodeName(QStringView text)
 {
     QByteArray bytes;

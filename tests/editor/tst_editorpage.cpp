@@ -278,6 +278,8 @@ private slots:
         QTest::newRow("space is a blank") << QStringLiteral("A B") << QStringLiteral("A B") << bytesOf({193, 0, 194, 0});
         QTest::newRow("Latin-1 accepted") << QStringLiteral("\u00e9/") << QStringLiteral("\u00e9/") << bytesOf({0xE9, 190, 0, 0});
         QTest::newRow("outside Latin-1 refused") << QStringLiteral("a\u20ACb") << QStringLiteral("ab") << bytesOf({129, 130, 0, 0});
+        // Stored as 255, a blank that would end the name.
+        QTest::newRow("y with diaeresis refused") << QStringLiteral("a\u00ffb") << QStringLiteral("ab") << bytesOf({129, 130, 0, 0});
     }
     void typingAName()
     {
