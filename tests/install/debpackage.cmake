@@ -9,6 +9,7 @@ if(NOT count EQUAL 1)
     message(FATAL_ERROR "expected one package in ${OUTPUT_DIR}, found: ${debs}")
 endif()
 
+find_program(LINTIAN lintian REQUIRED)
 execute_process(COMMAND ${LINTIAN} --fail-on error --info ${debs} RESULT_VARIABLE lintian_result)
 if(NOT lintian_result EQUAL 0)
     message(FATAL_ERROR "lintian reports errors in ${debs}")
