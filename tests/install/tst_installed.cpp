@@ -167,6 +167,9 @@ void TestInstalled::desktopEntry()
     const QFileInfo program(installedProgram(Program));
     QVERIFY(program.isFile() && program.isExecutable());
 
+    // X11 desktops match the window to this entry by its class, which Qt takes
+    // from the program's name.
+    QCOMPARE(entry.value(QStringLiteral("StartupWMClass")), Program);
     QCOMPARE(entry.value(QStringLiteral("Icon")), AppId);
     QVERIFY(entry.value(QStringLiteral("MimeType")).split(u';', Qt::SkipEmptyParts).contains(StateType));
 }
