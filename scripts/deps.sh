@@ -1,7 +1,13 @@
 # Sourced by the other scripts: the Debian packages this project needs, in one place.
 
-# To build, test and run the editor.
-BUILD_PACKAGES=(qt6-base-dev cmake ninja-build g++ fonts-liberation)
+# To build, test and run the editor (rsvg-convert draws the icons from their SVG).
+BUILD_PACKAGES=(qt6-base-dev cmake ninja-build g++ fonts-liberation librsvg2-bin)
+# To check what gets installed: the validators of desktop files, the MIME database,
+# and the Debian package tools with lintian.
+INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream shared-mime-info dpkg-dev file lintian)
+# To build the tests again with AddressSanitizer and UndefinedBehaviorSanitizer, and
+# the fuzz targets with libFuzzer (llvm gives the sanitizers readable stack traces).
+SANITIZER_PACKAGES=(clang libclang-rt-14-dev llvm)
 # To see the window on a machine without a display (Xvfb) and take screenshots of it.
 DISPLAY_PACKAGES=(xvfb xauth imagemagick)
 
@@ -25,10 +31,21 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build : configure build/ with CMake and Ninja, then build everything.
+# configure_and_build [TARGET...] : configure build/ with CMake and Ninja, then build
+# the given targets, or everything.
 configure_and_build() {
     local root
     root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
     cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
-    cmake --build "$root/build"
+    cmake --build "$root/build" ${1:+--target "$@"}
+}
+
+# configure_and_build_sanitized [TARGET...] : the same in build-sanitize/ with clang,
+# the sanitizers and the fuzz targets.
+configure_and_build_sanitized() {
+    local root
+    root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+    CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DQUORVANE_SANITIZE=ON -DQUORVANE_FUZZ=ON
+    cmake --build "$root/build-sanitize" ${1:+--target "$@"}
 }

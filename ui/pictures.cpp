@@ -2,6 +2,7 @@
 
 #include <QBitmap>
 #include <QColor>
+#include <QDir>
 
 namespace Pictures {
 
@@ -28,7 +29,12 @@ QPixmap ImageListPicture(int index)
 
 QIcon EditorIcon()
 {
-    return QIcon(resource(QStringLiteral("app.xpm")));
+    // Every size rendered at build time from the program's drawing.
+    QIcon icon;
+    const QDir sizes(QStringLiteral(":/pictures/editor"));
+    for (const QString& name : sizes.entryList({QStringLiteral("*.png")}, QDir::Files))
+        icon.addFile(sizes.filePath(name));
+    return icon;
 }
 
 QIcon AboutIcon()
