@@ -144,20 +144,26 @@ ReadResult readAt(int fd, qint64 offset, qint64 size)
 {
     ReadResult result;
     result.bytes.resize(size);
+    const qint64 got = readInto(fd, offset, result.bytes.data(), size);
+    if (got < 0)
+        result.error = int(-got);
+    result.bytes.truncate(qMax(got, qint64(0)));
+    return result;
+}
+
+qint64 readInto(int fd, qint64 offset, char* buffer, qint64 size)
+{
     qint64 done = 0;
     while (done < size) {
         const ssize_t got = retryOnInterrupt(
-            [&] { return ::pread(fd, result.bytes.data() + done, std::size_t(size - done), offset + done); });
-        if (got < 0) {
-            result.error = errno;
-            break;
-        }
+            [&] { return ::pread(fd, buffer + done, std::size_t(size - done), offset + done); });
+        if (got < 0)
+            return -errno;
         if (got == 0)
             break;
         done += got;
     }
-    result.bytes.truncate(done);
-    return result;
+    return done;
 }
 
 int writeAt(int fd, qint64 offset, const QByteArray& bytes)

@@ -38,6 +38,8 @@ struct ReadResult
     int error = 0;
 };
 ReadResult readAt(int fd, qint64 offset, qint64 size);
+// The same into a buffer of the caller's; the count read, or minus an errno value.
+qint64 readInto(int fd, qint64 offset, char* buffer, qint64 size);
 
 // Writes all of bytes at offset.
 int writeAt(int fd, qint64 offset, const QByteArray& bytes);

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -38,7 +39,10 @@ struct OpenedState
 {
     Descriptor fd;
     struct stat info{};
-    QByteArray head;
+    std::array<char, HeadSize> headBytes;
+    qsizetype headSize = 0;
+
+    QByteArrayView head() const { return {headBytes.data(), headSize}; }
 };
 
 QString tooShort(qint64 size)
@@ -67,18 +71,18 @@ QString openState(const QString& fileName, OpenedState& opened)
     if (!S_ISREG(opened.info.st_mode))
         return QStringLiteral("it is not a regular file but a device, a pipe or a socket, so it cannot be a save state");
 
-    FileIo::ReadResult head = FileIo::readAt(fd, 0, HeadSize);
-    if (head.error != 0)
-        return QStringLiteral("reading it failed: %1").arg(FileIo::describe(head.error));
-    opened.head = std::move(head.bytes);
-    switch (CheckHead(opened.head, opened.info.st_size)) {
+    const qint64 got = FileIo::readInto(fd, 0, opened.headBytes.data(), HeadSize);
+    if (got < 0)
+        return QStringLiteral("reading it failed: %1").arg(FileIo::describe(int(-got)));
+    opened.headSize = got;
+    switch (CheckHead(opened.head(), opened.info.st_size)) {
     case StateShape::State:
         return {};
     case StateShape::NotAState:
         return QStringLiteral("it is not a ZSNES save state: it does not begin with \"%1\"")
             .arg(QLatin1StringView(StateSignature));
     case StateShape::TooShort:
-        return tooShort(qMin(qint64(opened.info.st_size), qint64(opened.head.size())));
+        return tooShort(qMin(qint64(opened.info.st_size), qint64(opened.headSize)));
     }
     Q_UNREACHABLE();
     return {};
@@ -205,12 +209,12 @@ void keepOwner(int copy, const struct stat& state)
 
 // Reads back the start of the finished copy: a last check, for the price of one
 // small read, that the file put in the state's place holds what it should.
-bool copyIsComplete(int copy, qint64 size, QByteArray head, const SavePlan& plan)
+bool copyIsComplete(int copy, qint64 size, QByteArrayView oldHead, const SavePlan& plan)
 {
     struct stat info{};
     if (::fstat(copy, &info) < 0 || info.st_size != size)
         return false;
-    head.resize(HeadSize);
+    QByteArray head = oldHead.toByteArray();
     for (const StatePatch& patch : plan.patches)
         if (patch.end() <= HeadSize)
             head.replace(patch.position - 1, patch.bytes.size(), patch.bytes);
@@ -261,9 +265,7 @@ FileResult LoadState(const QString& fileName, EditorState& state)
     if (const QString reason = openState(fileName, opened); !reason.isEmpty())
         return FileResult::failure(QStringLiteral("Cannot open \"%1\": %2.").arg(shown(fileName), reason));
 
-    EditorState loaded = state; // CurrentMember stays as it is
-    ReadParty(PartyBlockOf(opened.head), opened.info.st_size, loaded);
-    state = std::move(loaded);
+    ReadParty(PartyBlockOf(opened.head()), opened.info.st_size, state);
     return FileResult::success();
 }
 
@@ -291,7 +293,7 @@ FileResult SaveState(const QString& fileName, bool maxGold, EditorState& state, 
                            .arg(plan.lastPosition()));
     if ((old.info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return failure(QStringLiteral("the file is read-only."));
-    if (ifChanged == IfChangedOnDisk::Refuse && state.OnDisk != DiskSnapshot{size, PartyBlockOf(old.head).toByteArray()}) {
+    if (ifChanged == IfChangedOnDisk::Refuse && state.OnDisk != DiskSnapshot{size, PartyBlockOf(old.head()).toByteArray()}) {
         FileResult changed = FileResult::failure(
             QStringLiteral("%1 has changed on disk since it was loaded (the emulator may have saved into this slot).")
                 .arg(QFileInfo(fileName).fileName()));
@@ -328,7 +330,7 @@ FileResult SaveState(const QString& fileName, bool maxGold, EditorState& state, 
     struct stat afterCopy{};
     if (::fstat(old.fd.get(), &afterCopy) < 0 || !unchanged(old.info, afterCopy))
         return failure(ChangedWhileSaving);
-    if (!copyIsComplete(copy.fd(), size, old.head, plan))
+    if (!copyIsComplete(copy.fd(), size, old.head(), plan))
         return failure(QStringLiteral("the copy did not come out whole."));
 
     keepOwner(copy.fd(), old.info);

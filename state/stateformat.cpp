@@ -30,12 +30,14 @@ QByteArrayView PartyBlockOf(QByteArrayView head)
 void ReadParty(QByteArrayView partyBlock, qint64 fileSize, EditorState& state)
 {
     Q_ASSERT(partyBlock.size() == PartyBlockSize);
+    // The one allocation first: should it fail, state is as it was.
+    DiskSnapshot seen{fileSize, partyBlock.toByteArray()};
     for (int member = 1; member <= MemberCount; ++member) {
         PartyMember& record = state.Party(member);
         record = PartyMember::fromFileForm(partyBlock.sliced((member - 1) * RecordSize, RecordSize));
         state.PartyExp(member) = ReadExp(record.ExpLow, record.ExpHigh);
     }
-    state.OnDisk = {fileSize, partyBlock.toByteArray()};
+    state.OnDisk = std::move(seen);
 }
 
 qint64 SavePlan::lastPosition() const
