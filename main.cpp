@@ -1,3 +1,4 @@
+#include "editor/commandline.h"
 #include "editor/frmeditor.h"
 
 #include <QApplication>
@@ -5,7 +6,10 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const QString stateFile = stateFileFromCommandLine(QApplication::arguments());
     frmEditor window;
     window.show();
+    if (!stateFile.isEmpty())
+        window.loadFile(stateFile);
     return app.exec();
 }

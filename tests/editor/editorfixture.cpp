@@ -1,14 +1,35 @@
 #include "tests/editor/editorfixture.h"
 
+#include "editor/recentfiles.h"
 #include "tests/support/statefixture.h"
 
 #include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
+void useEmptyTestSettings()
+{
+    static QTemporaryDir folder;
+    static const bool redirected = [] {
+        if (!folder.isValid())
+            qFatal("No folder for the test settings");
+        QStandardPaths::setTestModeEnabled(true);
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+                QSettings::setPath(format, scope, folder.path());
+        return true;
+    }();
+    Q_UNUSED(redirected);
+    for (const QString& path : RecentFiles::list())
+        RecentFiles::remove(path);
+}
+
 EditorFixture::EditorFixture()
 {
+    useEmptyTestSettings();
     statePath = dir.filePath(QStringLiteral("game.zs1"));
     stateImage = randomStateImage(31);
     writeFile(statePath, stateImage);

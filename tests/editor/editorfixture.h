@@ -12,16 +12,23 @@
 class ScriptedChooser : public StateFileChooser
 {
 public:
-    QString chooseStateFile(QWidget*) override
+    QString chooseStateFile(QWidget*, const QString& startFolder) override
     {
         ++asked;
+        lastStartFolder = startFolder;
         return next;
     }
     QString next;
     int asked = 0;
+    QString lastStartFolder;
 };
 
+// Keeps the settings of every test in a folder of its own, never the user's, and
+// starts each test with none.
+void useEmptyTestSettings();
+
 // An editor window with a scripted file chooser and a state file of its own.
+// The list of recent states starts empty.
 struct EditorFixture
 {
     EditorFixture();

@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
@@ -139,16 +140,18 @@ private slots:
         QVERIFY(!bar[1]->menu()); // a command, not a submenu
 
         const auto items = bar[0]->menu()->actions();
-        QCOMPARE(items.size(), 4);
+        QCOMPARE(items.size(), 5);
         QCOMPARE(items[0], f.action("mnuFileLoad"));
         QCOMPARE(items[0]->text(), QStringLiteral("&Load"));
         QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-        QCOMPARE(items[1], f.action("mnuFileSave"));
-        QCOMPARE(items[1]->text(), QStringLiteral("&Save"));
-        QCOMPARE(items[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-        QVERIFY(items[2]->isSeparator());
-        QCOMPARE(items[3], f.action("mnuFileExit"));
-        QCOMPARE(items[3]->text(), QStringLiteral("&Exit"));
+        QCOMPARE(items[1]->menu(), f.find<QMenu>("mnuFileRecent"));
+        QCOMPARE(items[1]->text(), QStringLiteral("Open &Recent"));
+        QCOMPARE(items[2], f.action("mnuFileSave"));
+        QCOMPARE(items[2]->text(), QStringLiteral("&Save"));
+        QCOMPARE(items[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QVERIFY(items[3]->isSeparator());
+        QCOMPARE(items[4], f.action("mnuFileExit"));
+        QCOMPARE(items[4]->text(), QStringLiteral("&Exit"));
     }
 
     void startState()
