@@ -5,6 +5,7 @@
 
 int main(int argc, char* argv[])
 {
+    answerHelpOrVersion(argc, argv);
     QApplication app(argc, argv);
     const QString stateFile = stateFileFromCommandLine(QApplication::arguments());
     frmEditor window;

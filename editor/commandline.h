@@ -3,9 +3,15 @@
 #include <QString>
 #include <QStringList>
 
-// Reads the editor's command line: quorvane-editor [FILE], --help, --version.
-// --help and --version print their text and end the program, and so do a wrong
-// option and more than one file, with a message on the error output, as
-// command-line programs do. Returns the state file to open as an absolute path,
-// or an empty string when none was given. Needs the application object.
+// The editor's command line: quorvane-editor [FILE], --help, --version.
+
+// Answers --help and --version before the application object exists, so that they
+// work without a display: prints the text and ends the program. Does nothing for
+// any other command line.
+void answerHelpOrVersion(int& argc, char* argv[]);
+
+// Reads the command line once the application object exists. A wrong option or
+// more than one file prints a message on the error output and ends the program,
+// as command-line programs do. Returns the state file to open as an absolute
+// path, or an empty string when none was given.
 QString stateFileFromCommandLine(const QStringList& arguments);

@@ -329,7 +329,7 @@ bool frmEditor::loadFile(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    const QString absolutePath = QFileInfo(path).absoluteFilePath();
+    const QString absolutePath = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     Process::FileResult result;
     {
         BusyCursor busy;

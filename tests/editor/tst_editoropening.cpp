@@ -32,11 +32,15 @@ struct Run
     QString errors;
 };
 
-Run runProgram(const QStringList& arguments)
+// Without a display, unless withDisplay: then on Qt's offscreen one.
+Run runProgram(const QStringList& arguments, bool withDisplay)
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromUtf8(name));
+    if (withDisplay)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(EDITOR_PROGRAM), arguments);
     Run run;
@@ -150,31 +154,34 @@ private slots:
         }
     }
 
-    // The program itself answers --help and --version without opening a window,
-    // and refuses what it does not understand.
+    // The program itself answers --help and --version without a window, so
+    // without a display too, and refuses what it does not understand.
     void program_data()
     {
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("withDisplay");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QStringList>("output"); // each must be in the standard output
         QTest::addColumn<QString>("error");      // must be in the error output
         const QStringList version{QStringLiteral("quorvane-editor " PROJECT_VERSION_TEXT "\n")};
         const QStringList help{QStringLiteral("Usage:"), QStringLiteral("[file]"), QStringLiteral("--version"),
                                QStringLiteral("--help"), QStringLiteral("Quorvane I")};
-        QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << version << QString();
-        QTest::newRow("-v") << QStringList{u"-v"_s} << 0 << version << QString();
-        QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << help << QString();
-        QTest::newRow("-h") << QStringList{u"-h"_s} << 0 << help << QString();
-        QTest::newRow("unknown option") << QStringList{u"--colour"_s} << 1 << QStringList{} << QStringLiteral("colour");
-        QTest::newRow("two files") << QStringList{u"a.zst"_s, u"b.zst"_s} << 1 << QStringList{} << QStringLiteral("one");
+        QTest::newRow("--version") << QStringList{u"--version"_s} << false << 0 << version << QString();
+        QTest::newRow("-v") << QStringList{u"-v"_s} << false << 0 << version << QString();
+        QTest::newRow("--help") << QStringList{u"--help"_s} << false << 0 << help << QString();
+        QTest::newRow("-h") << QStringList{u"-h"_s} << false << 0 << help << QString();
+        QTest::newRow("--help with a file") << QStringList{u"Game.zst"_s, u"--help"_s} << false << 0 << help << QString();
+        QTest::newRow("unknown option") << QStringList{u"--colour"_s} << true << 1 << QStringList{} << u"colour"_s;
+        QTest::newRow("two files") << QStringList{u"a.zst"_s, u"b.zst"_s} << true << 1 << QStringList{} << u"one"_s;
     }
     void program()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(bool, withDisplay);
         QFETCH(int, exitCode);
         QFETCH(QStringList, output);
         QFETCH(QString, error);
-        const Run run = runProgram(arguments);
+        const Run run = runProgram(arguments, withDisplay);
         QVERIFY(run.finished);
         QCOMPARE(run.exitCode, exitCode);
         if (output.size() == 1 && output.constFirst().endsWith(u'\n'))
