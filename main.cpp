@@ -1,3 +1,4 @@
+#include "editor/commandline.h"
 #include "editor/frmeditor.h"
 #include "state/statefile.h"
 
@@ -6,10 +7,14 @@
 int main(int argc, char* argv[])
 {
     Process::IgnoreFileSizeSignal();
+    answerHelpOrVersion(argc, argv);
     QApplication app(argc, argv);
     // Lets the desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
+    const QString stateFile = stateFileFromCommandLine(QApplication::arguments());
     frmEditor window;
     window.show();
+    if (!stateFile.isEmpty())
+        window.loadFile(stateFile);
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "about/frmabout.h"
 
+#include "about/version.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
@@ -55,7 +56,7 @@ QString frmAbout::creditText()
         Title,
         QString(),
         QStringLiteral("Code and data offsets: the Q1 Editor team"),
-        QStringLiteral("Release 1.0, December 2026"),
+        QStringLiteral("Release %1").arg(QString::fromUtf8(Version::Text)),
         QString(),
         QStringLiteral("Edit your party's names, levels, experience, HP, AP and attributes right in "
                        "an emulator save state. Keep a copy of the state, and load it again in the "

@@ -2,8 +2,16 @@
 
 #include "state/memberfields.h"
 
+#include <variant>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
 // Where everything of the editor window sits, in twips (see ui/twips.h).
 namespace EditorLayout {
+
+inline constexpr char Caption[] = "Quorvane I Save State Editor";
 
 inline constexpr int ClientWidth = 4875;  // below the menu bar
 inline constexpr int ClientHeight = 3735;
@@ -17,55 +25,90 @@ struct Box
 inline constexpr Box TabStrip{120, 120, 4575, 3495};
 inline constexpr Box Page{240, 600, 4215, 2895}; // over the tab strip's page area
 
-enum class Kind { Label, TextBox, CheckBox, Button };
+// The member page's widgets that the window works with, each filled in by the row of
+// PageControls that creates it.
+struct PageWidgets
+{
+    QLineEdit* txtName = nullptr;
+    QLineEdit* txtLevel = nullptr;
+    QLineEdit* txtExp = nullptr;
+    QLineEdit* txtHPL = nullptr;
+    QLineEdit* txtHPR = nullptr;
+    QLineEdit* txtAPL = nullptr;
+    QLineEdit* txtAPR = nullptr;
+    QLineEdit* txtStr = nullptr;
+    QLineEdit* txtVig = nullptr;
+    QLineEdit* txtWis = nullptr;
+    QLineEdit* txtAgl = nullptr;
+    QLineEdit* txtMag = nullptr;
+    QLineEdit* txtLuck = nullptr;
+    QLineEdit* txtAtk = nullptr;
+    QLineEdit* txtDef = nullptr;
+    QLineEdit* txtInt = nullptr;
+    QLineEdit* txtAct = nullptr;
+    QLineEdit* txtFate = nullptr;
+    QCheckBox* chkAilments = nullptr;
+    QPushButton* cmdGold = nullptr;
+};
+
+using TextBoxSlot = QLineEdit* PageWidgets::*;
+
+// A label is kept by no one; it names the box it labels (its buddy), if any.
+struct Label
+{
+    TextBoxSlot buddy;
+};
+
+// What a row creates, and where the window keeps it.
+using Slot = std::variant<Label, TextBoxSlot, QCheckBox* PageWidgets::*, QPushButton* PageWidgets::*>;
 
 struct Control
 {
     const char* name;
-    Kind kind;
+    Slot slot;
     const char* caption;
     Box box; // labels take their size from their caption
 };
 
 // The member page's controls, in tab order; positions relative to the page.
 inline constexpr Control PageControls[] = {
-    {"Label1(0)", Kind::Label, "Level:", {1680, 0, 435, 210}},
-    {"txtLevel", Kind::TextBox, "", {2160, 0, 375, 255}},
-    {"Label1(1)", Kind::Label, "Name:", {0, 0, 450, 210}},
-    {"txtName", Kind::TextBox, "", {600, 0, 735, 255}},
-    {"chkAilments", Kind::CheckBox, "No Ailments", {2880, 0, 1215, 255}},
-    {"Label1(2)", Kind::Label, "HP:", {0, 600, 240, 210}},
-    {"txtHPL", Kind::TextBox, "", {360, 600, 615, 255}},
-    {"txtHPR", Kind::TextBox, "", {1080, 600, 615, 255}},
-    {"Label1(3)", Kind::Label, "AP:", {2160, 600, 255, 210}},
-    {"txtAPL", Kind::TextBox, "", {2520, 600, 615, 255}},
-    {"txtAPR", Kind::TextBox, "", {3240, 600, 615, 255}},
-    {"Label1(4)", Kind::Label, "Str:", {0, 1200, 255, 210}},
-    {"txtStr", Kind::TextBox, "", {360, 1200, 375, 255}},
-    {"Label1(5)", Kind::Label, "Vig:", {0, 1560, 285, 210}},
-    {"txtVig", Kind::TextBox, "", {360, 1560, 375, 255}},
-    {"Label1(6)", Kind::Label, "Wis:", {0, 1920, 315, 210}},
-    {"txtWis", Kind::TextBox, "", {360, 1920, 375, 255}},
-    {"Label1(7)", Kind::Label, "Agl:", {1080, 1200, 285, 210}},
-    {"txtAgl", Kind::TextBox, "", {1440, 1200, 375, 255}},
-    {"Label1(8)", Kind::Label, "Mag:", {1080, 1560, 345, 210}},
-    {"txtMag", Kind::TextBox, "", {1440, 1560, 375, 255}},
-    {"Label1(9)", Kind::Label, "Lck:", {1080, 1920, 300, 210}},
-    {"txtLuck", Kind::TextBox, "", {1440, 1920, 375, 255}},
-    {"Label1(10)", Kind::Label, "Atk:", {2160, 1200, 285, 210}},
-    {"txtAtk", Kind::TextBox, "", {2520, 1200, 375, 255}},
-    {"Label1(11)", Kind::Label, "Def:", {2160, 1560, 300, 210}},
-    {"txtDef", Kind::TextBox, "", {2520, 1560, 375, 255}},
-    {"Label1(12)", Kind::Label, "Int:", {2160, 1920, 210, 210}},
-    {"txtInt", Kind::TextBox, "", {2520, 1920, 375, 255}},
-    {"Label1(13)", Kind::Label, "Act:", {3240, 1200, 300, 210}},
-    {"txtAct", Kind::TextBox, "", {3600, 1200, 375, 255}},
-    {"Label1(14)", Kind::Label, "Fte:", {3240, 1560, 270, 210}},
-    {"txtFate", Kind::TextBox, "", {3600, 1560, 375, 255}},
-    {"cmdGold", Kind::Button, "&Max Out Gold - NO", {0, 2400, 1695, 375}},
-    {"Label2", Kind::Label, "Made by fans, for fans", {2520, 2520, 1695, 210}},
-    {"Label1(15)", Kind::Label, "Exp:", {3240, 1920, 315, 210}},
-    {"txtExp", Kind::TextBox, "", {3600, 1920, 615, 255}},
+    {"Label1(0)", Label{&PageWidgets::txtLevel}, "Level:", {1680, 0, 435, 210}},
+    {"txtLevel", &PageWidgets::txtLevel, "", {2160, 0, 375, 255}},
+    {"Label1(1)", Label{&PageWidgets::txtName}, "Name:", {0, 0, 450, 210}},
+    {"txtName", &PageWidgets::txtName, "", {600, 0, 735, 255}},
+    {"chkAilments", &PageWidgets::chkAilments, "No Ailments", {2880, 0, 1215, 255}},
+    {"Label1(2)", Label{&PageWidgets::txtHPL}, "HP:", {0, 600, 240, 210}},
+    {"txtHPL", &PageWidgets::txtHPL, "", {360, 600, 615, 255}},
+    {"txtHPR", &PageWidgets::txtHPR, "", {1080, 600, 615, 255}},
+    {"Label1(3)", Label{&PageWidgets::txtAPL}, "AP:", {2160, 600, 255, 210}},
+    {"txtAPL", &PageWidgets::txtAPL, "", {2520, 600, 615, 255}},
+    {"txtAPR", &PageWidgets::txtAPR, "", {3240, 600, 615, 255}},
+    {"Label1(4)", Label{&PageWidgets::txtStr}, "Str:", {0, 1200, 255, 210}},
+    {"txtStr", &PageWidgets::txtStr, "", {360, 1200, 375, 255}},
+    {"Label1(5)", Label{&PageWidgets::txtVig}, "Vig:", {0, 1560, 285, 210}},
+    {"txtVig", &PageWidgets::txtVig, "", {360, 1560, 375, 255}},
+    {"Label1(6)", Label{&PageWidgets::txtWis}, "Wis:", {0, 1920, 315, 210}},
+    {"txtWis", &PageWidgets::txtWis, "", {360, 1920, 375, 255}},
+    {"Label1(7)", Label{&PageWidgets::txtAgl}, "Agl:", {1080, 1200, 285, 210}},
+    {"txtAgl", &PageWidgets::txtAgl, "", {1440, 1200, 375, 255}},
+    {"Label1(8)", Label{&PageWidgets::txtMag}, "Mag:", {1080, 1560, 345, 210}},
+    {"txtMag", &PageWidgets::txtMag, "", {1440, 1560, 375, 255}},
+    {"Label1(9)", Label{&PageWidgets::txtLuck}, "Lck:", {1080, 1920, 300, 210}},
+    {"txtLuck", &PageWidgets::txtLuck, "", {1440, 1920, 375, 255}},
+    {"Label1(10)", Label{&PageWidgets::txtAtk}, "Atk:", {2160, 1200, 285, 210}},
+    {"txtAtk", &PageWidgets::txtAtk, "", {2520, 1200, 375, 255}},
+    {"Label1(11)", Label{&PageWidgets::txtDef}, "Def:", {2160, 1560, 300, 210}},
+    {"txtDef", &PageWidgets::txtDef, "", {2520, 1560, 375, 255}},
+    {"Label1(12)", Label{&PageWidgets::txtInt}, "Int:", {2160, 1920, 210, 210}},
+    {"txtInt", &PageWidgets::txtInt, "", {2520, 1920, 375, 255}},
+    {"Label1(13)", Label{&PageWidgets::txtAct}, "Act:", {3240, 1200, 300, 210}},
+    {"txtAct", &PageWidgets::txtAct, "", {3600, 1200, 375, 255}},
+    {"Label1(14)", Label{&PageWidgets::txtFate}, "Fte:", {3240, 1560, 270, 210}},
+    {"txtFate", &PageWidgets::txtFate, "", {3600, 1560, 375, 255}},
+    {"cmdGold", &PageWidgets::cmdGold, "&Max Out Gold - NO", {0, 2400, 1695, 375}},
+    {"Label2", Label{nullptr}, "Made by fans, for fans", {2520, 2520, 1695, 210}},
+    {"Label1(15)", Label{&PageWidgets::txtExp}, "Exp:", {3240, 1920, 315, 210}},
+    {"txtExp", &PageWidgets::txtExp, "", {3600, 1920, 615, 255}},
 };
 
 // Horizontal divider lines across the page, one pixel thick.
@@ -81,25 +124,36 @@ inline constexpr Line DividerLines[] = {
     {"Line1(2)", 0, 2280, 4200},
 };
 
-// Which member field each numeric box edits.
+// Which member field each numeric box edits, and the name a screen reader gives it.
+// The two boxes of a pair share one label, so their names tell them apart.
 struct NumericBox
 {
-    const char* name;
+    TextBoxSlot box;
     Process::MemberField field;
+    const char* accessibleName;
 };
 
 inline constexpr NumericBox NumericBoxes[] = {
-    {"txtExp", Process::MemberField::Exp},   {"txtLevel", Process::MemberField::Level},
-    {"txtHPL", Process::MemberField::HPL},   {"txtHPR", Process::MemberField::HPR},
-    {"txtAPL", Process::MemberField::APL},   {"txtAPR", Process::MemberField::APR},
-    {"txtStr", Process::MemberField::Str},   {"txtAgl", Process::MemberField::Agl},
-    {"txtVig", Process::MemberField::Vig},   {"txtWis", Process::MemberField::Wis},
-    {"txtMag", Process::MemberField::Mag},   {"txtLuck", Process::MemberField::Luck},
-    {"txtAtk", Process::MemberField::Atk},   {"txtDef", Process::MemberField::Def},
-    {"txtInt", Process::MemberField::Int},   {"txtFate", Process::MemberField::Fate},
-    {"txtAct", Process::MemberField::Act},
+    {&PageWidgets::txtExp, Process::MemberField::Exp, "Exp"},
+    {&PageWidgets::txtLevel, Process::MemberField::Level, "Level"},
+    {&PageWidgets::txtHPL, Process::MemberField::HPL, "HP left"},
+    {&PageWidgets::txtHPR, Process::MemberField::HPR, "HP right"},
+    {&PageWidgets::txtAPL, Process::MemberField::APL, "AP left"},
+    {&PageWidgets::txtAPR, Process::MemberField::APR, "AP right"},
+    {&PageWidgets::txtStr, Process::MemberField::Str, "Str"},
+    {&PageWidgets::txtAgl, Process::MemberField::Agl, "Agl"},
+    {&PageWidgets::txtVig, Process::MemberField::Vig, "Vig"},
+    {&PageWidgets::txtWis, Process::MemberField::Wis, "Wis"},
+    {&PageWidgets::txtMag, Process::MemberField::Mag, "Mag"},
+    {&PageWidgets::txtLuck, Process::MemberField::Luck, "Lck"},
+    {&PageWidgets::txtAtk, Process::MemberField::Atk, "Atk"},
+    {&PageWidgets::txtDef, Process::MemberField::Def, "Def"},
+    {&PageWidgets::txtInt, Process::MemberField::Int, "Int"},
+    {&PageWidgets::txtFate, Process::MemberField::Fate, "Fte"},
+    {&PageWidgets::txtAct, Process::MemberField::Act, "Act"},
 };
 
+inline constexpr char NameAccessibleName[] = "Name";
 inline constexpr int NameLength = 4; // characters the name box takes
 
 } // namespace EditorLayout

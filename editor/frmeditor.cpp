@@ -2,36 +2,39 @@
 
 #include "about/frmabout.h"
 #include "editor/busycursor.h"
-#include "editor/editorlayout.h"
+#include "editor/questions.h"
+#include "editor/recentfiles.h"
 #include "state/namecodec.h"
 #include "state/statefile.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
+#include <QTimer>
 #include <QValidator>
 
 #include <algorithm>
+#include <variant>
 
 namespace {
 
+const QString Caption = QString::fromUtf8(EditorLayout::Caption);
 const QString GoldOn = QStringLiteral("Max Out Gold - OK");
 const QString GoldOff = QStringLiteral("Max Out Gold - NO");
-
-// The gold choice lives in the button's caption: "... - OK" means max it on save.
-bool goldIsOn(const QPushButton* button)
-{
-    return button->text().endsWith(u"OK");
-}
 
 QRect pixels(const EditorLayout::Box& box)
 {
@@ -50,25 +53,93 @@ public:
     }
 };
 
-QWidget* createControl(const EditorLayout::Control& control, QWidget* page)
+template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
+
+// Creates the widget of one row of the page and keeps it where the row says.
+QWidget* createControl(const EditorLayout::Control& control, QWidget* page, EditorLayout::PageWidgets& widgets)
 {
-    using EditorLayout::Kind;
+    using Widgets = EditorLayout::PageWidgets;
     const QString caption = QString::fromUtf8(control.caption);
-    QWidget* widget = nullptr;
-    switch (control.kind) {
-    case Kind::Label: widget = new QLabel(caption, page); break;
-    case Kind::TextBox: widget = new QLineEdit(page); break;
-    case Kind::CheckBox: widget = new QCheckBox(caption, page); break;
-    case Kind::Button: widget = new QPushButton(caption, page); break;
-    }
+    QWidget* widget = std::visit(
+        Overloaded{
+            [&](EditorLayout::Label) -> QWidget* { return new QLabel(caption, page); },
+            [&](QLineEdit* Widgets::*slot) -> QWidget* {
+                auto* box = new QLineEdit(page);
+                box->setAcceptDrops(false); // a dropped state opens in the window, not as text in a box
+                return widgets.*slot = box;
+            },
+            [&](QCheckBox* Widgets::*slot) -> QWidget* { return widgets.*slot = new QCheckBox(caption, page); },
+            [&](QPushButton* Widgets::*slot) -> QWidget* { return widgets.*slot = new QPushButton(caption, page); },
+        },
+        control.slot);
     widget->setObjectName(QString::fromUtf8(control.name));
-    if (control.kind == Kind::Label) {
+    if (std::holds_alternative<EditorLayout::Label>(control.slot)) {
         widget->move(pixels(control.box).topLeft());
         widget->adjustSize(); // a label is as wide as its caption
     } else {
         widget->setGeometry(pixels(control.box));
     }
     return widget;
+}
+
+// Whether a box is wide enough to show all of its text.
+bool textFits(const QLineEdit* box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->contentsRect();
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents =
+        box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).marginsRemoved(box->textMargins());
+    constexpr int TextMargin = 2; // kept clear by the box on each side of its text
+    return box->fontMetrics().horizontalAdvance(box->text()) <= contents.width() - 2 * TextMargin;
+}
+
+// The box's tooltip names its range, and shows the whole text when the box is too
+// narrow for it.
+void keepToolTip(QLineEdit* box, const QString& range)
+{
+    const auto update = [box, range] {
+        box->setToolTip(textFits(box) ? range : QStringLiteral("%1\nWhole value: %2").arg(range, box->text()));
+    };
+    update();
+    QObject::connect(box, &QLineEdit::textChanged, box, update);
+}
+
+// The one local file a drag carries, or an empty string when it carries anything
+// else: several files, a web address, text.
+QString draggedStateFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return {};
+    return urls.constFirst().toLocalFile();
+}
+
+// Takes a drag of one state file as a copy, never a move: a move would let the
+// source delete the file once it is dropped.
+bool acceptStateDrag(QDropEvent* event)
+{
+    if (draggedStateFile(event->mimeData()).isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+// Where the open dialog starts: the folder of the state loaded last, while it exists.
+QString lastStateFolder()
+{
+    const QStringList recent = RecentFiles::list();
+    if (recent.isEmpty())
+        return {};
+    const QFileInfo folder(QFileInfo(recent.constFirst()).absolutePath());
+    return folder.isDir() ? folder.filePath() : QString();
 }
 
 } // namespace
@@ -80,8 +151,9 @@ frmEditor::frmEditor(std::unique_ptr<StateFileChooser> chooser, QWidget* parent)
       OSdlg(std::move(chooser))
 {
     setObjectName(QStringLiteral("frmEditor"));
-    setWindowTitle(QStringLiteral("Quorvane I Save State Editor"));
+    setWindowTitle(Caption);
     setWindowIcon(Pictures::EditorIcon());
+    setAcceptDrops(true);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(EditorLayout::FontPointSize);
     setFont(font);
@@ -116,6 +188,13 @@ void frmEditor::createMenus()
     mnuFileLoad->setObjectName(QStringLiteral("mnuFileLoad"));
     mnuFileLoad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
 
+    mnuFileRecent = mnuFile->addMenu(QStringLiteral("Open &Recent"));
+    mnuFileRecent->setObjectName(QStringLiteral("mnuFileRecent"));
+    mnuFileRecent->setToolTipsVisible(true); // each item's tooltip is its full path
+    // Another editor window may have loaded a state meanwhile.
+    connect(mnuFile, &QMenu::aboutToShow, this, &frmEditor::updateRecentMenu);
+    updateRecentMenu();
+
     mnuFileSave = mnuFile->addAction(QStringLiteral("&Save"), this, &frmEditor::mnuFileSave_Click);
     mnuFileSave->setObjectName(QStringLiteral("mnuFileSave"));
     mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -139,13 +218,20 @@ void frmEditor::createPage(QWidget* client)
     picOptions->setEnabled(false);
 
     QWidget* previous = tbsOptions;
+    std::vector<std::pair<QLabel*, EditorLayout::TextBoxSlot>> buddies;
     for (const EditorLayout::Control& control : EditorLayout::PageControls) {
-        QWidget* widget = createControl(control, picOptions);
+        QWidget* widget = createControl(control, picOptions, m_page);
+        if (const auto* label = std::get_if<EditorLayout::Label>(&control.slot); label && label->buddy)
+            buddies.emplace_back(static_cast<QLabel*>(widget), label->buddy);
         if (widget->focusPolicy() & Qt::TabFocus) {
             setTabOrder(previous, widget);
             previous = widget;
         }
     }
+    // A label may come before its box in the table.
+    for (const auto& [label, box] : buddies)
+        label->setBuddy(m_page.*box);
+
     for (const EditorLayout::Line& line : EditorLayout::DividerLines) {
         auto* divider = new QFrame(picOptions);
         divider->setObjectName(QString::fromUtf8(line.name));
@@ -155,29 +241,29 @@ void frmEditor::createPage(QWidget* client)
         divider->setGeometry(QRect(Twips::point(line.left, line.top), Twips::point(line.right, line.top)));
     }
 
-    txtName = picOptions->findChild<QLineEdit*>(QStringLiteral("txtName"));
+    QLineEdit* txtName = m_page.txtName;
     txtName->setMaxLength(EditorLayout::NameLength);
     txtName->setValidator(new NameValidator(txtName));
+    txtName->setAccessibleName(QString::fromUtf8(EditorLayout::NameAccessibleName));
+    keepToolTip(txtName, QStringLiteral("Up to %1 characters").arg(EditorLayout::NameLength));
     connect(txtName, &QLineEdit::textEdited, this, &frmEditor::txtName_Change);
 
     for (const EditorLayout::NumericBox& numeric : EditorLayout::NumericBoxes) {
-        auto* box = picOptions->findChild<QLineEdit*>(QString::fromUtf8(numeric.name));
-        numericBoxes.emplace_back(box, numeric.field);
+        QLineEdit* box = m_page.*numeric.box;
+        box->setAccessibleName(QString::fromUtf8(numeric.accessibleName));
+        keepToolTip(box, QStringLiteral("0 to %1").arg(Process::FieldMaximum(numeric.field)));
         connect(box, &QLineEdit::textEdited, this, [this, box, field = numeric.field] { numericBox_Change(box, field); });
     }
 
-    chkAilments = picOptions->findChild<QCheckBox*>(QStringLiteral("chkAilments"));
-    connect(chkAilments, &QCheckBox::clicked, this, &frmEditor::chkAilments_Click);
-
-    cmdGold = picOptions->findChild<QPushButton*>(QStringLiteral("cmdGold"));
-    connect(cmdGold, &QPushButton::clicked, this, &frmEditor::cmdGold_Click);
+    connect(m_page.chkAilments, &QCheckBox::clicked, this, &frmEditor::chkAilments_Click);
+    connect(m_page.cmdGold, &QPushButton::clicked, this, &frmEditor::cmdGold_Click);
 }
 
 // Shows the member of the selected tab. Only the user's own edits store into the
 // record: putting values on the page never changes them.
 void frmEditor::tbsOptions_Click()
 {
-    if (!mnuFileSave->isEnabled()) // nothing loaded yet
+    if (FileName.isEmpty()) // nothing loaded yet
         return;
     m_state.CurrentMember = tbsOptions->currentIndex() + 1;
     showMember();
@@ -186,10 +272,10 @@ void frmEditor::tbsOptions_Click()
 void frmEditor::showMember()
 {
     const int member = m_state.CurrentMember;
-    txtName->setText(Process::ShownName(m_state.Party(member).Name));
-    for (const auto& [box, field] : numericBoxes)
-        box->setText(Process::FieldText(m_state, member, field));
-    chkAilments->setChecked(m_state.Party(member).Ailments == 0);
+    m_page.txtName->setText(Process::ShownName(m_state.Party(member).Name));
+    for (const EditorLayout::NumericBox& numeric : EditorLayout::NumericBoxes)
+        (m_page.*numeric.box)->setText(Process::FieldText(m_state, member, numeric.field));
+    m_page.chkAilments->setChecked(m_state.Party(member).Ailments == 0);
 }
 
 // The page takes input only once a load has shown a member, so the edit handlers
@@ -199,7 +285,8 @@ void frmEditor::txtName_Change()
 {
     if (!m_state.hasCurrentMember())
         return;
-    Process::EditName(m_state, txtName->text());
+    Process::EditName(m_state, m_page.txtName->text());
+    setUnsavedEdits(true);
 }
 
 void frmEditor::numericBox_Change(QLineEdit* box, Process::MemberField field)
@@ -209,54 +296,98 @@ void frmEditor::numericBox_Change(QLineEdit* box, Process::MemberField field)
     const QString kept = Process::EditField(m_state, field, box->text());
     if (kept != box->text())
         box->setText(kept);
+    setUnsavedEdits(true);
 }
 
 void frmEditor::chkAilments_Click()
 {
     if (!m_state.hasCurrentMember())
         return;
-    Process::EditAilments(m_state, chkAilments->isChecked());
+    Process::EditAilments(m_state, m_page.chkAilments->isChecked());
+    setUnsavedEdits(true);
 }
 
+// The choice applies to every later save until the button is clicked again.
 void frmEditor::cmdGold_Click()
 {
-    cmdGold->setText(goldIsOn(cmdGold) ? GoldOff : GoldOn);
+    m_maxGold = !m_maxGold;
+    m_page.cmdGold->setText(m_maxGold ? GoldOn : GoldOff);
+    setUnsavedEdits(true);
 }
 
 void frmEditor::mnuFileLoad_Click()
 {
-    const QString chosen = OSdlg->chooseStateFile(this);
-    if (chosen.isEmpty())
+    if (!maybeSave())
         return;
+    const QString chosen = OSdlg->chooseStateFile(this, lastStateFolder());
+    if (!chosen.isEmpty())
+        loadFile(chosen);
+}
+
+bool frmEditor::loadFile(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString absolutePath = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     Process::FileResult result;
     {
         BusyCursor busy;
-        result = Process::LoadState(chosen, m_state);
+        result = Process::LoadState(absolutePath, m_state);
     }
     if (!result.ok()) {
         reportFailure(result.error);
-        return;
+        return false;
     }
-    FileName = chosen;
+    setCurrentFile(absolutePath);
     mnuFileSave->setEnabled(true);
     picOptions->setEnabled(true);
     tbsOptions_Click();
+    return true;
 }
 
 void frmEditor::mnuFileSave_Click()
 {
+    save();
+}
+
+bool frmEditor::save()
+{
     Process::FileResult result;
     {
         BusyCursor busy;
-        result = Process::SaveState(FileName, goldIsOn(cmdGold), m_state);
+        result = Process::SaveState(FileName, m_maxGold, m_state);
     }
-    if (!result.ok())
+    if (!result.ok()) {
         reportFailure(result.error);
+        return false;
+    }
+    setUnsavedEdits(false);
+    return true;
+}
+
+bool frmEditor::maybeSave()
+{
+    if (!m_unsavedEdits)
+        return true;
+    switch (Questions::askSaveChanges(this, FileName)) {
+    case Questions::SaveChanges::Save: return save();
+    case Questions::SaveChanges::Discard: return true;
+    case Questions::SaveChanges::Cancel: break;
+    }
+    return false;
 }
 
 void frmEditor::mnuFileExit_Click()
 {
     close();
+}
+
+void frmEditor::closeEvent(QCloseEvent* event)
+{
+    if (maybeSave())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void frmEditor::mnuFileAbout_Click()
@@ -265,8 +396,78 @@ void frmEditor::mnuFileAbout_Click()
     about.exec();
 }
 
+void frmEditor::openRecentFile(const QString& path)
+{
+    if (!maybeSave())
+        return;
+    if (!loadFile(path)) {
+        RecentFiles::remove(path);
+        updateRecentMenu();
+    }
+}
+
+void frmEditor::updateRecentMenu()
+{
+    // An item may be running this very update, so the old items go later.
+    for (QAction* item : mnuFileRecent->actions()) {
+        mnuFileRecent->removeAction(item);
+        item->deleteLater();
+    }
+    const QStringList paths = RecentFiles::list();
+    for (int i = 0; i < paths.size(); ++i) {
+        QString name = QFileInfo(paths[i]).fileName();
+        name.replace(u'&', QStringLiteral("&&")); // shown as it is, not as an access key
+        QAction* item = mnuFileRecent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        item->setToolTip(QDir::toNativeSeparators(paths[i]));
+        connect(item, &QAction::triggered, this, [this, path = paths[i]] { openRecentFile(path); });
+    }
+    mnuFileRecent->setEnabled(!paths.isEmpty());
+}
+
+void frmEditor::dragEnterEvent(QDragEnterEvent* event)
+{
+    acceptStateDrag(event);
+}
+
+void frmEditor::dragMoveEvent(QDragMoveEvent* event)
+{
+    acceptStateDrag(event);
+}
+
+void frmEditor::dropEvent(QDropEvent* event)
+{
+    if (!acceptStateDrag(event))
+        return;
+    // Opened once the drop is over, so that the source is not kept waiting while
+    // the editor asks about unsaved edits.
+    QTimer::singleShot(0, this, [this, path = draggedStateFile(event->mimeData())] {
+        if (maybeSave())
+            loadFile(path);
+    });
+}
+
+void frmEditor::setCurrentFile(const QString& path)
+{
+    FileName = path;
+    setWindowFilePath(path);
+    // "[*]" is where the title marks unsaved edits; doubled, it shows as itself.
+    QString name = QFileInfo(path).fileName();
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(QStringLiteral("%1[*] - %2").arg(name, Caption));
+    setUnsavedEdits(false);
+    RecentFiles::add(path);
+    updateRecentMenu();
+}
+
+void frmEditor::setUnsavedEdits(bool unsaved)
+{
+    m_unsavedEdits = unsaved;
+    setWindowModified(unsaved);
+}
+
 void frmEditor::reportFailure(const QString& message)
 {
-    QMessageBox box(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, Caption, message, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }

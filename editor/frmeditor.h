@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/editorlayout.h"
 #include "editor/statefilechooser.h"
 #include "state/editorstate.h"
 #include "state/memberfields.h"
@@ -7,12 +8,10 @@
 #include <QMainWindow>
 
 #include <memory>
-#include <vector>
 
 class QAction;
-class QCheckBox;
 class QLineEdit;
-class QPushButton;
+class QMenu;
 class QTabWidget;
 
 // The editor's main window: pick a member on the tab strip, edit the member page,
@@ -25,9 +24,22 @@ public:
     explicit frmEditor(std::unique_ptr<StateFileChooser> chooser = std::make_unique<DialogStateFileChooser>(),
                        QWidget* parent = nullptr);
 
+    // Loads a state file and shows the member of the selected tab; on failure says
+    // why and keeps what the editor held. Every way of opening a state ends here;
+    // the ones that could replace unsaved edits ask about them first.
+    bool loadFile(const QString& path);
+
     const Process::EditorState& editorState() const { return m_state; }
     // The state file that Save writes to: the last one loaded successfully.
     const QString& fileName() const { return FileName; }
+    // Whether the party holds edits that have not been saved.
+    bool hasUnsavedEdits() const { return m_unsavedEdits; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private slots:
     void tbsOptions_Click();
@@ -39,22 +51,32 @@ private slots:
     void mnuFileSave_Click();
     void mnuFileExit_Click();
     void mnuFileAbout_Click();
+    void openRecentFile(const QString& path);
 
 private:
     void createMenus();
     void createPage(QWidget* client);
     void showMember();
+    void updateRecentMenu();
+
+    bool save();
+    // Asks about unsaved edits; false when the user chose to keep them on screen.
+    bool maybeSave();
+    void setCurrentFile(const QString& path);
+    void setUnsavedEdits(bool unsaved);
     void reportFailure(const QString& message);
 
+    // The editor's own state; the widgets only show it.
     Process::EditorState m_state;
+    QString FileName; // empty until a state has loaded
+    bool m_maxGold = false;
+    bool m_unsavedEdits = false;
+
     std::unique_ptr<StateFileChooser> OSdlg;
-    QString FileName;
 
     QTabWidget* tbsOptions = nullptr;
     QWidget* picOptions = nullptr;
-    QLineEdit* txtName = nullptr;
-    std::vector<std::pair<QLineEdit*, Process::MemberField>> numericBoxes;
-    QCheckBox* chkAilments = nullptr;
-    QPushButton* cmdGold = nullptr;
+    EditorLayout::PageWidgets m_page;
     QAction* mnuFileSave = nullptr;
+    QMenu* mnuFileRecent = nullptr;
 };

@@ -10,13 +10,14 @@ class StateFileChooser
 {
 public:
     virtual ~StateFileChooser() = default;
-    // The chosen file, or an empty string when the user cancelled.
-    virtual QString chooseStateFile(QWidget* parent) = 0;
+    // The chosen file, or an empty string when the user cancelled. The choice
+    // starts in startFolder unless that is empty.
+    virtual QString chooseStateFile(QWidget* parent, const QString& startFolder) = 0;
 };
 
 // The open dialog: existing files matching "*.zs*" only.
 class DialogStateFileChooser : public StateFileChooser
 {
 public:
-    QString chooseStateFile(QWidget* parent) override;
+    QString chooseStateFile(QWidget* parent, const QString& startFolder) override;
 };

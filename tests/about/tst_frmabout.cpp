@@ -67,6 +67,8 @@ private slots:
             QVERIFY2(lines[empty].isEmpty(), qPrintable(QString::number(empty)));
         for (int filled : {2, 3, 5, 7, 8})
             QVERIFY2(!lines[filled].isEmpty(), qPrintable(QString::number(filled)));
+        // The same release as --version reports: the project's version.
+        QCOMPARE(lines[3], QStringLiteral("Release " PROJECT_VERSION_TEXT));
         QVERIFY(lines[7].startsWith(QStringLiteral("https://")));
         QVERIFY(lines[8].contains(u'@'));
     }

@@ -7,21 +7,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
-
-class FixedChooser : public StateFileChooser
-{
-public:
-    explicit FixedChooser(QString path) : m_path(std::move(path)) {}
-    QString chooseStateFile(QWidget*) override { return m_path; }
-
-private:
-    QString m_path;
-};
 
 struct DemoMember
 {
@@ -65,13 +56,15 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("demo.zs1"));
+    // The demo's recent states stay out of the user's own list.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    const QString path = dir.filePath(QStringLiteral("Game.zs1"));
     writeFile(path, demoState());
 
-    frmEditor window(std::make_unique<FixedChooser>(path));
+    frmEditor window;
     const int tab = argc > 1 ? qBound(1, QString::fromLocal8Bit(argv[1]).toInt(), 4) : 1;
     window.findChild<QTabWidget*>(QStringLiteral("tbsOptions"))->setCurrentIndex(tab - 1);
-    window.findChild<QAction*>(QStringLiteral("mnuFileLoad"))->trigger();
+    window.loadFile(path);
     window.show();
     if (argc > 2 && QByteArray(argv[2]) == "about") // the About window over the editor
         QTimer::singleShot(0, window.findChild<QAction*>(QStringLiteral("mnuFileAbout")), &QAction::trigger);

@@ -1,14 +1,40 @@
 #include "tests/editor/editorfixture.h"
 
+#include "editor/recentfiles.h"
 #include "tests/support/statefixture.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
+
+void useEmptyTestSettings()
+{
+    static QTemporaryDir folder;
+    static const bool redirected = [] {
+        if (!folder.isValid())
+            qFatal("No folder for the test settings");
+        QStandardPaths::setTestModeEnabled(true);
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+                QSettings::setPath(format, scope, folder.path());
+        return true;
+    }();
+    Q_UNUSED(redirected);
+    for (const QString& path : RecentFiles::list())
+        RecentFiles::remove(path);
+}
 
 EditorFixture::EditorFixture()
 {
+    useEmptyTestSettings();
     statePath = dir.filePath(QStringLiteral("game.zs1"));
     stateImage = randomStateImage(31);
     writeFile(statePath, stateImage);
@@ -39,4 +65,53 @@ void EditorFixture::type(const char* box, const QString& text)
         else // no key of its own: sent as the text of a key press
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+EditorFixture::Drag EditorFixture::drag(QWidget* over, const QMimeData& data, Qt::DropActions actions, bool drop,
+                                       Qt::KeyboardModifiers keys)
+{
+    QWindow* window = this->window->windowHandle();
+    const QPoint at = over->mapTo(this->window.get(), over->rect().center());
+    Drag result;
+
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, keys);
+    QCoreApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, keys);
+    QCoreApplication::sendEvent(window, &move);
+    result.accepted = enter.isAccepted() && move.isAccepted();
+    result.action = result.accepted ? move.dropAction() : Qt::IgnoreAction;
+    if (result.accepted && drop) {
+        QDropEvent dropped(at, actions, &data, Qt::LeftButton, keys);
+        dropped.setDropAction(result.action);
+        QCoreApplication::sendEvent(window, &dropped);
+        result.accepted = dropped.isAccepted();
+        result.action = dropped.dropAction();
+    } else {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(window, &leave);
+    }
+    return result;
+}
+
+QString EditorFixture::makeState(const QString& name, quint32 seed)
+{
+    const QString path = dir.filePath(name);
+    writeFile(path, randomStateImage(seed));
+    return path;
+}
+
+QStringList EditorFixture::recentItems() const
+{
+    QStringList shown;
+    for (QAction* item : find<QMenu>("mnuFileRecent")->actions())
+        shown << item->text();
+    return shown;
+}
+
+QAction* EditorFixture::recentItem(const QString& path) const
+{
+    for (QAction* item : find<QMenu>("mnuFileRecent")->actions())
+        if (item->toolTip() == QDir::toNativeSeparators(path))
+            return item;
+    return nullptr;
 }

@@ -3,6 +3,7 @@
 #include "editor/frmeditor.h"
 
 #include <QAction>
+#include <QMimeData>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -12,16 +13,23 @@
 class ScriptedChooser : public StateFileChooser
 {
 public:
-    QString chooseStateFile(QWidget*) override
+    QString chooseStateFile(QWidget*, const QString& startFolder) override
     {
         ++asked;
+        lastStartFolder = startFolder;
         return next;
     }
     QString next;
     int asked = 0;
+    QString lastStartFolder;
 };
 
+// Keeps the settings of every test in a folder of its own, never the user's, and
+// starts each test with none.
+void useEmptyTestSettings();
+
 // An editor window with a scripted file chooser and a state file of its own.
+// The list of recent states starts empty.
 struct EditorFixture
 {
     EditorFixture();
@@ -38,6 +46,25 @@ struct EditorFixture
     void selectTab(int member);
     // Replaces a box's text by typing, one key at a time.
     void type(const char* box, const QString& text);
+
+    // Drags data over the middle of a widget of the shown window, through the
+    // window as the window system delivers a drag, and drops it there when drop is
+    // set and the window took the drag. actions are those the source offers; the
+    // keys held choose which of them it proposes (Shift: move).
+    struct Drag
+    {
+        bool accepted = false;
+        Qt::DropAction action = Qt::IgnoreAction;
+    };
+    Drag drag(QWidget* over, const QMimeData& data, Qt::DropActions actions, bool drop,
+              Qt::KeyboardModifiers keys = Qt::NoModifier);
+
+    // The items of File > Open Recent, as shown, and the one that opens path.
+    QStringList recentItems() const;
+    QAction* recentItem(const QString& path) const;
+
+    // Another state file in the fixture's folder, different from the first.
+    QString makeState(const QString& name, quint32 seed);
 
     QTemporaryDir dir;
     QString statePath;      // a random state of realistic size

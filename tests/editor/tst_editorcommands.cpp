@@ -89,7 +89,9 @@ private slots:
         f.load(f.statePath);
         f.type("txtStr", QStringLiteral("99"));
         const EditorState edited = f.window->editorState();
+        QuestionAnswerer discard(QStringLiteral("&Discard"));
         f.load(QString());
+        QVERIFY(discard.asked());
         QCOMPARE(f.window->editorState(), edited);
         QCOMPARE(f.window->fileName(), f.statePath);
         QVERIFY(f.action("mnuFileSave")->isEnabled());
@@ -127,8 +129,10 @@ private slots:
         const EditorState edited = f.window->editorState();
         const QString path = prepare(f, name, size);
 
+        QuestionAnswerer discard(QStringLiteral("&Discard"));
         MessageBoxCatcher message;
         f.load(path);
+        QVERIFY(discard.asked());
         QVERIFY(message.seen());
         QCOMPARE(f.window->editorState(), edited);
         QCOMPARE(f.window->fileName(), f.statePath);
@@ -243,13 +247,15 @@ private slots:
         QCOMPARE(quint8(readFile(f.statePath).at(MemberPosition(1) - 1 + 33)), quint8(200));
     }
 
-    void exitWritesNothing()
+    void exitWithDiscardWritesNothing()
     {
         EditorFixture f;
         f.window->show();
         f.load(f.statePath);
         f.type("txtStr", QStringLiteral("1"));
+        QuestionAnswerer discard(QStringLiteral("&Discard"));
         f.action("mnuFileExit")->trigger();
+        QVERIFY(discard.asked());
         QVERIFY(!f.window->isVisible());
         QCOMPARE(readFile(f.statePath), f.stateImage);
     }

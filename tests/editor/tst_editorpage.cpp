@@ -3,10 +3,13 @@
 #include "tests/editor/editorfixture.h"
 #include "tests/support/statefixture.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
@@ -139,16 +142,18 @@ private slots:
         QVERIFY(!bar[1]->menu()); // a command, not a submenu
 
         const auto items = bar[0]->menu()->actions();
-        QCOMPARE(items.size(), 4);
+        QCOMPARE(items.size(), 5);
         QCOMPARE(items[0], f.action("mnuFileLoad"));
         QCOMPARE(items[0]->text(), QStringLiteral("&Load"));
         QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-        QCOMPARE(items[1], f.action("mnuFileSave"));
-        QCOMPARE(items[1]->text(), QStringLiteral("&Save"));
-        QCOMPARE(items[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-        QVERIFY(items[2]->isSeparator());
-        QCOMPARE(items[3], f.action("mnuFileExit"));
-        QCOMPARE(items[3]->text(), QStringLiteral("&Exit"));
+        QCOMPARE(items[1]->menu(), f.find<QMenu>("mnuFileRecent"));
+        QCOMPARE(items[1]->text(), QStringLiteral("Open &Recent"));
+        QCOMPARE(items[2], f.action("mnuFileSave"));
+        QCOMPARE(items[2]->text(), QStringLiteral("&Save"));
+        QCOMPARE(items[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QVERIFY(items[3]->isSeparator());
+        QCOMPARE(items[4], f.action("mnuFileExit"));
+        QCOMPARE(items[4]->text(), QStringLiteral("&Exit"));
     }
 
     void startState()
@@ -383,6 +388,123 @@ private slots:
         QCOMPARE(f.find<QLineEdit>("txtAct")->text(), QString::number(record.Act));
         QCOMPARE(f.find<QLineEdit>("txtFate")->text(), QString::number(record.Fate));
         QCOMPARE(f.find<QCheckBox>("chkAilments")->isChecked(), record.Ailments == 0);
+    }
+
+    // A screen reader finds a name for every control the user can change, and no
+    // two alike, so the two boxes of a pair can be told apart.
+    void accessibleNames()
+    {
+        EditorFixture f;
+        f.load(f.statePath);
+        QMap<QString, QString> names; // accessible name -> control
+        for (QWidget* widget : f.find<QWidget>("picOptions")->findChildren<QWidget*>()) {
+            if (!qobject_cast<QLineEdit*>(widget) && !qobject_cast<QAbstractButton*>(widget))
+                continue;
+            QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(control);
+            const QString name = control->text(QAccessible::Name).trimmed();
+            QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName()));
+            QVERIFY2(!names.contains(name), qPrintable(name + u' ' + names.value(name) + u' ' + widget->objectName()));
+            names.insert(name, widget->objectName());
+        }
+        const QStringList named = names.values();
+        for (const char* box : TextBoxes)
+            QVERIFY2(named.contains(QString::fromUtf8(box)), box);
+        QVERIFY(named.contains(QStringLiteral("chkAilments")));
+        QVERIFY(named.contains(QStringLiteral("cmdGold")));
+        QCOMPARE(names.value(QStringLiteral("HP left")), QStringLiteral("txtHPL"));
+        QCOMPARE(names.value(QStringLiteral("HP right")), QStringLiteral("txtHPR"));
+        QCOMPARE(names.value(QStringLiteral("AP left")), QStringLiteral("txtAPL"));
+        QCOMPARE(names.value(QStringLiteral("AP right")), QStringLiteral("txtAPR"));
+    }
+
+    // Each label names its box, for screen readers as for the label's own buddy.
+    void labelsNameTheirBoxes_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("box");
+        const auto row = [](const char* label, const char* box) {
+            QTest::newRow(label) << QString::fromUtf8(label) << QString::fromUtf8(box);
+        };
+        row("Label1(0)", "txtLevel");
+        row("Label1(1)", "txtName");
+        row("Label1(2)", "txtHPL");
+        row("Label1(3)", "txtAPL");
+        row("Label1(4)", "txtStr");
+        row("Label1(5)", "txtVig");
+        row("Label1(6)", "txtWis");
+        row("Label1(7)", "txtAgl");
+        row("Label1(8)", "txtMag");
+        row("Label1(9)", "txtLuck");
+        row("Label1(10)", "txtAtk");
+        row("Label1(11)", "txtDef");
+        row("Label1(12)", "txtInt");
+        row("Label1(13)", "txtAct");
+        row("Label1(14)", "txtFate");
+        row("Label1(15)", "txtExp");
+    }
+    void labelsNameTheirBoxes()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, box);
+        EditorFixture f;
+        auto* caption = f.window->findChild<QLabel*>(label);
+        auto* edit = f.window->findChild<QLineEdit*>(box);
+        QVERIFY(caption && edit);
+        QCOMPARE(caption->buddy(), edit);
+        QAccessibleInterface* boxInterface = QAccessible::queryAccessibleInterface(edit);
+        bool labelled = false;
+        for (const auto& [other, relation] : boxInterface->relations(QAccessible::Label))
+            labelled = labelled || other->object() == caption;
+        QVERIFY(labelled);
+        // The label's caption is the start of the box's name.
+        QVERIFY2(boxInterface->text(QAccessible::Name).startsWith(caption->text().chopped(1)),
+                 qPrintable(boxInterface->text(QAccessible::Name)));
+    }
+
+    // Each box tells its range, and shows a value too wide for the box in full.
+    void toolTips_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("offset"); // of the field in member 1's record; -1 to type instead
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("toolTip");
+        const auto stored = [](const char* name, const char* box, int offset, const QByteArray& bytes,
+                               const QString& toolTip) {
+            QTest::newRow(name) << QString::fromUtf8(box) << offset << bytes << QString() << toolTip;
+        };
+        stored("Atk that fits", "txtAtk", 29, bytesOf({5, 0}), QStringLiteral("0 to 999"));
+        stored("Atk too wide", "txtAtk", 29, bytesOf({0x1B, 0x0A}), QStringLiteral("0 to 999\nWhole value: 2587"));
+        stored("Def negative", "txtDef", 31, bytesOf({0xFB, 0xFF}), QStringLiteral("0 to 999"));
+        stored("Str", "txtStr", 23, bytesOf({7}), QStringLiteral("0 to 255"));
+        stored("HP in a wide box", "txtHPL", 14, bytesOf({0xB0, 0x04}), QStringLiteral("0 to 999"));
+        stored("Exp at its most", "txtExp", 20, bytesOf({0x9F, 0x86, 0x01}), QStringLiteral("0 to 99999"));
+        stored("Exp too wide", "txtExp", 20, bytesOf({0xFF, 0xFF, 0xFF}), QStringLiteral("0 to 99999\nWhole value: 16777215"));
+        stored("Name", "txtName", 0, bytesOf({193, 130, 131, 132}), QStringLiteral("Up to 4 characters"));
+        QTest::newRow("typed too wide") << QStringLiteral("txtInt") << -1 << QByteArray() << QStringLiteral("12abc")
+                                        << QStringLiteral("0 to 255\nWhole value: 12abc");
+        QTest::newRow("typed back to short") << QStringLiteral("txtInt") << -1 << QByteArray() << QStringLiteral("9")
+                                             << QStringLiteral("0 to 255");
+    }
+    void toolTips()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, offset);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, typed);
+        QFETCH(QString, toolTip);
+        EditorFixture f;
+        QByteArray image = f.stateImage;
+        if (offset >= 0)
+            patch(image, MemberPosition(1) + offset, bytes);
+        QVERIFY(writeFile(f.statePath, image));
+        f.load(f.statePath);
+        if (offset < 0) {
+            f.type(box.toUtf8().constData(), QStringLiteral("12abcdef"));
+            f.type(box.toUtf8().constData(), typed);
+        }
+        QCOMPARE(f.window->findChild<QLineEdit*>(box)->toolTip(), toolTip);
     }
 
     void editsStayWithTheirMember()

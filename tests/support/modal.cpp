@@ -1,35 +1,140 @@
 #include "tests/support/modal.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
+
+#include <deque>
 
 namespace {
 
-void poll(std::function<void(QDialog*)> check, int triesLeft)
+struct Pending
 {
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-        check(dialog);
-        dialog->reject();
+    int ticket;
+    std::function<void(QDialog*)> check;
+};
+
+constexpr int PollMilliseconds = 10;
+constexpr int TriesPerModal = 200;
+
+std::deque<Pending> queue;
+int lastTicket = 0;
+int triesLeft = TriesPerModal;
+bool pollScheduled = false;
+
+void schedulePoll();
+
+// Deals with the modal window on screen, if any, for the first check waiting.
+void poll()
+{
+    pollScheduled = false;
+    if (queue.empty())
         return;
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog && dialog->isVisible()) {
+        const Pending first = std::move(queue.front());
+        queue.pop_front();
+        triesLeft = TriesPerModal;
+        first.check(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    } else if (--triesLeft <= 0) { // it never opened
+        queue.pop_front();
+        triesLeft = TriesPerModal;
     }
-    if (triesLeft > 0)
-        QTimer::singleShot(10, [check = std::move(check), triesLeft] { poll(check, triesLeft - 1); });
+    schedulePoll();
+}
+
+void schedulePoll()
+{
+    if (pollScheduled || queue.empty())
+        return;
+    pollScheduled = true;
+    QTimer::singleShot(PollMilliseconds, poll);
+}
+
+int enqueue(std::function<void(QDialog*)> check)
+{
+    if (queue.empty())
+        triesLeft = TriesPerModal;
+    queue.push_back({++lastTicket, std::move(check)});
+    schedulePoll();
+    return lastTicket;
+}
+
+// A check whose owner is gone must not take a later test's window.
+void cancel(int ticket)
+{
+    std::erase_if(queue, [ticket](const Pending& pending) { return pending.ticket == ticket; });
+}
+
+void note(QMessageBox* box, SeenMessageBox& seen)
+{
+    seen.seen = true;
+    seen.text = box->text();
+    for (QAbstractButton* button : box->buttons())
+        seen.buttons << button->text();
+    if (box->defaultButton())
+        seen.defaultButton = box->defaultButton()->text();
+    if (box->escapeButton())
+        seen.escapeButton = box->escapeButton()->text();
 }
 
 } // namespace
 
 void onNextModal(std::function<void(QDialog*)> check)
 {
-    QTimer::singleShot(0, [check = std::move(check)] { poll(check, 200); });
+    enqueue(std::move(check));
 }
 
 MessageBoxCatcher::MessageBoxCatcher()
+    : m_ticket(enqueue([seen = m_seen](QDialog* dialog) {
+          if (auto* box = qobject_cast<QMessageBox*>(dialog))
+              note(box, *seen);
+      }))
 {
-    onNextModal([text = m_text, seen = m_seen](QDialog* dialog) {
-        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-            *text = box->text();
-            *seen = true;
-        }
-    });
+}
+
+MessageBoxCatcher::~MessageBoxCatcher()
+{
+    cancel(m_ticket);
+}
+
+QuestionAnswerer::QuestionAnswerer(const QString& buttonCaption)
+    : m_ticket(enqueue([seen = m_seen, buttonCaption](QDialog* dialog) {
+          auto* box = qobject_cast<QMessageBox*>(dialog);
+          if (!box)
+              return;
+          note(box, *seen);
+          for (QAbstractButton* button : box->buttons()) {
+              if (button->text() == buttonCaption) {
+                  seen->pressed = buttonCaption;
+                  QTest::mouseClick(button, Qt::LeftButton);
+                  seen->closedByAnswer = !box->isVisible();
+                  return;
+              }
+          }
+      }))
+{
+}
+
+QuestionAnswerer::QuestionAnswerer(Key)
+    : m_ticket(enqueue([seen = m_seen](QDialog* dialog) {
+          auto* box = qobject_cast<QMessageBox*>(dialog);
+          if (!box)
+              return;
+          note(box, *seen);
+          seen->pressed = QStringLiteral("Escape");
+          QTest::keyClick(box, Qt::Key_Escape);
+          seen->closedByAnswer = !box->isVisible();
+      }))
+{
+}
+
+QuestionAnswerer::~QuestionAnswerer()
+{
+    cancel(m_ticket);
 }

@@ -2,25 +2,64 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
 
 // Runs check on the next modal window that opens (for example a message box shown
-// by exec()), then closes it, so that a test can drive a command that waits for
-// the user. Gives up after about two seconds.
+// by exec()), then closes it unless check did, so that a test can drive a command
+// that waits for the user. Several calls deal with modal windows in the order they
+// were made. Each gives up after about two seconds.
 void onNextModal(std::function<void(QDialog*)> check);
 
-// The text of the next message box, which is then dismissed; call it before the
-// command that shows the box. Empty when none opened.
+// What a test saw of one message box.
+struct SeenMessageBox
+{
+    bool seen = false;
+    QString text;
+    QStringList buttons;  // captions, access keys included ("&Save")
+    QString defaultButton;
+    QString escapeButton;
+    QString pressed;      // the caption of the button the test pressed, or "Escape"
+    bool closedByAnswer = false; // the box closed at that press, not when the test gave up
+};
+
+// The text of the next message box, which is then dismissed; make it before the
+// command that shows the box. Empty when none opened; while one lives, it waits
+// for its box and no later one.
 class MessageBoxCatcher
 {
 public:
     MessageBoxCatcher();
-    QString text() const { return *m_text; }
-    bool seen() const { return *m_seen; }
+    ~MessageBoxCatcher();
+    MessageBoxCatcher(const MessageBoxCatcher&) = delete;
+    MessageBoxCatcher& operator=(const MessageBoxCatcher&) = delete;
+
+    QString text() const { return m_seen->text; }
+    bool seen() const { return m_seen->seen; }
 
 private:
-    std::shared_ptr<QString> m_text = std::make_shared<QString>();
-    std::shared_ptr<bool> m_seen = std::make_shared<bool>(false);
+    std::shared_ptr<SeenMessageBox> m_seen = std::make_shared<SeenMessageBox>();
+    int m_ticket;
+};
+
+// Answers the next question (a message box with buttons of its own) as a user
+// does: by clicking the button with the given caption, or by pressing Escape.
+class QuestionAnswerer
+{
+public:
+    enum Key { EscapeKey };
+    explicit QuestionAnswerer(const QString& buttonCaption);
+    explicit QuestionAnswerer(Key);
+    ~QuestionAnswerer();
+    QuestionAnswerer(const QuestionAnswerer&) = delete;
+    QuestionAnswerer& operator=(const QuestionAnswerer&) = delete;
+
+    const SeenMessageBox& question() const { return *m_seen; }
+    bool asked() const { return m_seen->seen; }
+
+private:
+    std::shared_ptr<SeenMessageBox> m_seen = std::make_shared<SeenMessageBox>();
+    int m_ticket;
 };

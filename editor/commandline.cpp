@@ -1,0 +1,69 @@
+#include "editor/commandline.h"
+
+#include "about/version.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct EditorOptions
+{
+    QCommandLineOption help;
+    QCommandLineOption version;
+};
+
+EditorOptions describe(QCommandLineParser& parser)
+{
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(Version::Text));
+    parser.setApplicationDescription(
+        QStringLiteral("Quorvane I Save State Editor: edits the party in a ZSNES save state of Quorvane I."));
+    EditorOptions options{parser.addHelpOption(), parser.addVersionOption()};
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("The save state to open, such as Game.zst or Game.zs1."),
+                                 QStringLiteral("[file]"));
+    return options;
+}
+
+} // namespace
+
+void answerHelpOrVersion(int& argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    const EditorOptions options = describe(parser);
+    // Errors are left to the full reading: Qt's own options, such as -platform,
+    // are known only once the application object has taken them.
+    parser.parse(arguments);
+    if (!parser.isSet(options.version) && !parser.isSet(options.help))
+        return;
+    QCoreApplication textOnly(argc, argv); // the help text needs one; no window does
+    if (parser.isSet(options.version))
+        parser.showVersion();
+    parser.showHelp(EXIT_SUCCESS);
+}
+
+QString stateFileFromCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    describe(parser);
+    parser.process(arguments);
+
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fputs(qPrintable(QStringLiteral("%1: give one save state at most; the editor opens one at a time.\n")
+                                  .arg(QCoreApplication::applicationName())),
+                   stderr);
+        std::exit(EXIT_FAILURE);
+    }
+    if (files.isEmpty() || files.constFirst().isEmpty())
+        return {};
+    return QDir::cleanPath(QFileInfo(files.constFirst()).absoluteFilePath());
+}

@@ -1,0 +1,43 @@
+#include "editor/questions.h"
+
+#include "editor/editorlayout.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+
+namespace Questions {
+
+int ask(QWidget* parent, const Question& question)
+{
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(EditorLayout::Caption), question.text,
+                    QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    std::vector<QPushButton*> buttons;
+    for (const Choice& choice : question.choices)
+        buttons.push_back(box.addButton(choice.text, choice.role));
+    box.setDefaultButton(buttons.at(question.defaultChoice));
+    box.setEscapeButton(buttons.at(question.escapeChoice));
+    box.exec();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i])
+            return int(i);
+    return question.escapeChoice; // closed some other way
+}
+
+SaveChanges askSaveChanges(QWidget* parent, const QString& filePath)
+{
+    // In the order of SaveChanges.
+    const Question question{
+        QStringLiteral("Save changes to %1?").arg(QFileInfo(filePath).fileName()),
+        {
+            {QStringLiteral("&Save"), QMessageBox::AcceptRole},
+            {QStringLiteral("&Discard"), QMessageBox::DestructiveRole},
+            {QStringLiteral("Cancel"), QMessageBox::RejectRole},
+        },
+        int(SaveChanges::Save),
+        int(SaveChanges::Cancel),
+    };
+    return SaveChanges(ask(parent, question));
+}
+
+} // namespace Questions

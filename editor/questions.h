@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+
+// The questions the editor asks before it goes on with something that cannot be
+// undone.
+namespace Questions {
+
+struct Choice
+{
+    QString text; // the button's caption, with its access key ("&Save")
+    QMessageBox::ButtonRole role;
+};
+
+struct Question
+{
+    QString text; // shown as plain text, so file names show as they are
+    std::vector<Choice> choices;
+    int defaultChoice = 0; // pressed by Enter
+    int escapeChoice = 0;  // pressed by Escape and by closing the box
+};
+
+// Asks the question in a modal message box over parent; returns the index of the
+// choice the user made.
+int ask(QWidget* parent, const Question& question);
+
+enum class SaveChanges { Save, Discard, Cancel };
+
+// "Save changes to <file name>?" before unsaved edits would be thrown away. Only the
+// file's name is shown, not its folder. Escape cancels.
+SaveChanges askSaveChanges(QWidget* parent, const QString& filePath);
+
+} // namespace Questions

@@ -1,0 +1,421 @@
+// The ways of opening a state besides File > Load: the command line, a drop onto
+// the window and File > Open Recent, and where the open dialog starts.
+#include "editor/commandline.h"
+#include "editor/recentfiles.h"
+#include "state/memberfields.h"
+#include "state/statefile.h"
+#include "tests/editor/editorfixture.h"
+#include "tests/support/modal.h"
+#include "tests/support/statefixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QTest>
+#include <QWindow>
+
+using namespace Process;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Caption = QStringLiteral("Quorvane I Save State Editor");
+
+// Runs the real program; false when it did not end by itself.
+struct Run
+{
+    bool finished = false;
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+// Without a display, unless withDisplay: then on Qt's offscreen one.
+Run runProgram(const QStringList& arguments, bool withDisplay)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromUtf8(name));
+    if (withDisplay)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(EDITOR_PROGRAM), arguments);
+    Run run;
+    run.finished = program.waitForFinished(20000);
+    if (!run.finished) {
+        program.kill();
+        program.waitForFinished();
+        return run;
+    }
+    run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    run.output = QString::fromLocal8Bit(program.readAllStandardOutput());
+    run.errors = QString::fromLocal8Bit(program.readAllStandardError());
+    return run;
+}
+
+// Goes back to the folder a test started in, however it ends.
+class CurrentFolder
+{
+public:
+    explicit CurrentFolder(const QString& path) { QDir::setCurrent(path); }
+    ~CurrentFolder() { QDir::setCurrent(m_previous); }
+
+private:
+    QString m_previous = QDir::currentPath();
+};
+
+EditorState stateOnDisk(const QString& path, int currentMember)
+{
+    EditorState state;
+    if (!LoadState(path, state).ok())
+        qWarning("Cannot load %s", qPrintable(path));
+    state.CurrentMember = currentMember;
+    return state;
+}
+
+} // namespace
+
+class TestEditorOpening : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandLineNamesTheFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // "@" stands for the current folder
+        QTest::addColumn<QString>("file");           // relative to it; empty for none
+        QTest::newRow("none") << QStringList{} << QString();
+        QTest::newRow("absolute") << QStringList{u"@/Game.zst"_s} << QStringLiteral("Game.zst");
+        QTest::newRow("relative") << QStringList{u"Game.zs1"_s} << QStringLiteral("Game.zs1");
+        QTest::newRow("in a folder") << QStringList{u"states/../states/Game.zs2"_s} << QStringLiteral("states/Game.zs2");
+        QTest::newRow("with spaces") << QStringList{u"My Game.zs3"_s} << QStringLiteral("My Game.zs3");
+        QTest::newRow("after --") << QStringList{u"--"_s, u"-odd.zst"_s} << QStringLiteral("-odd.zst");
+    }
+    void commandLineNamesTheFile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        QTemporaryDir dir;
+        CurrentFolder inDir(dir.path());
+        QStringList commandLine{QStringLiteral("quorvane-editor")};
+        for (const QString& argument : arguments)
+            commandLine << QString(argument).replace(u'@', QDir::currentPath());
+        const QString expected = file.isEmpty() ? QString() : QDir::current().absoluteFilePath(file);
+        QCOMPARE(stateFileFromCommandLine(commandLine), QDir::cleanPath(expected));
+    }
+
+    // The file named on the command line opens in the window as File > Load would,
+    // or the window says why not and stays open with nothing loaded.
+    void commandLineFileOpens_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("size"); // -1 missing, -2 a folder
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("a state") << QStringLiteral("Game.zs1") << 270 * 1024 << true;
+        QTest::newRow("missing") << QStringLiteral("Gone.zs1") << -1 << false;
+        QTest::newRow("folder") << QStringLiteral("Folder.zst") << -2 << false;
+        QTest::newRow("too short") << QStringLiteral("Short.zs2") << 7000 << false;
+    }
+    void commandLineFileOpens()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, size);
+        QFETCH(bool, loads);
+        EditorFixture f;
+        CurrentFolder inDir(f.dir.path());
+        if (size == -2)
+            QDir().mkdir(name);
+        else if (size >= 0)
+            QVERIFY(writeFile(name, f.stateImage.left(size)));
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+
+        const QString file = stateFileFromCommandLine({QStringLiteral("quorvane-editor"), name});
+        MessageBoxCatcher message;
+        QCOMPARE(f.window->loadFile(file), loads);
+
+        QVERIFY(f.window->isVisible());
+        QCOMPARE(message.seen(), !loads);
+        QCOMPARE(f.find<QWidget>("picOptions")->isEnabled(), loads);
+        QCOMPARE(f.action("mnuFileSave")->isEnabled(), loads);
+        if (loads) {
+            QCOMPARE(f.window->fileName(), file);
+            QCOMPARE(f.window->windowHandle()->title(), name + QStringLiteral(" - ") + Caption);
+            QCOMPARE(f.window->editorState(), stateOnDisk(file, 1));
+        } else {
+            QVERIFY2(message.text().contains(QDir::toNativeSeparators(file)), qPrintable(message.text()));
+            QVERIFY(f.window->fileName().isEmpty());
+            QCOMPARE(f.window->windowHandle()->title(), Caption);
+            QCOMPARE(f.window->editorState(), EditorState());
+            QVERIFY(RecentFiles::list().isEmpty());
+        }
+    }
+
+    // The program itself answers --help and --version without a window, so
+    // without a display too, and refuses what it does not understand.
+    void program_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("withDisplay");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("output"); // each must be in the standard output
+        QTest::addColumn<QString>("error");      // must be in the error output
+        const QStringList version{QStringLiteral("quorvane-editor " PROJECT_VERSION_TEXT "\n")};
+        const QStringList help{QStringLiteral("Usage:"), QStringLiteral("[file]"), QStringLiteral("--version"),
+                               QStringLiteral("--help"), QStringLiteral("Quorvane I")};
+        QTest::newRow("--version") << QStringList{u"--version"_s} << false << 0 << version << QString();
+        QTest::newRow("-v") << QStringList{u"-v"_s} << false << 0 << version << QString();
+        QTest::newRow("--help") << QStringList{u"--help"_s} << false << 0 << help << QString();
+        QTest::newRow("-h") << QStringList{u"-h"_s} << false << 0 << help << QString();
+        QTest::newRow("--help with a file") << QStringList{u"Game.zst"_s, u"--help"_s} << false << 0 << help << QString();
+        QTest::newRow("unknown option") << QStringList{u"--colour"_s} << true << 1 << QStringList{} << u"colour"_s;
+        QTest::newRow("two files") << QStringList{u"a.zst"_s, u"b.zst"_s} << true << 1 << QStringList{} << u"one"_s;
+    }
+    void program()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, withDisplay);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, output);
+        QFETCH(QString, error);
+        const Run run = runProgram(arguments, withDisplay);
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, exitCode);
+        if (output.size() == 1 && output.constFirst().endsWith(u'\n'))
+            QCOMPARE(run.output, output.constFirst());
+        else
+            for (const QString& part : output)
+                QVERIFY2(run.output.contains(part), qPrintable(run.output));
+        QVERIFY2(run.errors.contains(error), qPrintable(run.errors));
+    }
+
+    // A drag is taken only when it brings exactly one local file, and then as a
+    // copy, so the source never deletes the file.
+    void drop_data()
+    {
+        QTest::addColumn<QStringList>("urls"); // a name without a scheme is a file in the test folder
+        QTest::addColumn<bool>("withText");
+        QTest::addColumn<int>("actions");
+        QTest::addColumn<bool>("shift"); // held: the source proposes a move
+        QTest::addColumn<bool>("accepted");
+        const int copy = Qt::CopyAction;
+        const int move = Qt::MoveAction;
+        const int link = Qt::LinkAction;
+        const QStringList one{QStringLiteral("other.zs2")};
+        QTest::newRow("one state") << one << true << copy << false << true;
+        QTest::newRow("copy or move offered") << one << true << (copy | move) << false << true;
+        QTest::newRow("move proposed") << one << true << (copy | move) << true << true;
+        QTest::newRow("copy, move or link offered") << one << true << (copy | move | link) << true << true;
+        QTest::newRow("without text") << one << false << copy << false << true;
+        QTest::newRow("move only") << one << true << move << false << false;
+        QTest::newRow("two states") << QStringList{u"other.zs2"_s, u"game.zs1"_s} << true << copy << false << false;
+        QTest::newRow("a web address") << QStringList{u"https://example.org/other.zs2"_s} << true << copy << false << false;
+        QTest::newRow("a file and a web address")
+            << QStringList{u"other.zs2"_s, u"https://example.org/a.zs1"_s} << true << copy << false << false;
+        QTest::newRow("text only") << QStringList{} << true << copy << false << false;
+    }
+    void drop()
+    {
+        QFETCH(QStringList, urls);
+        QFETCH(bool, withText);
+        QFETCH(int, actions);
+        QFETCH(bool, shift);
+        QFETCH(bool, accepted);
+        EditorFixture f;
+        const QString other = f.makeState(QStringLiteral("other.zs2"), 12);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QVERIFY(f.window->loadFile(f.statePath));
+        auto* box = f.find<QLineEdit>("txtStr");
+        const QString shownBefore = box->text();
+
+        QMimeData data;
+        QList<QUrl> list;
+        for (const QString& url : urls)
+            list << (url.contains(u':') ? QUrl(url) : QUrl::fromLocalFile(f.dir.filePath(url)));
+        if (!list.isEmpty())
+            data.setUrls(list);
+        if (withText) // as file managers offer it, for boxes that take text
+            data.setText(list.isEmpty() ? other : list.constFirst().toString());
+
+        // Dropped onto a box: the window takes it, the box does not get the text.
+        const EditorFixture::Drag drag =
+            f.drag(box, data, Qt::DropActions(actions), true, shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(drag.accepted, accepted);
+        QCoreApplication::processEvents();
+        if (accepted) {
+            QCOMPARE(drag.action, Qt::CopyAction);
+            QCOMPARE(f.window->fileName(), other);
+            QCOMPARE(f.window->editorState(), stateOnDisk(other, 1));
+            QCOMPARE(box->text(), FieldText(f.window->editorState(), 1, MemberField::Str));
+        } else {
+            QCOMPARE(f.window->fileName(), f.statePath);
+            QCOMPARE(box->text(), shownBefore);
+        }
+        QCOMPARE(readFile(other), randomStateImage(12));
+        QVERIFY(QFile::exists(other));
+    }
+
+    void droppedFileThatDoesNotLoad()
+    {
+        EditorFixture f;
+        const QString shortFile = f.dir.filePath(QStringLiteral("notes.txt"));
+        QVERIFY(writeFile(shortFile, "not a state"));
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QVERIFY(f.window->loadFile(f.statePath));
+        const EditorState before = f.window->editorState();
+
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(shortFile)});
+        MessageBoxCatcher message;
+        QVERIFY(f.drag(f.window->centralWidget(), data, Qt::CopyAction, true).accepted);
+        QCoreApplication::processEvents();
+        QVERIFY(message.seen());
+        QVERIFY2(message.text().contains(QDir::toNativeSeparators(shortFile)), qPrintable(message.text()));
+        QCOMPARE(f.window->fileName(), f.statePath);
+        QCOMPARE(f.window->editorState(), before);
+        QCOMPARE(RecentFiles::list(), QStringList{f.statePath});
+    }
+
+    void recentStatesMostRecentFirst()
+    {
+        EditorFixture f;
+        auto* recent = f.find<QMenu>("mnuFileRecent");
+        QVERIFY(!recent->isEnabled()); // nothing to offer yet
+        const QString a = f.makeState(QStringLiteral("a.zs1"), 1);
+        const QString b = f.makeState(QStringLiteral("R&D.zs2"), 2);
+        const QString c = f.makeState(QStringLiteral("c.zst"), 3);
+        f.load(a);
+        f.load(b);
+        f.load(c);
+        f.load(b); // moves up rather than showing twice
+        MessageBoxCatcher message;
+        f.load(f.dir.filePath(QStringLiteral("missing.zs4"))); // did not load: not listed
+        QVERIFY(message.seen());
+
+        QVERIFY(recent->isEnabled());
+        QCOMPARE(f.recentItems(), (QStringList{u"&1 R&&D.zs2"_s, u"&2 c.zst"_s, u"&3 a.zs1"_s}));
+        QStringList paths;
+        for (QAction* item : recent->actions())
+            paths << item->toolTip();
+        QCOMPARE(paths, (QStringList{QDir::toNativeSeparators(b), QDir::toNativeSeparators(c),
+                                     QDir::toNativeSeparators(a)}));
+
+        f.recentItem(c)->trigger();
+        QCOMPARE(f.window->fileName(), c);
+        QCOMPARE(f.window->editorState(), stateOnDisk(c, 1));
+        QCOMPARE(f.recentItems(), (QStringList{u"&1 c.zst"_s, u"&2 R&&D.zs2"_s, u"&3 a.zs1"_s}));
+    }
+
+    void recentListKeepsTheLastEight()
+    {
+        EditorFixture f;
+        QStringList expected;
+        for (int i = 1; i <= 10; ++i) {
+            f.load(f.makeState(QStringLiteral("s%1.zs1").arg(i), quint32(i)));
+            if (i > 2)
+                expected.prepend(QStringLiteral("&%1 s%2.zs1").arg(11 - i).arg(i));
+        }
+        QCOMPARE(f.recentItems(), expected);
+    }
+
+    void recentListOutlivesTheWindow()
+    {
+        EditorFixture f;
+        const QString a = f.makeState(QStringLiteral("a.zs1"), 1);
+        f.load(a);
+        f.load(f.statePath);
+        f.window.reset();
+
+        frmEditor next(std::make_unique<ScriptedChooser>());
+        QStringList shown;
+        for (QAction* item : next.findChild<QMenu*>(QStringLiteral("mnuFileRecent"))->actions())
+            shown << item->text();
+        QCOMPARE(shown, (QStringList{u"&1 game.zs1"_s, u"&2 a.zs1"_s}));
+    }
+
+    // A listed state that no longer loads says why and leaves the list.
+    void staleRecentStateIsRemoved()
+    {
+        EditorFixture f;
+        const QString a = f.makeState(QStringLiteral("a.zs1"), 1);
+        f.load(a);
+        f.load(f.statePath);
+        QVERIFY(QFile::remove(a));
+
+        MessageBoxCatcher message;
+        f.recentItem(a)->trigger();
+        QVERIFY(message.seen());
+        QVERIFY2(message.text().contains(QDir::toNativeSeparators(a)), qPrintable(message.text()));
+        QCOMPARE(f.recentItems(), QStringList{u"&1 game.zs1"_s});
+        QCOMPARE(RecentFiles::list(), QStringList{f.statePath});
+        QCOMPARE(f.window->fileName(), f.statePath);
+        QCOMPARE(f.window->editorState(), stateOnDisk(f.statePath, 1));
+    }
+
+    // Edits are asked about before a recent state that turns out stale; kept on Cancel.
+    void staleRecentStateAfterEdits()
+    {
+        EditorFixture f;
+        const QString a = f.makeState(QStringLiteral("a.zs1"), 1);
+        f.load(a);
+        f.load(f.statePath);
+        f.type("txtMag", QStringLiteral("12"));
+        QVERIFY(QFile::remove(a));
+
+        {
+            QuestionAnswerer cancel(QStringLiteral("Cancel"));
+            f.recentItem(a)->trigger();
+            QVERIFY(cancel.asked());
+            QCOMPARE(RecentFiles::list().size(), 2); // not tried, so not removed
+        }
+        QuestionAnswerer discard(QStringLiteral("&Discard"));
+        MessageBoxCatcher message;
+        f.recentItem(a)->trigger();
+        QVERIFY(discard.asked());
+        QVERIFY(message.seen());
+        QCOMPARE(RecentFiles::list(), QStringList{f.statePath});
+        QCOMPARE(f.window->editorState().Party(1).Mag, quint8(12)); // the party stays
+        QVERIFY(f.window->hasUnsavedEdits());
+    }
+
+    void openDialogStartsInTheLastFolder_data()
+    {
+        QTest::addColumn<QString>("history");
+        QTest::addColumn<bool>("startsThere");
+        QTest::newRow("nothing loaded ever") << QStringLiteral("none") << false;
+        QTest::newRow("loaded in this window") << QStringLiteral("here") << true;
+        QTest::newRow("loaded in an earlier window") << QStringLiteral("earlier") << true;
+        QTest::newRow("folder gone since") << QStringLiteral("gone") << false;
+    }
+    void openDialogStartsInTheLastFolder()
+    {
+        QFETCH(QString, history);
+        QFETCH(bool, startsThere);
+        EditorFixture f;
+        const QString folder = f.dir.filePath(QStringLiteral("saves/slot states"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/Game.zs5");
+        QVERIFY(writeFile(path, f.stateImage));
+        if (history != u"none")
+            QVERIFY(f.window->loadFile(path));
+        if (history == u"earlier") {
+            auto scripted = std::make_unique<ScriptedChooser>();
+            f.chooser = scripted.get();
+            f.window = std::make_unique<frmEditor>(std::move(scripted));
+        }
+        if (history == u"gone")
+            QVERIFY(QDir(folder).removeRecursively());
+
+        f.load(QString());
+        QCOMPARE(f.chooser->asked, 1);
+        QCOMPARE(f.chooser->lastStartFolder, startsThere ? folder : QString());
+    }
+};
+
+QTEST_MAIN(TestEditorOpening)
+#include "tst_editoropening.moc"
