@@ -1,7 +1,7 @@
 #include "editor/frmeditor.h"
 
 #include "about/frmabout.h"
-#include "editor/busycursor.h"
+#include "editor/filecommand.h"
 #include "editor/questions.h"
 #include "editor/recentfiles.h"
 #include "state/namecodec.h"
@@ -329,11 +329,9 @@ bool frmEditor::loadFile(const QString& path)
     if (path.isEmpty())
         return false;
     const QString absolutePath = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    Process::FileResult result;
-    {
-        BusyCursor busy;
-        result = Process::LoadState(absolutePath, m_state);
-    }
+    const Process::FileResult result =
+        runFileCommand(QStringLiteral("Cannot open \"%1\": ").arg(QDir::toNativeSeparators(absolutePath)),
+                       [&] { return Process::LoadState(absolutePath, m_state); });
     if (!result.ok()) {
         reportFailure(result.error);
         return false;
@@ -352,10 +350,16 @@ void frmEditor::mnuFileSave_Click()
 
 bool frmEditor::save()
 {
-    Process::FileResult result;
-    {
-        BusyCursor busy;
-        result = Process::SaveState(FileName, m_maxGold, m_state);
+    const auto saveState = [this](Process::IfChangedOnDisk ifChanged) {
+        return runFileCommand(
+            QStringLiteral("Cannot save into \"%1\": ").arg(QDir::toNativeSeparators(FileName)),
+            [&] { return Process::SaveState(FileName, m_maxGold, m_state, ifChanged); });
+    };
+    Process::FileResult result = saveState(Process::IfChangedOnDisk::Refuse);
+    if (result.changedOnDisk) {
+        if (Questions::askOverwriteChanged(this, result.error) == Questions::ChangedOnDisk::Cancel)
+            return false;
+        result = saveState(Process::IfChangedOnDisk::Overwrite);
     }
     if (!result.ok()) {
         reportFailure(result.error);

@@ -40,4 +40,19 @@ SaveChanges askSaveChanges(QWidget* parent, const QString& filePath)
     return SaveChanges(ask(parent, question));
 }
 
+ChangedOnDisk askOverwriteChanged(QWidget* parent, const QString& text)
+{
+    // In the order of ChangedOnDisk.
+    const Question question{
+        text,
+        {
+            {QStringLiteral("&Overwrite"), QMessageBox::DestructiveRole},
+            {QStringLiteral("Cancel"), QMessageBox::RejectRole},
+        },
+        int(ChangedOnDisk::Cancel),
+        int(ChangedOnDisk::Cancel),
+    };
+    return ChangedOnDisk(ask(parent, question));
+}
+
 } // namespace Questions

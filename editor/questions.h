@@ -35,4 +35,11 @@ enum class SaveChanges { Save, Discard, Cancel };
 // file's name is shown, not its folder. Escape cancels.
 SaveChanges askSaveChanges(QWidget* parent, const QString& filePath);
 
+enum class ChangedOnDisk { Overwrite, Cancel };
+
+// Before a save would overwrite a state that another program (the emulator) wrote
+// since it was loaded; text says which file and what happened. Cancel is the
+// default and the Escape button: overwriting throws the other program's party away.
+ChangedOnDisk askOverwriteChanged(QWidget* parent, const QString& text);
+
 } // namespace Questions

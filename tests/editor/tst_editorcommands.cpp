@@ -1,4 +1,5 @@
 #include "about/frmabout.h"
+#include "editor/filecommand.h"
 #include "state/statefile.h"
 #include "tests/editor/editorfixture.h"
 #include "tests/support/modal.h"
@@ -102,14 +103,14 @@ private slots:
     // A failed first load reports and leaves the editor as it started.
     void failedFirstLoad()
     {
-        QFETCH(QString, name);
-        QFETCH(int, size);
+        QFETCH(QString, reason);
         EditorFixture f;
-        const QString path = prepare(f, name, size);
+        const QString path = prepare(f);
         MessageBoxCatcher message;
         f.load(path);
         QVERIFY(message.seen());
-        QVERIFY2(message.text().contains(QDir::toNativeSeparators(path)), qPrintable(message.text()));
+        QVERIFY2(message.text().contains(QDir::toNativeSeparators(path)) && message.text().contains(reason),
+                 qPrintable(message.text()));
         QVERIFY(!f.action("mnuFileSave")->isEnabled());
         QVERIFY(!f.find<QWidget>("picOptions")->isEnabled());
         QCOMPARE(f.window->editorState(), EditorState());
@@ -120,20 +121,20 @@ private slots:
     // A failed load after a good one keeps the party, its edits and the file name.
     void failedLaterLoad()
     {
-        QFETCH(QString, name);
-        QFETCH(int, size);
+        QFETCH(QString, reason);
         EditorFixture f;
         f.load(f.statePath);
         f.selectTab(3);
         f.type("txtMag", QStringLiteral("123"));
         const EditorState edited = f.window->editorState();
-        const QString path = prepare(f, name, size);
+        const QString path = prepare(f);
 
         QuestionAnswerer discard(QStringLiteral("&Discard"));
         MessageBoxCatcher message;
         f.load(path);
         QVERIFY(discard.asked());
         QVERIFY(message.seen());
+        QVERIFY2(message.text().contains(reason), qPrintable(message.text()));
         QCOMPARE(f.window->editorState(), edited);
         QCOMPARE(f.window->fileName(), f.statePath);
         QCOMPARE(f.find<QLineEdit>("txtMag")->text(), QStringLiteral("123"));
@@ -247,6 +248,133 @@ private slots:
         QCOMPARE(quint8(readFile(f.statePath).at(MemberPosition(1) - 1 + 33)), quint8(200));
     }
 
+    // The emulator saved into the slot after the load: Save asks before it puts the
+    // loaded party back over the game's newer one.
+    void saveAfterTheFileChangedOnDisk_data()
+    {
+        QTest::addColumn<QString>("answer"); // a button's caption, or empty for Escape
+        QTest::addColumn<bool>("overwrites");
+        QTest::newRow("Overwrite") << QStringLiteral("&Overwrite") << true;
+        QTest::newRow("Cancel") << QStringLiteral("Cancel") << false;
+        QTest::newRow("Escape") << QString() << false;
+    }
+    void saveAfterTheFileChangedOnDisk()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, overwrites);
+        EditorFixture f;
+        f.load(f.statePath);
+        f.type("txtStr", QStringLiteral("99"));
+        const EditorState edited = f.window->editorState();
+
+        constexpr qint64 OtherMembersLevel = 7412 + 10;
+        constexpr qint64 OutsideTheParty = 5000;
+        QByteArray byTheGame = f.stateImage;
+        patch(byTheGame, OtherMembersLevel, bytesOf({~quint8(byTheGame[OtherMembersLevel - 1]) & 0xFF}));
+        patch(byTheGame, OutsideTheParty, bytesOf({~quint8(byTheGame[OutsideTheParty - 1]) & 0xFF}));
+        QVERIFY(writeFile(f.statePath, byTheGame));
+
+        std::unique_ptr<QuestionAnswerer> question = answer.isEmpty()
+            ? std::make_unique<QuestionAnswerer>(QuestionAnswerer::EscapeKey)
+            : std::make_unique<QuestionAnswerer>(answer);
+        f.action("mnuFileSave")->trigger();
+        QVERIFY(question->asked());
+        QCOMPARE(question->question().text,
+                 QStringLiteral("game.zs1 has changed on disk since it was loaded (the emulator may have saved "
+                                "into this slot)."));
+        QStringList buttons = question->question().buttons; // in the order the platform lays them out
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{QStringLiteral("&Overwrite"), QStringLiteral("Cancel")}));
+        QCOMPARE(question->question().defaultButton, QStringLiteral("Cancel"));
+        QCOMPARE(question->question().escapeButton, QStringLiteral("Cancel"));
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        if (!overwrites) {
+            QCOMPARE(readFile(f.statePath), byTheGame);
+            QCOMPARE(f.window->editorState(), edited);
+            QVERIFY(f.window->hasUnsavedEdits());
+            return;
+        }
+        QByteArray expected = byTheGame; // the editor's party, the game's other bytes
+        patch(expected, OtherMembersLevel, bytesOf({quint8(f.stateImage[OtherMembersLevel - 1])}));
+        patch(expected, PartyBlockPosition + 23, bytesOf({99}));
+        QCOMPARE(readFile(f.statePath), expected);
+        QVERIFY(!f.window->hasUnsavedEdits());
+    }
+
+    // Saving on the way out stops the way out when the user keeps the game's state.
+    void exitStaysWhenTheChangedFileIsKept()
+    {
+        EditorFixture f;
+        f.window->show();
+        f.load(f.statePath);
+        f.type("txtVig", QStringLiteral("5"));
+        QByteArray byTheGame = f.stateImage;
+        patch(byTheGame, 7572 + 10, bytesOf({1}));
+        QVERIFY(writeFile(f.statePath, byTheGame));
+
+        QuestionAnswerer save(QStringLiteral("&Save"));
+        QuestionAnswerer keep(QStringLiteral("Cancel"));
+        f.action("mnuFileExit")->trigger();
+        QVERIFY(save.asked());
+        QVERIFY(keep.asked());
+        QVERIFY(f.window->isVisible());
+        QVERIFY(f.window->hasUnsavedEdits());
+        QCOMPARE(readFile(f.statePath), byTheGame);
+    }
+
+    // What took the state's place since the load is refused with its reason, and
+    // left as it is; the edits stay for another try.
+    void saveRefusesWhatReplacedTheState()
+    {
+        EditorFixture f;
+        f.load(f.statePath);
+        f.type("txtWis", QStringLiteral("8"));
+        const EditorState edited = f.window->editorState();
+        const QByteArray zstandard = bytesOf({0x28, 0xB5, 0x2F, 0xFD, 0x24, 0x4D}) + randomBytes(4, 300000);
+        QVERIFY(writeFile(f.statePath, zstandard));
+
+        MessageBoxCatcher message;
+        f.action("mnuFileSave")->trigger();
+        QVERIFY(message.seen());
+        QVERIFY2(message.text().contains(QDir::toNativeSeparators(f.statePath))
+                     && message.text().contains(QStringLiteral("is not a ZSNES save state")),
+                 qPrintable(message.text()));
+        QCOMPARE(readFile(f.statePath), zstandard);
+        QCOMPARE(f.window->editorState(), edited);
+        QVERIFY(f.window->hasUnsavedEdits());
+    }
+
+    // Whatever the file work throws comes back as a message, with the busy pointer
+    // gone: nothing reaches the event loop.
+    void fileCommandBoundary_data()
+    {
+        QTest::addColumn<int>("outcome"); // 0 a result, 1 out of memory, 2 another exception, 3 anything else
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a failure") << 0 << "Cannot open \"x\": it is a folder, not a state file.";
+        QTest::newRow("out of memory") << 1 << "Cannot open \"x\": there is not enough memory.";
+        QTest::newRow("another exception") << 2 << "Cannot open \"x\": an unexpected error occurred (broken).";
+        QTest::newRow("not an exception class") << 3 << "Cannot open \"x\": an unexpected error occurred.";
+    }
+    void fileCommandBoundary()
+    {
+        QFETCH(int, outcome);
+        QFETCH(QString, message);
+        bool busyWhileWorking = false;
+        const FileResult result = runFileCommand(QStringLiteral("Cannot open \"x\": "), [&]() -> FileResult {
+            busyWhileWorking = QGuiApplication::overrideCursor() != nullptr;
+            switch (outcome) {
+            case 1: throw std::bad_alloc();
+            case 2: throw std::runtime_error("broken");
+            case 3: throw 42;
+            }
+            return FileResult::failure(QStringLiteral("Cannot open \"x\": it is a folder, not a state file."));
+        });
+        QVERIFY(busyWhileWorking);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(result.error, message);
+    }
+
     void exitWithDiscardWritesNothing()
     {
         EditorFixture f;
@@ -284,20 +412,24 @@ private slots:
 private:
     static void addFailedLoadRows()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("size"); // -1 missing, -2 a folder
-        QTest::newRow("missing") << "nothing.zst" << -1;
-        QTest::newRow("folder") << "states.zst" << -2;
-        QTest::newRow("too short") << "short.zst" << 7000;
+        QTest::addColumn<FileKind>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        const QByteArray zstandard = bytesOf({0x28, 0xB5, 0x2F, 0xFD, 0x24, 0x4D}) + randomBytes(3, 9000);
+        QTest::newRow("missing") << FileKind::Missing << QByteArray() << "there is no such file";
+        QTest::newRow("folder") << FileKind::Folder << QByteArray() << "folder";
+        QTest::newRow("too short") << FileKind::Bytes << randomStateImage(31, 7000) << "only 7000 bytes";
+        QTest::newRow("zstandard archive") << FileKind::Bytes << zstandard << "is not a ZSNES save state";
+        QTest::newRow("pipe") << FileKind::Pipe << QByteArray() << "is not a regular file";
     }
 
-    static QString prepare(EditorFixture& f, const QString& name, int size)
+    static QString prepare(EditorFixture& f)
     {
-        const QString path = f.dir.filePath(name);
-        if (size == -2)
-            QDir(f.dir.path()).mkpath(name);
-        else if (size >= 0)
-            writeFile(path, f.stateImage.left(size));
+        QFETCH(FileKind, kind);
+        QFETCH(QByteArray, content);
+        const QString path = f.dir.filePath(QStringLiteral("other.zs2"));
+        if (!putAt(path, kind, content))
+            qWarning("cannot prepare %s", qPrintable(path));
         return path;
     }
 };
