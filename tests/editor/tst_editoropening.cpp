@@ -67,14 +67,15 @@ private:
     QString m_previous = QDir::currentPath();
 };
 
-EditorState stateOnDisk(const QString& path, int currentMember)
-{
-    EditorState state;
-    if (!LoadState(path, state).ok())
-        qWarning("Cannot load %s", qPrintable(path));
-    state.CurrentMember = currentMember;
-    return state;
-}
+// Compares the window's editor state with a state file as loaded, member 1 on the
+// page; fails the test when the file does not load.
+#define QCOMPARE_STATE_OF(window, path)                                                            \
+    do {                                                                                           \
+        EditorState onDisk_;                                                                       \
+        QVERIFY_LOADS((path), onDisk_);                                                            \
+        onDisk_.CurrentMember = 1;                                                                 \
+        QCOMPARE((window)->editorState(), onDisk_);                                                \
+    } while (false)
 
 } // namespace
 
@@ -144,7 +145,7 @@ private slots:
         if (loads) {
             QCOMPARE(f.window->fileName(), file);
             QCOMPARE(f.window->windowHandle()->title(), name + QStringLiteral(" - ") + Caption);
-            QCOMPARE(f.window->editorState(), stateOnDisk(file, 1));
+            QCOMPARE_STATE_OF(f.window, file);
         } else {
             QVERIFY2(message.text().contains(QDir::toNativeSeparators(file)), qPrintable(message.text()));
             QVERIFY(f.window->fileName().isEmpty());
@@ -249,7 +250,7 @@ private slots:
         if (accepted) {
             QCOMPARE(drag.action, Qt::CopyAction);
             QCOMPARE(f.window->fileName(), other);
-            QCOMPARE(f.window->editorState(), stateOnDisk(other, 1));
+            QCOMPARE_STATE_OF(f.window, other);
             QCOMPARE(box->text(), FieldText(f.window->editorState(), 1, MemberField::Str));
         } else {
             QCOMPARE(f.window->fileName(), f.statePath);
@@ -307,7 +308,7 @@ private slots:
 
         f.recentItem(c)->trigger();
         QCOMPARE(f.window->fileName(), c);
-        QCOMPARE(f.window->editorState(), stateOnDisk(c, 1));
+        QCOMPARE_STATE_OF(f.window, c);
         QCOMPARE(f.recentItems(), (QStringList{u"&1 c.zst"_s, u"&2 R&&D.zs2"_s, u"&3 a.zs1"_s}));
     }
 
@@ -354,7 +355,7 @@ private slots:
         QCOMPARE(f.recentItems(), QStringList{u"&1 game.zs1"_s});
         QCOMPARE(RecentFiles::list(), QStringList{f.statePath});
         QCOMPARE(f.window->fileName(), f.statePath);
-        QCOMPARE(f.window->editorState(), stateOnDisk(f.statePath, 1));
+        QCOMPARE_STATE_OF(f.window, f.statePath);
     }
 
     // Edits are asked about before a recent state that turns out stale; kept on Cancel.
