@@ -4,6 +4,7 @@
 // figures and exits non-zero when a target is missed. Run it with scripts/bench.
 #include "state/statefile.h"
 #include "state/stateformat.h"
+#include "tests/support/processmemory.h"
 #include "tests/support/statefixture.h"
 
 #include <QDir>
@@ -65,17 +66,6 @@ void fail(const char* what)
 {
     std::perror(what);
     std::exit(2);
-}
-
-qint64 memoryFigure(const char* name)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(name))
-            return line.mid(qstrlen(name)).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return -1;
 }
 
 bool report(const char* what, double value, const char* unit, double target)
@@ -157,15 +147,13 @@ int main()
     if (!LoadState(huge, hugeState).ok())
         fail("huge load");
     hugeState.Party(2).Level = 99;
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+    if (!ProcessMemory::resetPeak())
         fail("peak reset");
-    clear.close();
-    const qint64 idle = memoryFigure("VmRSS:");
+    const qint64 idle = ProcessMemory::residentBytes();
     const auto start = Clock::now();
     const FileResult hugeSaved = SaveState(huge, true, hugeState);
     const double hugeMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    const double hugeGrowthMiB = double(memoryFigure("VmHWM:") - idle) / (1 << 20);
+    const double hugeGrowthMiB = double(ProcessMemory::peakResidentBytes() - idle) / (1 << 20);
     if (!hugeSaved.ok())
         fail("huge save");
 

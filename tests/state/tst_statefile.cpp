@@ -3,6 +3,7 @@
 #include "state/statefile.h"
 #include "state/stateformat.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/processmemory.h"
 #include "tests/support/statefixture.h"
 
 #include <QDir>
@@ -54,18 +55,6 @@ struct stat statusOf(const QString& path)
 
 // What the test process may lose to a save: a few MiB, whatever the file's size.
 constexpr qint64 SaveMemoryAllowance = 16 << 20;
-
-// Resident-memory figures of this process from /proc, in bytes.
-qint64 memoryFigure(const char* name)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(name))
-            return line.mid(qstrlen(name)).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return -1;
-}
 
 // Gives this process mounts of its own; an ordinary user becomes root of a user
 // namespace of its own first, as far as mounting goes.
@@ -660,12 +649,10 @@ private slots:
                 const rlimit limit{256 << 20, 256 << 20};
                 verdict.check(::setrlimit(RLIMIT_AS, &limit) == 0, QStringLiteral("cannot limit the address space"));
             }
-            QFile peak(QStringLiteral("/proc/self/clear_refs"));
-            verdict.check(peak.open(QIODevice::WriteOnly) && peak.write("5") == 1, QStringLiteral("cannot reset the peak"));
-            peak.close();
-            const qint64 resident = memoryFigure("VmRSS:");
+            verdict.check(ProcessMemory::resetPeak(), QStringLiteral("cannot reset the peak"));
+            const qint64 resident = ProcessMemory::residentBytes();
             const FileResult saved = SaveState(m_path, false, state);
-            const qint64 growth = memoryFigure("VmHWM:") - resident;
+            const qint64 growth = ProcessMemory::peakResidentBytes() - resident;
             verdict.check(saved.ok(), saved.error);
             verdict.check(growth < SaveMemoryAllowance, QStringLiteral("the save took %1 bytes").arg(growth));
             return verdict.failures();
