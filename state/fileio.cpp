@@ -140,17 +140,6 @@ int Descriptor::release()
     return std::exchange(m_fd, -1);
 }
 
-ReadResult readAt(int fd, qint64 offset, qint64 size)
-{
-    ReadResult result;
-    result.bytes.resize(size);
-    const qint64 got = readInto(fd, offset, result.bytes.data(), size);
-    if (got < 0)
-        result.error = int(-got);
-    result.bytes.truncate(qMax(got, qint64(0)));
-    return result;
-}
-
 qint64 readInto(int fd, qint64 offset, char* buffer, qint64 size)
 {
     qint64 done = 0;

@@ -30,15 +30,8 @@ private:
     int m_fd = -1;
 };
 
-// Reads up to size bytes at offset, retrying short reads; stops early only at the
-// end of the file. The bytes read, or an errno value.
-struct ReadResult
-{
-    QByteArray bytes;
-    int error = 0;
-};
-ReadResult readAt(int fd, qint64 offset, qint64 size);
-// The same into a buffer of the caller's; the count read, or minus an errno value.
+// Reads up to size bytes at offset into buffer, retrying short reads; stops early
+// only at the end of the file. The count read, or minus an errno value.
 qint64 readInto(int fd, qint64 offset, char* buffer, qint64 size);
 
 // Writes all of bytes at offset.

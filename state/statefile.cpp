@@ -209,16 +209,14 @@ void keepOwner(int copy, const struct stat& state)
 
 // Reads back the start of the finished copy: a last check, for the price of one
 // small read, that the file put in the state's place holds what it should.
-bool copyIsComplete(int copy, qint64 size, QByteArrayView oldHead, const SavePlan& plan)
+bool copyHolds(int copy, qint64 size, QByteArrayView head)
 {
     struct stat info{};
     if (::fstat(copy, &info) < 0 || info.st_size != size)
         return false;
-    QByteArray head = oldHead.toByteArray();
-    for (const StatePatch& patch : plan.patches)
-        if (patch.end() <= HeadSize)
-            head.replace(patch.position - 1, patch.bytes.size(), patch.bytes);
-    return FileIo::readAt(copy, 0, HeadSize).bytes == head;
+    std::array<char, HeadSize> written;
+    return FileIo::readInto(copy, 0, written.data(), HeadSize) == head.size()
+        && QByteArrayView(written.data(), head.size()) == head;
 }
 
 struct SplitPath
@@ -227,11 +225,10 @@ struct SplitPath
     QByteArray name;
 };
 
+// The folder and the name of an absolute path.
 SplitPath split(const QByteArray& path)
 {
     const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return {".", path};
     return {slash == 0 ? QByteArray("/") : path.left(slash), path.mid(slash + 1)};
 }
 
@@ -330,7 +327,9 @@ FileResult SaveState(const QString& fileName, bool maxGold, EditorState& state, 
     struct stat afterCopy{};
     if (::fstat(old.fd.get(), &afterCopy) < 0 || !unchanged(old.info, afterCopy))
         return failure(ChangedWhileSaving);
-    if (!copyIsComplete(copy.fd(), size, old.head(), plan))
+    QByteArray newHead = old.head().toByteArray();
+    ApplyPatches(newHead, plan.patches);
+    if (!copyHolds(copy.fd(), size, newHead))
         return failure(QStringLiteral("the copy did not come out whole."));
 
     keepOwner(copy.fd(), old.info);
@@ -353,8 +352,9 @@ FileResult SaveState(const QString& fileName, bool maxGold, EditorState& state, 
                            ? temporaryCopyProblem(error, where.folder)
                            : FileIo::describe(error) + u'.');
 
-    if (const FileResult reread = LoadState(fileName, state); !reread.ok())
-        return FileResult::failure(QStringLiteral("The state was saved, but reading it back failed. ") + reread.error);
+    // The copy was read back before it took the state's place: the editor now holds
+    // exactly what the file holds, without opening it again.
+    ReadParty(PartyBlockOf(newHead), size, state);
     return FileResult::success();
 }
 

@@ -37,7 +37,8 @@ enum class IfChangedOnDisk { Refuse, Overwrite };
 // disk at save time. With Refuse, a file that changed since the load is left alone
 // and the result says changedOnDisk. The copy keeps the file's permissions, owner
 // and group (where this process may set them) and extended attributes; the memory
-// used does not grow with the file. On success the file is read back into state.
+// used does not grow with the file. On success state holds the party as the file
+// now holds it, read back from the copy before it replaced the state.
 // An empty file name does nothing.
 FileResult SaveState(const QString& fileName, bool maxGold, EditorState& state,
                      IfChangedOnDisk ifChanged = IfChangedOnDisk::Refuse);

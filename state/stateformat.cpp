@@ -75,10 +75,9 @@ SavePlan PlanSave(const EditorState& state, bool maxGold)
 
 void ApplyPatches(QByteArray& image, const std::vector<StatePatch>& patches)
 {
-    for (const StatePatch& patch : patches) {
-        Q_ASSERT(patch.end() <= image.size());
-        image.replace(patch.position - 1, patch.bytes.size(), patch.bytes);
-    }
+    for (const StatePatch& patch : patches)
+        if (patch.end() <= image.size())
+            image.replace(patch.position - 1, patch.bytes.size(), patch.bytes);
 }
 
 } // namespace Process

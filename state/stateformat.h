@@ -59,7 +59,8 @@ struct SavePlan
 };
 SavePlan PlanSave(const EditorState& state, bool maxGold);
 
-// Writes the patches into an image that is long enough to hold them all.
+// Writes the patches that lie inside image into it; those past its end are left
+// out (the head of a state holds the party, not the gold).
 void ApplyPatches(QByteArray& image, const std::vector<StatePatch>& patches);
 
 } // namespace Process

@@ -113,24 +113,23 @@ private slots:
     void commandLineFileOpens_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("size"); // -1 missing, -2 a folder
+        QTest::addColumn<FileKind>("kind");
+        QTest::addColumn<int>("size"); // of a file's content
         QTest::addColumn<bool>("loads");
-        QTest::newRow("a state") << QStringLiteral("Game.zs1") << 270 * 1024 << true;
-        QTest::newRow("missing") << QStringLiteral("Gone.zs1") << -1 << false;
-        QTest::newRow("folder") << QStringLiteral("Folder.zst") << -2 << false;
-        QTest::newRow("too short") << QStringLiteral("Short.zs2") << 7000 << false;
+        QTest::newRow("a state") << QStringLiteral("Game.zs1") << FileKind::Bytes << 270 * 1024 << true;
+        QTest::newRow("missing") << QStringLiteral("Gone.zs1") << FileKind::Missing << 0 << false;
+        QTest::newRow("folder") << QStringLiteral("Folder.zst") << FileKind::Folder << 0 << false;
+        QTest::newRow("too short") << QStringLiteral("Short.zs2") << FileKind::Bytes << 7000 << false;
     }
     void commandLineFileOpens()
     {
         QFETCH(QString, name);
+        QFETCH(FileKind, kind);
         QFETCH(int, size);
         QFETCH(bool, loads);
         EditorFixture f;
         CurrentFolder inDir(f.dir.path());
-        if (size == -2)
-            QDir().mkdir(name);
-        else if (size >= 0)
-            QVERIFY(writeFile(name, f.stateImage.left(size)));
+        QVERIFY(putAt(f.dir.filePath(name), kind, f.stateImage.left(size)));
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
 

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+
 using namespace Process;
 using namespace Qt::StringLiterals;
 
@@ -67,6 +69,15 @@ void take(EditorFixture& f, Route route, const QString& other)
         f.recentItem(other)->trigger();
         break;
     }
+}
+
+// Shows the window and loads the states in order: the last is on screen, the ones
+// before it are in the recent list. False when a step failed.
+bool showAndLoad(EditorFixture& f, const QStringList& states)
+{
+    f.window->show();
+    return QTest::qWaitForWindowExposed(f.window.get())
+        && std::all_of(states.cbegin(), states.cend(), [&](const QString& state) { return f.window->loadFile(state); });
 }
 
 quint8 levelOnDisk(const QString& path, int member)
@@ -230,10 +241,7 @@ private slots:
         QFETCH(bool, saves);
         EditorFixture f;
         const QString other = f.makeState(QStringLiteral("other.zs2"), 8);
-        f.window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-        QVERIFY(f.window->loadFile(other));
-        QVERIFY(f.window->loadFile(f.statePath));
+        QVERIFY(showAndLoad(f, {other, f.statePath}));
         const quint8 level = quint8(levelOnDisk(f.statePath, 1) + 1);
         f.type("txtLevel", QString::number(level));
         const EditorState edited = f.window->editorState();
@@ -290,10 +298,7 @@ private slots:
         QFETCH(Route, route);
         EditorFixture f;
         const QString other = f.makeState(QStringLiteral("other.zs2"), 8);
-        f.window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-        QVERIFY(f.window->loadFile(other));
-        QVERIFY(f.window->loadFile(f.statePath));
+        QVERIFY(showAndLoad(f, {other, f.statePath}));
         f.type("txtLevel", QString::number(quint8(levelOnDisk(f.statePath, 1) + 1)));
         const EditorState edited = f.window->editorState();
         QVERIFY(QFile::setPermissions(f.statePath, QFileDevice::ReadOwner));
@@ -335,12 +340,7 @@ private slots:
         QFETCH(QString, before);
         EditorFixture f;
         const QString other = f.makeState(QStringLiteral("other.zs2"), 8);
-        f.window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-        if (before != u"nothing") {
-            QVERIFY(f.window->loadFile(other));
-            QVERIFY(f.window->loadFile(f.statePath));
-        }
+        QVERIFY(showAndLoad(f, before == u"nothing" ? QStringList() : QStringList{other, f.statePath}));
         if (before == u"saved") {
             f.type("txtDef", QStringLiteral("321"));
             f.action("mnuFileSave")->trigger();
