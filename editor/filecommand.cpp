@@ -5,18 +5,21 @@
 #include <exception>
 #include <new>
 
-Process::FileResult runFileCommand(const QString& failurePrefix, const std::function<Process::FileResult()>& work)
+Process::FileResult runFileCommand(Process::FileCommand command, const QString& fileName,
+                                   const std::function<Process::FileResult()>& work)
 {
-    QString reason;
+    using Process::FileProblem;
+    using Process::ProblemKind;
+    FileProblem problem;
     try {
         const BusyCursor busy;
         return work();
     } catch (const std::bad_alloc&) {
-        reason = QStringLiteral("there is not enough memory.");
+        problem = FileProblem::of(ProblemKind::OutOfMemory);
     } catch (const std::exception& e) {
-        reason = QStringLiteral("an unexpected error occurred (%1).").arg(QString::fromLocal8Bit(e.what()));
+        problem = FileProblem::of(ProblemKind::Unexpected, QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        reason = QStringLiteral("an unexpected error occurred.");
+        problem = FileProblem::of(ProblemKind::Unexpected);
     }
-    return Process::FileResult::failure(failurePrefix + reason);
+    return Process::FileResult::failure(command, fileName, problem);
 }

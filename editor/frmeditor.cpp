@@ -329,11 +329,10 @@ bool frmEditor::loadFile(const QString& path)
     if (path.isEmpty())
         return false;
     const QString absolutePath = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    const Process::FileResult result =
-        runFileCommand(QStringLiteral("Cannot open \"%1\": ").arg(QDir::toNativeSeparators(absolutePath)),
-                       [&] { return Process::LoadState(absolutePath, m_state); });
+    const Process::FileResult result = runFileCommand(Process::FileCommand::Open, absolutePath,
+                                                      [&] { return Process::LoadState(absolutePath, m_state); });
     if (!result.ok()) {
-        reportFailure(result.error);
+        reportFailure(result.message());
         return false;
     }
     setCurrentFile(absolutePath);
@@ -351,18 +350,17 @@ void frmEditor::mnuFileSave_Click()
 bool frmEditor::save()
 {
     const auto saveState = [this](Process::IfChangedOnDisk ifChanged) {
-        return runFileCommand(
-            QStringLiteral("Cannot save into \"%1\": ").arg(QDir::toNativeSeparators(FileName)),
-            [&] { return Process::SaveState(FileName, m_maxGold, m_state, ifChanged); });
+        return runFileCommand(Process::FileCommand::Save, FileName,
+                              [&] { return Process::SaveState(FileName, m_maxGold, m_state, ifChanged); });
     };
     Process::FileResult result = saveState(Process::IfChangedOnDisk::Refuse);
-    if (result.changedOnDisk) {
-        if (Questions::askOverwriteChanged(this, result.error) == Questions::ChangedOnDisk::Cancel)
+    if (result.changedOnDisk()) {
+        if (Questions::askOverwriteChanged(this, FileName) == Questions::ChangedOnDisk::Cancel)
             return false;
         result = saveState(Process::IfChangedOnDisk::Overwrite);
     }
     if (!result.ok()) {
-        reportFailure(result.error);
+        reportFailure(result.message());
         return false;
     }
     setUnsavedEdits(false);

@@ -40,11 +40,12 @@ SaveChanges askSaveChanges(QWidget* parent, const QString& filePath)
     return SaveChanges(ask(parent, question));
 }
 
-ChangedOnDisk askOverwriteChanged(QWidget* parent, const QString& text)
+ChangedOnDisk askOverwriteChanged(QWidget* parent, const QString& filePath)
 {
     // In the order of ChangedOnDisk.
     const Question question{
-        text,
+        QStringLiteral("%1 has changed on disk since it was loaded (the emulator may have saved into this slot).")
+            .arg(QFileInfo(filePath).fileName()),
         {
             {QStringLiteral("&Overwrite"), QMessageBox::DestructiveRole},
             {QStringLiteral("Cancel"), QMessageBox::RejectRole},

@@ -37,9 +37,9 @@ SaveChanges askSaveChanges(QWidget* parent, const QString& filePath);
 
 enum class ChangedOnDisk { Overwrite, Cancel };
 
-// Before a save would overwrite a state that another program (the emulator) wrote
-// since it was loaded; text says which file and what happened. Cancel is the
-// default and the Escape button: overwriting throws the other program's party away.
-ChangedOnDisk askOverwriteChanged(QWidget* parent, const QString& text);
+// Before a save would overwrite a state whose party another program (the emulator)
+// changed since it was loaded. Only the file's name is shown. Cancel is the default
+// and the Escape button: overwriting throws the other program's party away.
+ChangedOnDisk askOverwriteChanged(QWidget* parent, const QString& filePath);
 
 } // namespace Questions

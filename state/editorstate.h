@@ -3,16 +3,19 @@
 #include "state/partymember.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <array>
 
 namespace Process {
 
-// What a load or a save saw of the state file: its size and its party block. Before
-// writing, a save compares them with the file as it is then, to notice that another
-// program (the emulator, saving into the same slot) changed it in the meantime.
+// What a load or a save saw of the state file: its form, the size of the core's
+// state within it and the party block as decoded. Before writing, a save compares
+// them with the file as it is then, to notice that another program (the emulator,
+// saving into the same slot) changed the party in the meantime.
 struct DiskSnapshot
 {
+    QString form;     // what the file is, as a player reads it
     qint64 size = -1; // -1: nothing loaded
     QByteArray partyBlock;
 

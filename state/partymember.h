@@ -8,18 +8,26 @@
 
 namespace Process {
 
-// Where the editor works inside a state file. Positions count from 1 (position P is
-// byte offset P - 1), as players and hex editors quote them.
+// Where the game keeps the party and its gold in the console's work RAM.
 inline constexpr int MemberCount = 4;
 inline constexpr int RecordSize = 160;
 inline constexpr int PartyBlockSize = MemberCount * RecordSize;
-inline constexpr qint64 PartyBlockPosition = 7252;
-inline constexpr qint64 PartyBlockEnd = PartyBlockPosition + PartyBlockSize - 1; // 7891
-inline constexpr qint64 GoldPosition = 23604;
-inline constexpr qint64 GoldEnd = GoldPosition + 2; // 23606
-inline constexpr int ExpOffset = 20;                // ExpLow within a record
+inline constexpr qint64 PartyInWorkRam = 0x1040;
+inline constexpr qint64 GoldInWorkRam = 0x5020;
+inline constexpr int GoldSize = 3;
+inline constexpr int ExpOffset = 20; // ExpLow within a record
 
-// File position of member's first byte, member counted 1 to 4.
+// The same places in a ZSNES state file, whose work RAM begins at byte offset
+// 0xC13. Positions count from 1 (position P is byte offset P - 1), as players and
+// hex editors quote them.
+inline constexpr qint64 ZsnesWorkRamOffset = 0xC13;
+inline constexpr qint64 PartyBlockPosition = ZsnesWorkRamOffset + PartyInWorkRam + 1;  // 7252
+inline constexpr qint64 PartyBlockEnd = PartyBlockPosition + PartyBlockSize - 1;        // 7891
+inline constexpr qint64 GoldPosition = ZsnesWorkRamOffset + GoldInWorkRam + 1;         // 23604
+inline constexpr qint64 GoldEnd = GoldPosition + GoldSize - 1;                         // 23606
+static_assert(PartyBlockPosition == 7252 && GoldPosition == 23604);
+
+// ZSNES file position of member's first byte, member counted 1 to 4.
 constexpr qint64 MemberPosition(int member)
 {
     return PartyBlockPosition + qint64(RecordSize) * (member - 1);

@@ -2,17 +2,16 @@
 
 #include "state/fileio.h"
 #include "state/stateformat.h"
+#include "state/stateforms.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
+#include <variant>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,68 +22,59 @@ namespace Process {
 namespace {
 
 using FileIo::Descriptor;
+using Problem = std::optional<FileProblem>;
 
-QString shown(const QString& fileName)
-{
-    return QDir::toNativeSeparators(fileName);
-}
+// The first read of a load: enough for every form's signature, and for a ZSNES
+// state all that is needed.
+constexpr qint64 FirstRead = ZsnesWorkRamOffset + PartyInWorkRam + PartyBlockSize;
 
-QString shownPath(const QByteArray& path)
-{
-    return shown(QFile::decodeName(path));
-}
-
-// An open state file: what fstat said of it and its first HeadSize bytes.
+// A state file opened for reading, what fstat said of it, and its state taken apart.
 struct OpenedState
 {
     Descriptor fd;
     struct stat info{};
-    std::array<char, HeadSize> headBytes;
-    qsizetype headSize = 0;
-
-    QByteArrayView head() const { return {headBytes.data(), headSize}; }
+    UnwrappedState state;
 };
 
-QString tooShort(qint64 size)
-{
-    return QStringLiteral("it has only %1 bytes, too few to hold the party, which ends at byte %2")
-        .arg(size)
-        .arg(PartyBlockEnd);
-}
-
-// Opens a state for reading and reads its head. The open never waits: a pipe or a
-// device is refused on what fstat says of the opened file, not on its name.
-// Returns why the file is not a state, as a clause, or nothing.
-QString openState(const QString& fileName, OpenedState& opened)
+// Opens a state and takes it apart. The open never waits: a pipe or a device is
+// refused on what fstat says of the opened file, not on its name.
+Problem openState(const QString& fileName, OpenedState& opened)
 {
     const QByteArray path = QFile::encodeName(fileName);
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        return error == EACCES ? QStringLiteral("you do not have permission to read it") : FileIo::describe(error);
-    }
+    if (fd < 0)
+        return errno == EACCES ? FileProblem::of(ProblemKind::NoPermissionToRead) : FileProblem::system(errno);
     opened.fd = Descriptor(fd);
     if (::fstat(fd, &opened.info) < 0)
-        return FileIo::describe(errno);
+        return FileProblem::system(errno);
     if (S_ISDIR(opened.info.st_mode))
-        return QStringLiteral("it is a folder, not a state file");
+        return FileProblem::of(ProblemKind::Folder);
     if (!S_ISREG(opened.info.st_mode))
-        return QStringLiteral("it is not a regular file but a device, a pipe or a socket, so it cannot be a save state");
+        return FileProblem::of(ProblemKind::NotRegularFile);
 
-    const qint64 got = FileIo::readInto(fd, 0, opened.headBytes.data(), HeadSize);
+    const qint64 size = opened.info.st_size;
+    QByteArray bytes(qMin(size, FirstRead), Qt::Uninitialized);
+    qint64 got = FileIo::readInto(fd, 0, bytes.data(), bytes.size());
     if (got < 0)
-        return QStringLiteral("reading it failed: %1").arg(FileIo::describe(int(-got)));
-    opened.headSize = got;
-    switch (CheckHead(opened.head(), opened.info.st_size)) {
-    case StateShape::State:
-        return {};
-    case StateShape::NotAState:
-        return QStringLiteral("it is not a ZSNES save state: it does not begin with \"%1\"")
-            .arg(QLatin1StringView(StateSignature));
-    case StateShape::TooShort:
-        return tooShort(qMin(qint64(opened.info.st_size), qint64(opened.headSize)));
+        return FileProblem::system(int(-got));
+    bytes.truncate(got);
+    const ReadPlan plan = PlanRead(bytes, size);
+    if (plan.problem)
+        return plan.problem;
+    if (plan.bytes > bytes.size()) {
+        const qint64 start = bytes.size();
+        bytes.resize(plan.bytes);
+        got = FileIo::readInto(fd, start, bytes.data() + start, plan.bytes - start);
+        if (got < 0)
+            return FileProblem::system(int(-got));
+        if (start + got < plan.bytes)
+            return FileProblem::system(ENODATA);
     }
-    Q_UNREACHABLE();
+    bytes.truncate(plan.bytes);
+    Unwrapping unwrapped = UnwrapFile(std::move(bytes), size);
+    if (unwrapped.problem)
+        return unwrapped.problem;
+    opened.state = std::move(unwrapped.state);
     return {};
 }
 
@@ -207,18 +197,6 @@ void keepOwner(int copy, const struct stat& state)
         (void)::fchown(copy, uid_t(-1), state.st_gid);
 }
 
-// Reads back the start of the finished copy: a last check, for the price of one
-// small read, that the file put in the state's place holds what it should.
-bool copyHolds(int copy, qint64 size, QByteArrayView head)
-{
-    struct stat info{};
-    if (::fstat(copy, &info) < 0 || info.st_size != size)
-        return false;
-    std::array<char, HeadSize> written;
-    return FileIo::readInto(copy, 0, written.data(), HeadSize) == head.size()
-        && QByteArrayView(written.data(), head.size()) == head;
-}
-
 struct SplitPath
 {
     QByteArray folder;
@@ -232,130 +210,187 @@ SplitPath split(const QByteArray& path)
     return {slash == 0 ? QByteArray("/") : path.left(slash), path.mid(slash + 1)};
 }
 
-QString temporaryCopyProblem(int error, const QByteArray& folder)
+FileProblem temporaryCopyProblem(int error, const QByteArray& folder)
 {
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("the folder \"%1\" does not allow creating the temporary copy that a safe save needs.")
-            .arg(shownPath(folder));
-    case ENAMETOOLONG:
-        return QStringLiteral("the name is too long for the temporary copy that a safe save needs.");
-    default:
-        return QStringLiteral("the temporary copy that a safe save needs could not be made: %1.")
-            .arg(FileIo::describe(error));
-    }
+    return {ProblemKind::TemporaryCopy, error, QFile::decodeName(folder), 0, 0};
 }
 
-const QString ChangedWhileSaving = QStringLiteral(
-    "it changed while it was being saved (another program, perhaps the emulator, is writing it). Try again in a "
-    "moment.");
+// What a save found on disk: the state as it is now, and where it really lives.
+struct Inspection
+{
+    OpenedState old;
+    SplitPath where; // where a symbolic link leads
+};
+
+// Bytes to write at file offsets of a copy of the old file, or the whole new file.
+struct FilePatch
+{
+    qint64 offset;
+    QByteArray bytes;
+};
+using NewContent = std::variant<std::vector<FilePatch>, QByteArray>;
+
+// The first step of a save: what is on disk now, whether it may be written, and
+// whether its party changed since the load.
+Problem inspect(const QString& fileName, const DiskSnapshot& loaded, IfChangedOnDisk ifChanged, Inspection& now)
+{
+    if (Problem problem = openState(fileName, now.old))
+        return problem;
+    if ((now.old.info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return FileProblem::of(ProblemKind::ReadOnly);
+    if (ifChanged == IfChangedOnDisk::Refuse && loaded != SnapshotOf(now.old.state))
+        return FileProblem::of(ProblemKind::ChangedOnDisk);
+
+    // The copy goes beside the file itself, where a symbolic link leads.
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(QFile::encodeName(fileName).constData(), nullptr),
+                                                               &std::free);
+    if (!resolved)
+        return FileProblem::system(errno);
+    const QByteArray target(resolved.get());
+    struct stat atTarget{};
+    if (::stat(target.constData(), &atTarget) < 0 || !sameFile(atTarget, now.old.info))
+        return FileProblem::of(ProblemKind::ChangedWhileSaving);
+    if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) < 0)
+        return errno == EACCES ? FileProblem::of(ProblemKind::NoPermissionToChange) : FileProblem::system(errno);
+    now.where = split(target);
+    return {};
+}
+
+// The second step: the new content, in the form the file has. Where nothing is
+// compressed, work RAM lies in the file as it is and only the patched bytes are
+// written; otherwise the whole file is made again.
+Problem prepare(const UnwrappedState& state, const SavePlan& plan, NewContent& content)
+{
+    if (plan.end() > state.workRamSize()) {
+        const qint64 inFile = state.workRamInFile();
+        if (inFile < 0)
+            return FileProblem::of(ProblemKind::BrokenState, QStringLiteral("its work RAM is too short"));
+        return FileProblem::sizes(ProblemKind::EndsBeforeSave, qint64(state.levels().front().size), inFile + plan.end());
+    }
+    if (const qint64 inFile = state.workRamInFile(); inFile >= 0) {
+        std::vector<FilePatch> patches;
+        for (const WorkRamPatch& patch : plan.patches)
+            patches.push_back({inFile + patch.offset, patch.bytes});
+        content = std::move(patches);
+        return {};
+    }
+    QByteArray whole = state.rewrap(plan.patches);
+    if (whole.isNull())
+        return FileProblem::of(ProblemKind::BrokenState,
+                               QStringLiteral("it could not be put together again in its form (%1)").arg(state.description()));
+    content = std::move(whole);
+    return {};
+}
+
+// Reads back what the copy holds where the new content was written: a last check,
+// for the price of a small read, that the file put in the state's place is right.
+bool copyHolds(int copy, qint64 size, const NewContent& content)
+{
+    struct stat info{};
+    if (::fstat(copy, &info) < 0 || info.st_size != size)
+        return false;
+    const auto holds = [copy](qint64 offset, const QByteArray& bytes) {
+        QByteArray written(bytes.size(), Qt::Uninitialized);
+        return FileIo::readInto(copy, offset, written.data(), written.size()) == written.size() && written == bytes;
+    };
+    if (const auto* patches = std::get_if<std::vector<FilePatch>>(&content)) {
+        return std::all_of(patches->cbegin(), patches->cend(),
+                           [&](const FilePatch& patch) { return holds(patch.offset, patch.bytes); });
+    }
+    return holds(0, std::get<QByteArray>(content));
+}
+
+// The last step, where all or nothing is decided: a copy beside the state with the
+// new content, checked, given the old file's owner, attributes and mode, flushed,
+// and renamed over the state if the state is still what inspect saw.
+Problem commit(const Inspection& now, const NewContent& content)
+{
+    const Descriptor folder(::open(now.where.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen())
+        return temporaryCopyProblem(errno, now.where.folder);
+    TemporaryCopy copy(folder.get(), now.where.name);
+    if (const int error = copy.create())
+        return temporaryCopyProblem(error, now.where.folder);
+
+    const int old = now.old.fd.get();
+    qint64 size = now.old.info.st_size;
+    if (const auto* patches = std::get_if<std::vector<FilePatch>>(&content)) {
+        if (const int error = FileIo::copyContents(old, copy.fd(), size))
+            return error == ENODATA ? FileProblem::of(ProblemKind::ChangedWhileSaving) : FileProblem::system(error);
+        for (const FilePatch& patch : *patches)
+            if (const int error = FileIo::writeAt(copy.fd(), patch.offset, patch.bytes))
+                return FileProblem::system(error);
+    } else {
+        const QByteArray& whole = std::get<QByteArray>(content);
+        size = whole.size();
+        if (const int error = FileIo::writeAt(copy.fd(), 0, whole))
+            return FileProblem::system(error);
+    }
+    struct stat afterCopy{};
+    if (::fstat(old, &afterCopy) < 0 || !unchanged(now.old.info, afterCopy))
+        return FileProblem::of(ProblemKind::ChangedWhileSaving);
+    if (!copyHolds(copy.fd(), size, content))
+        return FileProblem::of(ProblemKind::CopyNotWhole);
+
+    keepOwner(copy.fd(), now.old.info);
+    QByteArray attribute;
+    if (const int error = FileIo::copyAttributes(old, copy.fd(), &attribute))
+        return FileProblem{ProblemKind::AttributeNotKept, error, QString::fromUtf8(attribute), 0, 0};
+    // After the owner and the ACL, which both can change the mode bits.
+    if (::fchmod(copy.fd(), now.old.info.st_mode & 07777) < 0)
+        return FileProblem{ProblemKind::PermissionsNotKept, errno, {}, 0, 0};
+    if (::fsync(copy.fd()) < 0)
+        return FileProblem::system(errno);
+
+    struct stat beforeRename{};
+    if (::fstatat(folder.get(), now.where.name.constData(), &beforeRename, AT_SYMLINK_NOFOLLOW) < 0
+        || !unchanged(now.old.info, beforeRename))
+        return FileProblem::of(ProblemKind::ChangedWhileSaving);
+    if (const int error = copy.replaceState())
+        return error == EACCES || error == EPERM || error == ENAMETOOLONG ? temporaryCopyProblem(error, now.where.folder)
+                                                                          : FileProblem::system(error);
+    return {};
+}
 
 } // namespace
 
 FileResult LoadState(const QString& fileName, EditorState& state)
 {
     if (fileName.isEmpty())
-        return FileResult::success();
-
+        return FileResult::success(FileCommand::Open, fileName);
     OpenedState opened;
-    if (const QString reason = openState(fileName, opened); !reason.isEmpty())
-        return FileResult::failure(QStringLiteral("Cannot open \"%1\": %2.").arg(shown(fileName), reason));
-
-    ReadParty(PartyBlockOf(opened.head()), opened.info.st_size, state);
-    return FileResult::success();
+    if (Problem problem = openState(fileName, opened))
+        return FileResult::failure(FileCommand::Open, fileName, std::move(*problem));
+    ReadParty(PartyBlockOf(opened.state.workRam()), SnapshotOf(opened.state), state);
+    return FileResult::success(FileCommand::Open, fileName);
 }
 
 FileResult SaveState(const QString& fileName, bool maxGold, EditorState& state, IfChangedOnDisk ifChanged)
 {
     if (fileName.isEmpty())
-        return FileResult::success();
-
-    const auto failure = [&](const QString& reason) {
-        return FileResult::failure(
-            QStringLiteral("Cannot save into \"%1\": %2 The file was not changed.").arg(shown(fileName), reason));
+        return FileResult::success(FileCommand::Save, fileName);
+    const auto failure = [&](FileProblem problem) {
+        return FileResult::failure(FileCommand::Save, fileName, std::move(problem));
     };
 
     const SavePlan plan = PlanSave(state, maxGold);
-    if (!plan.problem.isEmpty())
-        return failure(plan.problem);
-
-    OpenedState old;
-    if (const QString reason = openState(fileName, old); !reason.isEmpty())
-        return failure(reason + u'.');
-    const qint64 size = old.info.st_size;
-    if (size < plan.lastPosition())
-        return failure(QStringLiteral("it has only %1 bytes, but saving writes up to byte %2.")
-                           .arg(size)
-                           .arg(plan.lastPosition()));
-    if ((old.info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        return failure(QStringLiteral("the file is read-only."));
-    if (ifChanged == IfChangedOnDisk::Refuse && state.OnDisk != DiskSnapshot{size, PartyBlockOf(old.head()).toByteArray()}) {
-        FileResult changed = FileResult::failure(
-            QStringLiteral("%1 has changed on disk since it was loaded (the emulator may have saved into this slot).")
-                .arg(QFileInfo(fileName).fileName()));
-        changed.changedOnDisk = true;
-        return changed;
-    }
-
-    // The copy goes beside the file itself, where a symbolic link leads.
-    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(QFile::encodeName(fileName).constData(), nullptr),
-                                                               &std::free);
-    if (!resolved)
-        return failure(FileIo::describe(errno) + u'.');
-    const QByteArray target(resolved.get());
-    struct stat atTarget{};
-    if (::stat(target.constData(), &atTarget) < 0 || !sameFile(atTarget, old.info))
-        return failure(ChangedWhileSaving);
-    if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) < 0)
-        return failure(errno == EACCES ? QStringLiteral("you do not have permission to change it.")
-                                       : FileIo::describe(errno) + u'.');
-
-    const SplitPath where = split(target);
-    const Descriptor folder(::open(where.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.isOpen())
-        return failure(temporaryCopyProblem(errno, where.folder));
-    TemporaryCopy copy(folder.get(), where.name);
-    if (const int error = copy.create())
-        return failure(temporaryCopyProblem(error, where.folder));
-
-    if (const int error = FileIo::copyContents(old.fd.get(), copy.fd(), size))
-        return failure(error == ENODATA ? ChangedWhileSaving : FileIo::describe(error) + u'.');
-    for (const StatePatch& patch : plan.patches)
-        if (const int error = FileIo::writeAt(copy.fd(), patch.position - 1, patch.bytes))
-            return failure(FileIo::describe(error) + u'.');
-    struct stat afterCopy{};
-    if (::fstat(old.fd.get(), &afterCopy) < 0 || !unchanged(old.info, afterCopy))
-        return failure(ChangedWhileSaving);
-    QByteArray newHead = old.head().toByteArray();
-    ApplyPatches(newHead, plan.patches);
-    if (!copyHolds(copy.fd(), size, newHead))
-        return failure(QStringLiteral("the copy did not come out whole."));
-
-    keepOwner(copy.fd(), old.info);
-    QByteArray attribute;
-    if (const int error = FileIo::copyAttributes(old.fd.get(), copy.fd(), &attribute))
-        return failure(QStringLiteral("its extended attribute %1 could not be kept: %2.")
-                           .arg(QString::fromUtf8(attribute), FileIo::describe(error)));
-    // After the owner and the ACL, which both can change the mode bits.
-    if (::fchmod(copy.fd(), old.info.st_mode & 07777) < 0)
-        return failure(QStringLiteral("its permissions could not be kept: %1.").arg(FileIo::describe(errno)));
-    if (::fsync(copy.fd()) < 0)
-        return failure(FileIo::describe(errno) + u'.');
-
-    struct stat beforeRename{};
-    if (::fstatat(folder.get(), where.name.constData(), &beforeRename, AT_SYMLINK_NOFOLLOW) < 0
-        || !unchanged(old.info, beforeRename))
-        return failure(ChangedWhileSaving);
-    if (const int error = copy.replaceState())
-        return failure(error == EACCES || error == EPERM || error == ENAMETOOLONG
-                           ? temporaryCopyProblem(error, where.folder)
-                           : FileIo::describe(error) + u'.');
+    if (plan.problem)
+        return failure(*plan.problem);
+    Inspection now;
+    if (Problem problem = inspect(fileName, state.OnDisk, ifChanged, now))
+        return failure(std::move(*problem));
+    NewContent content;
+    if (Problem problem = prepare(now.old.state, plan, content))
+        return failure(std::move(*problem));
+    if (Problem problem = commit(now, content))
+        return failure(std::move(*problem));
 
     // The copy was read back before it took the state's place: the editor now holds
     // exactly what the file holds, without opening it again.
-    ReadParty(PartyBlockOf(newHead), size, state);
-    return FileResult::success();
+    DiskSnapshot saved = SnapshotOf(now.old.state);
+    saved.partyBlock = plan.partyBlock().toByteArray();
+    ReadParty(plan.partyBlock(), std::move(saved), state);
+    return FileResult::success(FileCommand::Save, fileName);
 }
 
 void IgnoreFileSizeSignal()

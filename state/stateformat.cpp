@@ -9,75 +9,64 @@ namespace Process {
 namespace {
 
 // 999,999 as three little-endian bytes.
-constexpr char MaxGold[] = {'\x3F', '\x42', '\x0F'};
+constexpr char MaxGold[GoldSize] = {'\x3F', '\x42', '\x0F'};
 
 } // namespace
 
-StateShape CheckHead(QByteArrayView head, qint64 fileSize)
+QByteArrayView PartyBlockOf(QByteArrayView workRam)
 {
-    if (!head.startsWith(QByteArrayView(StateSignature, StateSignatureSize)))
-        return StateShape::NotAState;
-    if (fileSize < PartyBlockEnd || head.size() < HeadSize)
-        return StateShape::TooShort;
-    return StateShape::State;
+    if (workRam.size() <= PartyInWorkRam)
+        return {};
+    return workRam.sliced(PartyInWorkRam, qMin<qint64>(PartyBlockSize, workRam.size() - PartyInWorkRam));
 }
 
-QByteArrayView PartyBlockOf(QByteArrayView head)
+DiskSnapshot SnapshotOf(const UnwrappedState& state)
 {
-    return head.sliced(PartyBlockPosition - 1, PartyBlockSize);
+    return {state.description(), state.coreStateSize(), PartyBlockOf(state.workRam()).toByteArray()};
 }
 
-void ReadParty(QByteArrayView partyBlock, qint64 fileSize, EditorState& state)
+void ReadParty(QByteArrayView partyBlock, DiskSnapshot seen, EditorState& state)
 {
     Q_ASSERT(partyBlock.size() == PartyBlockSize);
-    // The one allocation first: should it fail, state is as it was.
-    DiskSnapshot seen{fileSize, partyBlock.toByteArray()};
+    if (partyBlock.size() != PartyBlockSize)
+        return; // a caller's mistake; never read past the bytes given
+    // Every allocation first: should one fail, state is as it was.
+    std::array<PartyMember, MemberCount> party;
+    for (int member = 1; member <= MemberCount; ++member)
+        party[member - 1] = PartyMember::fromFileForm(partyBlock.sliced((member - 1) * RecordSize, RecordSize));
     for (int member = 1; member <= MemberCount; ++member) {
-        PartyMember& record = state.Party(member);
-        record = PartyMember::fromFileForm(partyBlock.sliced((member - 1) * RecordSize, RecordSize));
-        state.PartyExp(member) = ReadExp(record.ExpLow, record.ExpHigh);
+        state.Party(member) = party[member - 1];
+        state.PartyExp(member) = ReadExp(party[member - 1].ExpLow, party[member - 1].ExpHigh);
     }
     state.OnDisk = std::move(seen);
 }
 
-qint64 SavePlan::lastPosition() const
+qint64 SavePlan::end() const
 {
     qint64 last = 0;
-    for (const StatePatch& patch : patches)
+    for (const WorkRamPatch& patch : patches)
         last = std::max(last, patch.end());
     return last;
 }
 
 SavePlan PlanSave(const EditorState& state, bool maxGold)
 {
-    // The block as a file image of its own, so WriteExp can address it by position.
-    constexpr qint64 BlockStart = PartyBlockPosition - 1;
+    // The block as an image of its own, addressed by 1-based position for WriteExp.
     QByteArray block;
     block.reserve(PartyBlockSize);
     for (int member = 1; member <= MemberCount; ++member)
         block += state.Party(member).toFileForm();
     // The totals go last, so they win over the ExpLow/ExpHigh bytes of the records.
     for (int member = 1; member <= MemberCount; ++member) {
-        if (!WriteExp(block, MemberPosition(member) + ExpOffset - BlockStart, state.PartyExp(member)))
-            return {{},
-                    QStringLiteral("member %1's experience %2 is outside 0 to %3.")
-                        .arg(member)
-                        .arg(state.PartyExp(member))
-                        .arg(MaxExpTotal)};
+        if (!WriteExp(block, qint64(RecordSize) * (member - 1) + ExpOffset + 1, state.PartyExp(member)))
+            return {{}, FileProblem::sizes(ProblemKind::ExperienceOutOfRange, member, state.PartyExp(member))};
     }
 
     SavePlan plan;
-    plan.patches.push_back({PartyBlockPosition, block});
+    plan.patches.push_back({PartyInWorkRam, block});
     if (maxGold)
-        plan.patches.push_back({GoldPosition, QByteArray(MaxGold, sizeof MaxGold)});
+        plan.patches.push_back({GoldInWorkRam, QByteArray(MaxGold, GoldSize)});
     return plan;
-}
-
-void ApplyPatches(QByteArray& image, const std::vector<StatePatch>& patches)
-{
-    for (const StatePatch& patch : patches)
-        if (patch.end() <= image.size())
-            image.replace(patch.position - 1, patch.bytes.size(), patch.bytes);
 }
 
 } // namespace Process

@@ -127,7 +127,7 @@ int main()
             state.Party(1).Str ^= 1;
             const FileResult result = SaveState(path, false, state);
             if (!result.ok()) {
-                std::fprintf(stderr, "%s\n", qPrintable(result.error));
+                std::fprintf(stderr, "%s\n", qPrintable(result.message()));
                 std::exit(2);
             }
         },

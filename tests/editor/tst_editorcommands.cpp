@@ -338,7 +338,7 @@ private slots:
         f.action("mnuFileSave")->trigger();
         QVERIFY(message.seen());
         QVERIFY2(message.text().contains(QDir::toNativeSeparators(f.statePath))
-                     && message.text().contains(QStringLiteral("is not a ZSNES save state")),
+                     && message.text().contains(QStringLiteral("is a Zstandard archive, not a save state")),
                  qPrintable(message.text()));
         QCOMPARE(readFile(f.statePath), zstandard);
         QCOMPARE(f.window->editorState(), edited);
@@ -361,18 +361,18 @@ private slots:
         QFETCH(int, outcome);
         QFETCH(QString, message);
         bool busyWhileWorking = false;
-        const FileResult result = runFileCommand(QStringLiteral("Cannot open \"x\": "), [&]() -> FileResult {
+        const FileResult result = runFileCommand(FileCommand::Open, QStringLiteral("x"), [&]() -> FileResult {
             busyWhileWorking = QGuiApplication::overrideCursor() != nullptr;
             switch (outcome) {
             case 1: throw std::bad_alloc();
             case 2: throw std::runtime_error("broken");
             case 3: throw 42;
             }
-            return FileResult::failure(QStringLiteral("Cannot open \"x\": it is a folder, not a state file."));
+            return FileResult::failure(FileCommand::Open, QStringLiteral("x"), FileProblem::of(ProblemKind::Folder));
         });
         QVERIFY(busyWhileWorking);
         QVERIFY(!QGuiApplication::overrideCursor());
-        QCOMPARE(result.error, message);
+        QCOMPARE(result.message(), message);
     }
 
     void exitWithDiscardWritesNothing()
@@ -419,7 +419,7 @@ private:
         QTest::newRow("missing") << FileKind::Missing << QByteArray() << "there is no such file";
         QTest::newRow("folder") << FileKind::Folder << QByteArray() << "folder";
         QTest::newRow("too short") << FileKind::Bytes << randomStateImage(31, 7000) << "only 7000 bytes";
-        QTest::newRow("zstandard archive") << FileKind::Bytes << zstandard << "is not a ZSNES save state";
+        QTest::newRow("zstandard archive") << FileKind::Bytes << zstandard << "is a Zstandard archive, not a save state";
         QTest::newRow("pipe") << FileKind::Pipe << QByteArray() << "is not a regular file";
     }
 

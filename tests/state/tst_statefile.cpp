@@ -26,7 +26,9 @@
 using namespace Process;
 using ChildProcess::Verdict;
 
-Q_DECLARE_METATYPE(StateShape)
+// What a file's first bytes and its size make of it.
+enum class HeadOutcome { State, NotAState, TooShort };
+Q_DECLARE_METATYPE(HeadOutcome)
 
 namespace {
 
@@ -117,31 +119,44 @@ private slots:
         m_loaded.CurrentMember = 1;
     }
 
+    // A ZSNES state is read only as far as the party: its first bytes and its size
+    // decide.
     void headShapes_data()
     {
         QTest::addColumn<QByteArray>("head");
         QTest::addColumn<qint64>("fileSize");
-        QTest::addColumn<StateShape>("shape");
-        const QByteArray signature(StateSignature);
-        const QByteArray full = randomStateImage(4, HeadSize);
-        QTest::newRow("a whole head") << full << HeadSize << StateShape::State;
-        QTest::newRow("a whole head of a longer file") << full << qint64(1 << 30) << StateShape::State;
-        QTest::newRow("one byte short of the party") << full.left(HeadSize - 1) << HeadSize - 1 << StateShape::TooShort;
-        QTest::newRow("the signature alone") << signature << qint64(signature.size()) << StateShape::TooShort;
-        QTest::newRow("empty") << QByteArray() << qint64(0) << StateShape::NotAState;
-        QTest::newRow("signature cut short") << signature.chopped(1) << qint64(signature.size() - 1) << StateShape::NotAState;
+        QTest::addColumn<HeadOutcome>("outcome");
+        const QByteArray signature(ZsnesSignature);
+        const QByteArray full = randomStateImage(4, PartyBlockEnd);
+        QTest::newRow("a whole head") << full << PartyBlockEnd << HeadOutcome::State;
+        QTest::newRow("a whole head of a longer file") << full << qint64(1 << 30) << HeadOutcome::State;
+        QTest::newRow("one byte short of the party") << full.left(PartyBlockEnd - 1) << PartyBlockEnd - 1 << HeadOutcome::TooShort;
+        QTest::newRow("the signature alone") << signature << qint64(signature.size()) << HeadOutcome::TooShort;
+        QTest::newRow("empty") << QByteArray() << qint64(0) << HeadOutcome::NotAState;
+        QTest::newRow("signature cut short") << signature.chopped(1) << qint64(signature.size() - 1) << HeadOutcome::NotAState;
         QByteArray lowerCase = full;
         lowerCase[0] = 'z';
-        QTest::newRow("signature in other letters") << lowerCase << HeadSize << StateShape::NotAState;
-        QTest::newRow("signature one byte late") << (' ' + full).left(HeadSize) << HeadSize << StateShape::NotAState;
-        QTest::newRow("zstandard archive") << zstandardFrame().left(HeadSize) << HeadSize << StateShape::NotAState;
+        QTest::newRow("signature in other letters") << lowerCase << PartyBlockEnd << HeadOutcome::NotAState;
+        QTest::newRow("signature one byte late") << (' ' + full).left(PartyBlockEnd) << PartyBlockEnd << HeadOutcome::NotAState;
+        QTest::newRow("zstandard archive") << zstandardFrame().left(PartyBlockEnd) << PartyBlockEnd << HeadOutcome::NotAState;
     }
     void headShapes()
     {
         QFETCH(QByteArray, head);
         QFETCH(qint64, fileSize);
-        QFETCH(StateShape, shape);
-        QCOMPARE(CheckHead(head, fileSize), shape);
+        QFETCH(HeadOutcome, outcome);
+        const ReadPlan plan = PlanRead(head, fileSize);
+        if (plan.problem) {
+            QCOMPARE(plan.problem->kind, ProblemKind::NotAState);
+            QCOMPARE(outcome, HeadOutcome::NotAState);
+            return;
+        }
+        QCOMPARE(plan.bytes, qMin(fileSize, PartyBlockEnd)); // never more than the party needs
+        const Unwrapping unwrapped = UnwrapFile(head.left(plan.bytes), fileSize);
+        const HeadOutcome got = !unwrapped.problem ? HeadOutcome::State
+            : unwrapped.problem->kind == ProblemKind::TooShort ? HeadOutcome::TooShort
+                                                                : HeadOutcome::NotAState;
+        QCOMPARE(got, outcome);
     }
 
     void loadReadsTheFourRecords()
@@ -219,17 +234,17 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("device"); // the path itself, when not made by the test
         QTest::addColumn<QString>("reason");
-        const QByteArray signature(StateSignature);
+        const QByteArray signature(ZsnesSignature);
         const QByteArray state = randomStateImage(3);
         QTest::newRow("missing") << FileKind::Missing << QByteArray() << QString() << "there is no such file";
         QTest::newRow("folder") << FileKind::Folder << QByteArray() << QString() << "folder";
-        QTest::newRow("empty") << FileKind::Bytes << QByteArray() << QString() << "is not a ZSNES save state";
+        QTest::newRow("empty") << FileKind::Bytes << QByteArray() << QString() << "is not a save state that this editor reads";
         QTest::newRow("random bytes") << FileKind::Bytes << randomBytes(5, 270 * 1024) << QString()
-                                      << "is not a ZSNES save state";
+                                      << "is not a save state that this editor reads";
         QTest::newRow("zstandard archive") << FileKind::Bytes << zstandardFrame() << QString()
-                                           << "is not a ZSNES save state";
+                                           << "is a Zstandard archive, not a save state";
         QTest::newRow("signature cut short") << FileKind::Bytes << signature.chopped(1) + 'X' + state.mid(21) << QString()
-                                             << "is not a ZSNES save state";
+                                             << "is not a save state that this editor reads";
         QTest::newRow("one byte short of the party") << FileKind::Bytes << state.left(PartyBlockEnd - 1) << QString()
                                                      << "only 7890 bytes";
         QTest::newRow("pipe") << FileKind::Pipe << QByteArray() << QString() << "is not a regular file";
@@ -260,7 +275,7 @@ private slots:
             const FileResult result = LoadState(path, state);
             verdict.check(clock.elapsed() < 1000, QStringLiteral("took %1 ms").arg(clock.elapsed()));
             verdict.check(!result.ok(), QStringLiteral("loaded"));
-            verdict.check(result.error.contains(shown(path)) && result.error.contains(reason), result.error);
+            verdict.check(result.message().contains(shown(path)) && result.message().contains(reason), result.message());
             verdict.check(state == before, QStringLiteral("the editor state changed"));
             return verdict.failures();
         });
@@ -281,8 +296,8 @@ private slots:
             state.PartyExp(1) = 5;
             const FileResult result = LoadState(m_path, state);
             verdict.check(!result.ok(), QStringLiteral("loaded"));
-            verdict.check(result.error.contains(shown(m_path)) && result.error.contains(u"permission to read"),
-                          result.error);
+            verdict.check(result.message().contains(shown(m_path)) && result.message().contains(u"permission to read"),
+                          result.message());
             verdict.check(state.PartyExp(1) == 5, QStringLiteral("the editor state changed"));
             return verdict.failures();
         });
@@ -327,7 +342,7 @@ private slots:
             patch(expected, 23604, bytesOf({0x3F, 0x42, 0x0F}));
 
         const FileResult result = SaveState(m_path, maxGold, state);
-        QVERIFY2(result.ok(), qPrintable(result.error));
+        QVERIFY2(result.ok(), qPrintable(result.message()));
         QCOMPARE(readFile(m_path), expected);
         QCOMPARE(namesIn(m_dir->path()), QStringList{StateName}); // no temporary copy left
 
@@ -355,7 +370,7 @@ private slots:
         patch(image, 23604, bytesOf({1, 2, 3})); // the game spent some gold
         QVERIFY(writeFile(m_path, image));
         const FileResult again = SaveState(m_path, true, state);
-        QVERIFY2(again.ok(), qPrintable(again.error));
+        QVERIFY2(again.ok(), qPrintable(again.message()));
         QCOMPARE(readFile(m_path).mid(23603, 3), bytesOf({0x3F, 0x42, 0x0F}));
     }
 
@@ -416,16 +431,15 @@ private slots:
 
         const EditorState edited = state;
         FileResult result = SaveState(m_path, maxGold, state);
-        QCOMPARE(result.changedOnDisk, stops);
+        QCOMPARE(result.changedOnDisk(), stops);
         if (stops) {
             QVERIFY(!result.ok());
-            QVERIFY2(result.error.startsWith(StateName + QStringLiteral(" has changed on disk since it was loaded")), qPrintable(result.error));
             QCOMPARE(readFile(m_path), onDisk);
             QCOMPARE(state, edited);
             QCOMPARE(namesIn(m_dir->path()), QStringList{StateName});
             result = SaveState(m_path, maxGold, state, IfChangedOnDisk::Overwrite);
         }
-        QVERIFY2(result.ok(), qPrintable(result.error));
+        QVERIFY2(result.ok(), qPrintable(result.message()));
         QCOMPARE(readFile(m_path), expected);
 
         // What the save wrote is now what the editor remembers: no question next time.
@@ -450,7 +464,7 @@ private slots:
         QTest::newRow("link to a device") << FileKind::LinkTo << QByteArray("/dev/zero") << false
                                           << "is not a regular file";
         QTest::newRow("zstandard archive") << FileKind::Bytes << zstandardFrame() << false
-                                           << "is not a ZSNES save state";
+                                           << "is a Zstandard archive, not a save state";
         QTest::newRow("shorter than the party") << FileKind::Bytes << state.left(7890) << false << "only 7890 bytes";
         QTest::newRow("shorter than the gold") << FileKind::Bytes << state.left(23605) << true << "up to byte 23606";
     }
@@ -469,7 +483,7 @@ private slots:
             const EditorState before = state;
             const FileResult result = SaveState(m_path, maxGold, state, IfChangedOnDisk::Overwrite);
             verdict.check(!result.ok(), QStringLiteral("saved"));
-            verdict.check(result.error.contains(shown(m_path)) && result.error.contains(reason), result.error);
+            verdict.check(result.message().contains(shown(m_path)) && result.message().contains(reason), result.message());
             verdict.check(state == before, QStringLiteral("the editor state changed"));
             return verdict.failures();
         });
@@ -525,9 +539,9 @@ private slots:
             EditorState saved = state;
             const FileResult result = SaveState(m_path, false, saved, IfChangedOnDisk::Overwrite);
             verdict.check(!result.ok(), QStringLiteral("saved"));
-            verdict.check(result.error.contains(shown(m_path)) && result.error.contains(reason), result.error);
+            verdict.check(result.message().contains(shown(m_path)) && result.message().contains(reason), result.message());
             if (situation == u"locked folder")
-                verdict.check(result.error.contains(shown(m_dir->path())), QStringLiteral("the folder is not named"));
+                verdict.check(result.message().contains(shown(m_dir->path())), QStringLiteral("the folder is not named"));
             verdict.check(saved == state, QStringLiteral("the editor state changed"));
             return verdict.failures();
         });
@@ -560,7 +574,7 @@ private slots:
         EditorState state = m_loaded;
         state.Party(1).Str = 77;
         const FileResult result = SaveState(m_path, false, state);
-        QVERIFY2(result.ok(), qPrintable(result.error));
+        QVERIFY2(result.ok(), qPrintable(result.message()));
 
         const struct stat after = statusOf(m_path);
         QVERIFY(after.st_ino != before.st_ino); // really a new file
@@ -583,7 +597,7 @@ private slots:
         EditorState state = m_loaded;
         state.Party(4).Vig = 5;
         const FileResult result = SaveState(m_path, false, state);
-        QVERIFY2(result.ok(), qPrintable(result.error));
+        QVERIFY2(result.ok(), qPrintable(result.message()));
         QVERIFY(QFileInfo(m_path).isSymLink()); // the link stays a link
         QByteArray expected = m_original;
         patch(expected, 7732 + 24, bytesOf({5}));
@@ -615,7 +629,7 @@ private slots:
         QVERIFY_LOADS(longest, state);
         state.Party(2).Act = 9;
         FileResult result = SaveState(longest, false, state);
-        QVERIFY2(result.ok(), qPrintable(result.error));
+        QVERIFY2(result.ok(), qPrintable(result.message()));
         QCOMPARE(quint8(readFile(longest)[7412 - 1 + 34]), quint8(9));
 
         // Multi-byte characters are not cut in half.
@@ -623,7 +637,7 @@ private slots:
         QVERIFY(QFile::rename(longest, accented));
         QVERIFY_LOADS(accented, state);
         result = SaveState(accented, false, state);
-        QVERIFY2(result.ok(), qPrintable(result.error));
+        QVERIFY2(result.ok(), qPrintable(result.message()));
         QCOMPARE(namesIn(m_dir->path()), QStringList{longName});
     }
 
@@ -643,7 +657,7 @@ private slots:
             Verdict verdict;
             EditorState state;
             const FileResult loaded = LoadState(m_path, state);
-            verdict.check(loaded.ok(), loaded.error);
+            verdict.check(loaded.ok(), loaded.message());
             state.Party(3).Mag = 200;
             if (!underAddressSanitizer()) { // the sanitizer reserves terabytes of address space
                 const rlimit limit{256 << 20, 256 << 20};
@@ -653,7 +667,7 @@ private slots:
             const qint64 resident = ProcessMemory::residentBytes();
             const FileResult saved = SaveState(m_path, false, state);
             const qint64 growth = ProcessMemory::peakResidentBytes() - resident;
-            verdict.check(saved.ok(), saved.error);
+            verdict.check(saved.ok(), saved.message());
             verdict.check(growth < SaveMemoryAllowance, QStringLiteral("the save took %1 bytes").arg(growth));
             return verdict.failures();
         }, 120000);
@@ -663,7 +677,7 @@ private slots:
         QVERIFY2(qint64(after.st_blocks) * 512 < (64 << 20), "the copy filled in the holes");
         QFile file(m_path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.read(StateSignatureSize), QByteArray(StateSignature));
+        QCOMPARE(file.read(ZsnesSignatureSize), QByteArray(ZsnesSignature));
         QVERIFY(file.seek(7572 - 1 + 27));
         QCOMPARE(quint8(file.read(1)[0]), quint8(200));
         QVERIFY(file.seek(Size - 1));
@@ -683,7 +697,7 @@ private slots:
             state.Party(1).Int = 1;
             const FileResult result = SaveState(m_path, false, state);
             verdict.check(!result.ok(), QStringLiteral("saved"));
-            verdict.check(result.error.contains(u"file size limit") && result.error.contains(shown(m_path)), result.error);
+            verdict.check(result.message().contains(u"file size limit") && result.message().contains(shown(m_path)), result.message());
             return verdict.failures();
         });
         QVERIFY2(failures.isEmpty(), qPrintable(failures));
@@ -706,7 +720,7 @@ private slots:
             loaded.Party(1).Agl = 1;
             const FileResult result = SaveState(state, false, loaded, IfChangedOnDisk::Overwrite);
             verdict.check(!result.ok(), QStringLiteral("saved"));
-            verdict.check(result.error.contains(u"no space left on the device"), result.error);
+            verdict.check(result.message().contains(u"no space left on the device"), result.message());
             verdict.check(readFile(state) == m_original, QStringLiteral("the state changed"));
             verdict.check(namesIn(QFile::decodeName(folder)) == QStringList{StateName},
                           namesIn(QFile::decodeName(folder)).join(u' '));

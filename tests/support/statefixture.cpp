@@ -1,6 +1,5 @@
 #include "tests/support/statefixture.h"
 
-#include "state/stateformat.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,8 +28,8 @@ QByteArray randomBytes(quint32 seed, qsizetype size)
 QByteArray randomStateImage(quint32 seed, qsizetype size)
 {
     QByteArray image = randomBytes(seed, size);
-    const qsizetype signed_ = qMin(size, Process::StateSignatureSize);
-    image.replace(0, signed_, QByteArrayView(Process::StateSignature, signed_));
+    const qsizetype signed_ = qMin(size, ZsnesSignatureSize);
+    image.replace(0, signed_, QByteArrayView(ZsnesSignature, signed_));
     return image;
 }
 

@@ -13,13 +13,17 @@
 // Lets tables of test cases name the field they are about.
 Q_DECLARE_METATYPE(Process::MemberField)
 
+// What every ZSNES save state begins with.
+inline constexpr char ZsnesSignature[] = "ZSNES Save State File";
+inline constexpr qsizetype ZsnesSignatureSize = sizeof(ZsnesSignature) - 1;
+
 // The bytes of a list of values 0 to 255, as a test writes them down.
 QByteArray bytesOf(std::initializer_list<int> values);
 
 // Random bytes, the same for the same seed.
 QByteArray randomBytes(quint32 seed, qsizetype size);
 
-// A state file of realistic size: the signature every state begins with, then
+// A ZSNES state file of realistic size: the signature it begins with, then
 // random bytes, the same for the same seed.
 QByteArray randomStateImage(quint32 seed, qsizetype size = 270 * 1024);
 
@@ -52,5 +56,5 @@ QStringList namesIn(const QString& folder);
 #define QVERIFY_LOADS(path, state)                                                                 \
     do {                                                                                           \
         const Process::FileResult loadResult_ = Process::LoadState((path), (state));              \
-        QVERIFY2(loadResult_.ok(), qPrintable(loadResult_.error));                                 \
+        QVERIFY2(loadResult_.ok(), qPrintable(loadResult_.message()));                                 \
     } while (false)

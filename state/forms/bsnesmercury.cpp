@@ -1,0 +1,90 @@
+// The state of the bsnes-mercury libretro core (Debian's Accuracy, Balanced and
+// Performance profiles): "BST1", version 27 (u32 little-endian), a 64-character
+// cartridge hash, a 512-byte description and the 16-byte profile name at 584;
+// then the cartridge's battery RAM, the processors' state and work RAM. None of it
+// is compressed or checksummed.
+//
+// The battery RAM's size is not stored. It follows from the state's length: the
+// processors' state before work RAM has one size, and what follows work RAM one
+// size per profile, whatever the cartridge (measured on the cores themselves).
+#include "state/stateforms.h"
+
+#include <QtEndian>
+
+#include <array>
+
+namespace Process {
+
+namespace {
+
+constexpr char Signature[] = "BST1";
+constexpr quint32 Version = 27;
+constexpr qsizetype ProfileOffset = 584;
+constexpr qsizetype ProfileSize = 16;
+// Work RAM begins here after the battery RAM.
+constexpr qint64 WorkRamOffset = 10915;
+
+struct Profile
+{
+    const char* name;
+    qint64 afterWorkRam;
+};
+constexpr std::array<Profile, 3> Profiles{{
+    {"Accuracy", 147697},
+    {"Balanced", 233861},
+    {"Performance", 178954},
+}};
+
+// Battery RAM comes in powers of two from 2 KiB (the cartridge header's size
+// codes), or not at all.
+bool plausibleBatteryRam(qint64 size)
+{
+    if (size == 0)
+        return true;
+    return size >= 2048 && size <= 512 * 1024 && (size & (size - 1)) == 0;
+}
+
+class BsnesMercuryState final : public StateForm
+{
+public:
+    QString name() const override { return QStringLiteral("bsnes-mercury core state"); }
+    unsigned foundIn() const override { return Place::File | Place::RetroArchCompression | Place::RetroArchContainer; }
+    Place holds() const override { return Place::WorkRam; }
+
+    bool recognises(QByteArrayView head) const override
+    {
+        return head.size() >= 8 && head.startsWith(Signature) && qFromLittleEndian<quint32>(head.data() + 4) == Version;
+    }
+
+    Inside unwrap(QByteArrayView bytes, qint64 size) const override
+    {
+        if (size < WorkRamOffset + WorkRamSize || bytes.size() < ProfileOffset + ProfileSize)
+            return Inside::broken(QStringLiteral("it is too short to hold the console's work RAM"));
+        const QByteArrayView field = bytes.sliced(ProfileOffset, ProfileSize);
+        const qsizetype end = field.indexOf('\0');
+        const QByteArrayView profileName = end < 0 ? field : field.first(end);
+        for (const Profile& profile : Profiles) {
+            if (profileName != profile.name)
+                continue;
+            const qint64 batteryRam = size - WorkRamOffset - WorkRamSize - profile.afterWorkRam;
+            if (!plausibleBatteryRam(batteryRam))
+                return Inside::broken(QStringLiteral("its length of %1 bytes does not fit a cartridge that the editor "
+                                                     "knows for the %2 profile")
+                                          .arg(size)
+                                          .arg(QLatin1StringView(profile.name)));
+            return Inside::run(WorkRamOffset + batteryRam, WorkRamSize,
+                               QStringLiteral("%1 profile").arg(QLatin1StringView(profile.name)));
+        }
+        return Inside::broken(QStringLiteral("its profile is not Accuracy, Balanced or Performance"));
+    }
+};
+
+} // namespace
+
+const StateForm& BsnesMercuryStateForm()
+{
+    static const BsnesMercuryState form;
+    return form;
+}
+
+} // namespace Process

@@ -1,0 +1,115 @@
+// gzip streams (RFC 1952), in which Snes9x keeps its snapshots (Game.000 to
+// Game.009): a header, one deflate stream, its CRC-32 and length. A save keeps the
+// header as it was (name, time, flags) and deflates the edited snapshot again.
+#include "state/stateforms.h"
+#include "state/zlibstreams.h"
+
+#include <QtEndian>
+
+namespace Process {
+
+namespace {
+
+constexpr qsizetype FixedHeaderSize = 10;
+constexpr qsizetype TrailerSize = 8;
+enum Flag : quint8 { Text = 1, HeaderCrc = 2, Extra = 4, Name = 8, Comment = 16, Reserved = 0xE0 };
+
+// The header's length, or -1 when it is cut short or not one this editor knows.
+qsizetype headerLength(QByteArrayView bytes)
+{
+    if (bytes.size() < FixedHeaderSize)
+        return -1;
+    const quint8 flags = quint8(bytes[3]);
+    if (flags & Reserved)
+        return -1;
+    qsizetype at = FixedHeaderSize;
+    if (flags & Extra) {
+        if (bytes.size() - at < 2)
+            return -1;
+        at += 2 + qFromLittleEndian<quint16>(bytes.data() + at);
+    }
+    for (const Flag text : {Name, Comment}) {
+        if (!(flags & text))
+            continue;
+        const qsizetype end = at < bytes.size() ? bytes.indexOf('\0', at) : -1;
+        if (end < 0)
+            return -1;
+        at = end + 1;
+    }
+    if (flags & HeaderCrc)
+        at += 2;
+    return at <= bytes.size() ? at : -1;
+}
+
+// The level that the header says the stream was made with.
+int levelOf(QByteArrayView bytes)
+{
+    switch (quint8(bytes[8])) {
+    case 2: return 9; // slowest, smallest
+    case 4: return 1; // fastest
+    default: return 6;
+    }
+}
+
+class Gzip final : public StateForm
+{
+public:
+    QString name() const override { return QStringLiteral("gzip-compressed file"); }
+    unsigned foundIn() const override { return unsigned(Place::File); }
+    Place holds() const override { return Place::Gzip; }
+
+    bool recognises(QByteArrayView head) const override { return head.startsWith("\x1F\x8B\x08"); }
+
+    Inside unwrap(QByteArrayView bytes, qint64 size) const override
+    {
+        const qsizetype header = headerLength(bytes);
+        if (bytes.size() != size || header < 0 || size - header < TrailerSize)
+            return Inside::broken(QStringLiteral("its header is damaged or cut short"));
+        // The length at the very end, believed only as far as the cap, and checked.
+        const quint32 claimed = qFromLittleEndian<quint32>(bytes.data() + size - 4);
+        if (claimed > MaxStateBytes)
+            return Inside::broken(QStringLiteral("it claims to hold %1 bytes, far more than any save state").arg(claimed));
+        QByteArray inside(qsizetype(claimed), Qt::Uninitialized);
+        const ZlibStreams::Inflated inflated =
+            ZlibStreams::inflateInto(bytes.sliced(header), ZlibStreams::Framing::Raw, inside.data(), claimed);
+        if (!inflated.problem.isEmpty())
+            return Inside::broken(inflated.problem);
+        const qsizetype trailer = header + inflated.consumed;
+        if (size - trailer < TrailerSize)
+            return Inside::broken(QStringLiteral("it ends before its checksum"));
+        if (size - trailer > TrailerSize)
+            return Inside::broken(QStringLiteral("it has more data after its compressed stream"));
+        if (inflated.produced != claimed || qFromLittleEndian<quint32>(bytes.data() + trailer + 4) != claimed)
+            return Inside::broken(QStringLiteral("its length does not match its content"));
+        if (qFromLittleEndian<quint32>(bytes.data() + trailer) != ZlibStreams::crc32(inside))
+            return Inside::broken(QStringLiteral("its checksum does not match its content"));
+        return Inside::madeOf(std::move(inside));
+    }
+
+    QByteArray wrap(QByteArrayView outer, QByteArrayView oldInside, QByteArrayView newInside) const override
+    {
+        if (newInside == oldInside)
+            return outer.toByteArray();
+        const QByteArray deflated = ZlibStreams::deflate(newInside, ZlibStreams::Framing::Raw, levelOf(outer));
+        if (deflated.isNull())
+            return {};
+        QByteArray result = outer.first(headerLength(outer)).toByteArray();
+        result.reserve(result.size() + deflated.size() + TrailerSize);
+        result.append(deflated);
+        char trailer[TrailerSize];
+        qToLittleEndian<quint32>(ZlibStreams::crc32(newInside), trailer);
+        qToLittleEndian<quint32>(quint32(newInside.size()), trailer + 4);
+        result.append(trailer, TrailerSize);
+        return result;
+    }
+};
+
+} // namespace
+
+const StateForm& GzipForm()
+{
+    static const Gzip form;
+    return form;
+}
+
+} // namespace Process

@@ -1,0 +1,103 @@
+// Snes9x snapshots: "#!s9xsnp:", a four-digit version and a line feed, then
+// blocks of a three-letter name, ':', the length in six decimal digits (or "--"
+// and a big-endian u32 for a length over 999999), ':' and the data. Work RAM is
+// the block "RAM". Blocks differ between versions, so it is found by walking them.
+// Snes9x itself gzips snapshots; its libretro core hands them to RetroArch as they are.
+#include "state/stateforms.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace Process {
+
+namespace {
+
+constexpr char Magic[] = "#!s9xsnp:";
+constexpr qsizetype MagicSize = 9;
+constexpr qsizetype HeaderSize = 14;
+constexpr qsizetype BlockHeaderSize = 11;
+constexpr qsizetype LongLengthMark = 4; // "--" here: a big-endian u32 follows
+
+bool isDigits(QByteArrayView text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isBlockName(QByteArrayView name)
+{
+    return std::all_of(name.begin(), name.end(), [](char c) { return c > 0x20 && c < 0x7F && c != ':'; });
+}
+
+// The length in a block header, or -1 when the header is not one.
+qint64 blockLength(QByteArrayView header)
+{
+    if (!isBlockName(header.first(3)) || header[3] != ':' || header[10] != ':')
+        return -1;
+    if (header.sliced(LongLengthMark, 2) == "--")
+        return qFromBigEndian<quint32>(header.data() + LongLengthMark + 2);
+    const QByteArrayView digits = header.sliced(LongLengthMark, 6);
+    return isDigits(digits) ? digits.toLongLong() : -1;
+}
+
+class Snes9xSnapshot final : public StateForm
+{
+public:
+    QString name() const override { return QStringLiteral("Snes9x snapshot"); }
+    unsigned foundIn() const override
+    {
+        return Place::File | Place::Gzip | Place::RetroArchCompression | Place::RetroArchContainer;
+    }
+    Place holds() const override { return Place::WorkRam; }
+
+    bool recognises(QByteArrayView head) const override { return head.startsWith(QByteArrayView(Magic, MagicSize)); }
+
+    Inside unwrap(QByteArrayView bytes, qint64 size) const override
+    {
+        if (bytes.size() != size || size < HeaderSize || !isDigits(bytes.sliced(MagicSize, 4))
+            || bytes[HeaderSize - 1] != '\n')
+            return Inside::broken(QStringLiteral("its header is damaged or cut short"));
+        const QString version = QStringLiteral("version %1").arg(bytes.sliced(MagicSize, 4).toInt());
+
+        qint64 ram = -1;
+        qint64 at = HeaderSize;
+        while (size - at >= BlockHeaderSize) {
+            const QByteArrayView header = bytes.sliced(at, BlockHeaderSize);
+            if (header.startsWith('\0'))
+                break; // padding to the end
+            const qint64 length = blockLength(header);
+            if (length < 0)
+                return Inside::broken(QStringLiteral("a block header at byte %1 is damaged").arg(at + 1));
+            const qint64 data = at + BlockHeaderSize;
+            if (length > size - data)
+                return Inside::broken(QStringLiteral("its block \"%1\" runs past the end")
+                                          .arg(QString::fromLatin1(header.first(3))));
+            if (header.startsWith("RAM:")) {
+                if (ram >= 0)
+                    return Inside::broken(QStringLiteral("it has two \"RAM\" blocks"));
+                if (length != WorkRamSize)
+                    return Inside::broken(QStringLiteral("its \"RAM\" block holds %1 bytes, not the console's %2")
+                                              .arg(length)
+                                              .arg(WorkRamSize));
+                ram = data;
+            }
+            at = data + length;
+        }
+        const QByteArrayView rest = bytes.sliced(at);
+        if (!std::all_of(rest.begin(), rest.end(), [](char c) { return c == '\0'; }))
+            return Inside::broken(QStringLiteral("it ends in the middle of a block"));
+        if (ram < 0)
+            return Inside::broken(QStringLiteral("it has no \"RAM\" block"));
+        return Inside::run(ram, WorkRamSize, version);
+    }
+};
+
+} // namespace
+
+const StateForm& Snes9xSnapshotForm()
+{
+    static const Snes9xSnapshot form;
+    return form;
+}
+
+} // namespace Process

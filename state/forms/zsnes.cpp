@@ -1,0 +1,43 @@
+// ZSNES save states (Game.zst, Game.zs1 to Game.zs9): a signature, the emulator's
+// own data, and the console's work RAM at a fixed place. The party lies near the
+// start, so a load reads only that far, however long the file is.
+#include "state/partymember.h"
+#include "state/stateforms.h"
+
+namespace Process {
+
+namespace {
+
+constexpr char Signature[] = "ZSNES Save State File";
+
+class ZsnesState final : public StateForm
+{
+public:
+    QString name() const override { return QStringLiteral("ZSNES save state"); }
+    unsigned foundIn() const override { return unsigned(Place::File); }
+    Place holds() const override { return Place::WorkRam; }
+
+    bool recognises(QByteArrayView head) const override { return head.startsWith(Signature); }
+
+    qint64 bytesToRead(qint64 fileSize) const override
+    {
+        return qMin(fileSize, ZsnesWorkRamOffset + PartyInWorkRam + PartyBlockSize);
+    }
+
+    // Older states stop short of the end of work RAM: what is there is work RAM,
+    // and a save refuses to write past the end.
+    Inside unwrap(QByteArrayView, qint64 size) const override
+    {
+        return Inside::run(ZsnesWorkRamOffset, qBound<qint64>(0, size - ZsnesWorkRamOffset, WorkRamSize));
+    }
+};
+
+} // namespace
+
+const StateForm& ZsnesStateForm()
+{
+    static const ZsnesState form;
+    return form;
+}
+
+} // namespace Process

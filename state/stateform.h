@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// One way an emulator keeps a state on disk. Every form either wraps the bytes of
+// another form (a compressed stream, a container of blocks) or is the state of an
+// emulator's core, which holds the console's work RAM somewhere inside. Reading a
+// state unwraps form after form until work RAM is reached; a save puts the edited
+// work RAM back and wraps it again in the same forms. The forms the editor knows
+// are listed in stateforms.cpp, one file each under forms/.
+namespace Process {
+
+// Where bytes of a form can lie.
+enum class Place : unsigned {
+    File = 1u << 0,                 // a whole file, as an emulator wrote it
+    RetroArchCompression = 1u << 1, // inside RetroArch's compressed stream
+    RetroArchContainer = 1u << 2,   // inside the core's block of a RetroArch container
+    Gzip = 1u << 3,                 // inside a gzip stream
+    WorkRam = 1u << 4,              // the console's work RAM itself, inside a core's state
+};
+
+constexpr unsigned operator|(Place a, Place b)
+{
+    return unsigned(a) | unsigned(b);
+}
+constexpr unsigned operator|(unsigned a, Place b)
+{
+    return a | unsigned(b);
+}
+
+// What a form holds inside its bytes: either a run of them as they are, or bytes
+// made from them (decompressed). Or, when the bytes are broken, why.
+struct Inside
+{
+    qint64 offset = 0; // where the run begins in the outer bytes
+    qint64 length = 0; // the inside's length, also when made
+    QByteArray made;   // the inside, when it had to be made (see isMade)
+    QString detail;    // what the form says of itself to a player ("Balanced profile"); may be empty
+    QString problem;   // why the bytes are unusable, as a clause; nothing else counts then
+    bool wasMade = false;
+
+    bool isMade() const { return wasMade; }
+    static Inside run(qint64 offset, qint64 length, QString detail = {})
+    {
+        return {offset, length, {}, std::move(detail), {}, false};
+    }
+    static Inside madeOf(QByteArray bytes, QString detail = {})
+    {
+        const qint64 length = bytes.size();
+        return {0, length, std::move(bytes), std::move(detail), {}, true};
+    }
+    static Inside broken(QString problem) { return {0, 0, {}, {}, std::move(problem), false}; }
+};
+
+class StateForm
+{
+public:
+    virtual ~StateForm() = default;
+
+    // What players call it, for messages: "RetroArch compressed state".
+    virtual QString name() const = 0;
+    // Where it can lie: Place values or-ed together.
+    virtual unsigned foundIn() const = 0;
+    // What it holds: the place its inside offers to other forms, or WorkRam.
+    virtual Place holds() const = 0;
+
+    // Whether bytes begin as this form does. head may be only the first bytes of
+    // it; forms decide on a signature, never on a file's name.
+    virtual bool recognises(QByteArrayView head) const = 0;
+
+    // How much of a file of fileSize bytes a load reads to reach the party: all of
+    // it for every form but one that keeps the party at a fixed place near its start.
+    virtual qint64 bytesToRead(qint64 fileSize) const { return fileSize; }
+
+    // Finds the inside of bytes, which are the first of size bytes in all. A run
+    // must lie within size (not necessarily within bytes, see bytesToRead).
+    virtual Inside unwrap(QByteArrayView bytes, qint64 size) const = 0;
+
+    // Only for forms that make their inside: outer again in the same form, holding
+    // newInside where unwrap found oldInside. Null when it cannot be done.
+    virtual QByteArray wrap(QByteArrayView outer, QByteArrayView oldInside, QByteArrayView newInside) const;
+};
+
+// The largest state, and the largest inside of any form, that the editor reads.
+// Real states are well under 1 MiB; a header that claims more is not believed.
+inline constexpr qint64 MaxStateBytes = 4 << 20;
+
+} // namespace Process

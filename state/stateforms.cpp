@@ -1,0 +1,227 @@
+#include "state/stateforms.h"
+
+#include "state/partymember.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+
+namespace Process {
+
+// One function per form, each in its own file under forms/.
+const StateForm& ZsnesStateForm();
+const StateForm& RetroArchCompressionForm();
+const StateForm& RetroArchContainerForm();
+const StateForm& GzipForm();
+const StateForm& BsnesMercuryStateForm();
+const StateForm& Snes9xSnapshotForm();
+
+namespace {
+
+// The forms a state can take. Each says where it can be found and what it holds,
+// so the order matters only to which is asked first.
+const std::array<const StateForm*, 6>& forms()
+{
+    static const std::array<const StateForm*, 6> all{
+        &ZsnesStateForm(),        &RetroArchCompressionForm(), &RetroArchContainerForm(),
+        &GzipForm(),              &BsnesMercuryStateForm(),    &Snes9xSnapshotForm(),
+    };
+    return all;
+}
+
+const QString WhatTheEditorReads =
+    QStringLiteral("the editor reads states of ZSNES, Snes9x, and RetroArch with a bsnes-mercury or Snes9x core");
+
+// Forms can nest only as deep as the places allow; this bounds it all the same.
+constexpr int MaxLevels = 4;
+
+const StateForm* formAt(Place place, QByteArrayView head)
+{
+    for (const StateForm* form : forms())
+        if ((form->foundIn() & unsigned(place)) && form->recognises(head))
+            return form;
+    return nullptr;
+}
+
+// Files that players may take for states: named like one, but something else.
+QString whatElseItIs(QByteArrayView head)
+{
+    if (head.startsWith("\x28\xB5\x2F\xFD"))
+        return QStringLiteral("it is a Zstandard archive, not a save state (%1)").arg(WhatTheEditorReads);
+    if (head.startsWith("PK\x03\x04"))
+        return QStringLiteral("it is a ZIP archive, not a save state (%1)").arg(WhatTheEditorReads);
+    return QStringLiteral("it is not a save state that this editor reads (%1)").arg(WhatTheEditorReads);
+}
+
+// "a bsnes-mercury core state or a Snes9x snapshot"
+QString formsAt(Place place)
+{
+    QStringList names;
+    for (const StateForm* form : forms())
+        if (form->foundIn() & unsigned(place))
+            names << QStringLiteral("a %1").arg(form->name());
+    if (names.size() > 1)
+        names.last().prepend(QStringLiteral("or "));
+    return names.join(names.size() > 2 ? QStringLiteral(", ") : QStringLiteral(" "));
+}
+
+QByteArray insideBytes(const UnwrappedState::Level& level)
+{
+    if (level.inside.isMade())
+        return level.inside.made;
+    // A run refers into the level's bytes, which outlive it: nothing is copied.
+    const qint64 available = std::clamp<qint64>(level.bytes.size() - level.inside.offset, 0, level.inside.length);
+    if (available == 0)
+        return QByteArray("");
+    return QByteArray::fromRawData(level.bytes.constData() + level.inside.offset, available);
+}
+
+} // namespace
+
+QByteArray StateForm::wrap(QByteArrayView, QByteArrayView, QByteArrayView) const
+{
+    return {};
+}
+
+QByteArrayView UnwrappedState::workRam() const
+{
+    if (m_levels.empty())
+        return {};
+    const Level& core = m_levels.back();
+    const qint64 available = std::clamp<qint64>(core.bytes.size() - core.inside.offset, 0, core.inside.length);
+    if (available == 0)
+        return {};
+    return QByteArrayView(core.bytes.constData() + core.inside.offset, available);
+}
+
+qint64 UnwrappedState::workRamSize() const
+{
+    return m_levels.empty() ? 0 : m_levels.back().inside.length;
+}
+
+qint64 UnwrappedState::workRamInFile() const
+{
+    qint64 offset = 0;
+    for (const Level& level : m_levels) {
+        if (level.inside.isMade())
+            return -1;
+        offset += level.inside.offset;
+    }
+    return m_levels.empty() ? -1 : offset;
+}
+
+qint64 UnwrappedState::coreStateSize() const
+{
+    return m_levels.empty() ? 0 : m_levels.back().size;
+}
+
+QString UnwrappedState::description() const
+{
+    QString text;
+    for (auto level = m_levels.rbegin(); level != m_levels.rend(); ++level) {
+        QString part = level->form->name();
+        if (!level->inside.detail.isEmpty())
+            part += QStringLiteral(" (%1)").arg(level->inside.detail);
+        text += text.isEmpty() ? part : QStringLiteral(" in a ") + part;
+    }
+    return text;
+}
+
+QByteArray UnwrappedState::rewrap(const std::vector<WorkRamPatch>& patches) const
+{
+    if (m_levels.empty() || workRam().size() != workRamSize())
+        return {};
+    QByteArray inside = workRam().toByteArray();
+    for (const WorkRamPatch& patch : patches) {
+        if (patch.offset < 0 || patch.end() > inside.size())
+            return {};
+        inside.replace(patch.offset, patch.bytes.size(), patch.bytes);
+    }
+    for (auto level = m_levels.rbegin(); level != m_levels.rend(); ++level) {
+        if (level->bytes.size() != level->size)
+            return {}; // read only in part
+        if (level->inside.isMade()) {
+            inside = level->form->wrap(level->bytes, level->inside.made, inside);
+            if (inside.isNull())
+                return {};
+        } else {
+            QByteArray outer = level->bytes;
+            outer.detach(); // it may refer into the level above
+            outer.replace(level->inside.offset, level->inside.length, inside);
+            inside = std::move(outer);
+        }
+    }
+    return inside;
+}
+
+const StateForm* FileForm(QByteArrayView head)
+{
+    return formAt(Place::File, head);
+}
+
+ReadPlan PlanRead(QByteArrayView head, qint64 fileSize)
+{
+    const StateForm* form = FileForm(head);
+    if (!form)
+        return {0, FileProblem::of(ProblemKind::NotAState, whatElseItIs(head))};
+    const qint64 bytes = form->bytesToRead(fileSize);
+    if (bytes > MaxStateBytes)
+        return {0, FileProblem::of(ProblemKind::NotAState,
+                                   QStringLiteral("it begins like a %1, but at %2 bytes it is far larger than any "
+                                                  "save state")
+                                       .arg(form->name())
+                                       .arg(fileSize))};
+    return {bytes, {}};
+}
+
+Unwrapping UnwrapFile(QByteArray bytes, qint64 fileSize)
+{
+    Unwrapping result;
+    std::vector<UnwrappedState::Level>& levels = result.state.m_levels;
+    Place place = Place::File;
+    QByteArray current = std::move(bytes);
+    qint64 size = fileSize;
+    for (int depth = 0; depth < MaxLevels; ++depth) {
+        const StateForm* form = formAt(place, current);
+        if (!form) {
+            result.problem = FileProblem::of(
+                ProblemKind::NotAState,
+                levels.empty() ? whatElseItIs(current)
+                               : QStringLiteral("it is a %1, but what it holds is not %2 (%3)")
+                                     .arg(levels.back().form->name(), formsAt(place), WhatTheEditorReads));
+            return result;
+        }
+        Inside inside = form->unwrap(current, size);
+        if (inside.problem.isEmpty() && !inside.isMade()
+            && (inside.offset < 0 || inside.length < 0 || (inside.length > 0 && inside.offset + inside.length > size)))
+            inside.problem = QStringLiteral("its parts do not add up"); // a form's mistake, never trusted
+        if (!inside.problem.isEmpty()) {
+            result.problem = FileProblem::of(ProblemKind::BrokenState,
+                                             QStringLiteral("it is a %1, but %2").arg(form->name(), inside.problem));
+            return result;
+        }
+        levels.push_back({form, std::move(current), size, std::move(inside)});
+        if (form->holds() == Place::WorkRam)
+            break;
+        place = form->holds();
+        current = insideBytes(levels.back());
+        size = levels.back().inside.length;
+    }
+    if (levels.empty() || levels.back().form->holds() != Place::WorkRam) {
+        result.problem = FileProblem::of(ProblemKind::NotAState, whatElseItIs({}));
+        return result;
+    }
+
+    // The party must lie inside work RAM as far as it was read.
+    constexpr qint64 PartyEnd = PartyInWorkRam + PartyBlockSize;
+    if (result.state.workRam().size() < PartyEnd) {
+        const qint64 inFile = result.state.workRamInFile();
+        result.problem = inFile >= 0 ? FileProblem::sizes(ProblemKind::TooShort, fileSize, inFile + PartyEnd)
+                                     : FileProblem::of(ProblemKind::BrokenState,
+                                                       QStringLiteral("its work RAM ends before the party does"));
+    }
+    return result;
+}
+
+} // namespace Process

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// The zlib library's deflate streams, as the compressed state forms use them:
+// always into a buffer of a known, bounded size.
+namespace ZlibStreams {
+
+enum class Framing {
+    Zlib, // RFC 1950: a two-byte header and an Adler-32 at the end
+    Raw,  // bare deflate data, as inside a gzip member
+};
+
+struct Inflated
+{
+    qint64 produced = 0; // bytes written into the output
+    qint64 consumed = 0; // bytes of input the stream took, up to its end
+    QString problem;     // empty when a complete stream inflated into the room given
+};
+
+// Inflates one complete stream from the start of input into out, which has room
+// for capacity bytes. A stream that is broken, ends early or would need more room
+// is a problem; input after the stream's end is left for the caller to judge.
+Inflated inflateInto(QByteArrayView input, Framing framing, char* out, qint64 capacity);
+
+// Deflates input as one complete stream at a zlib level (0 to 9); null when zlib
+// fails (only for want of memory).
+QByteArray deflate(QByteArrayView input, Framing framing, int level);
+
+quint32 crc32(QByteArrayView bytes);
+
+} // namespace ZlibStreams
