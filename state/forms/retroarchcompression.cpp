@@ -90,10 +90,10 @@ public:
                 return Inside::broken(QStringLiteral("chunk %1 is damaged: %2").arg(chunk).arg(inflated.problem));
             if (inflated.consumed != length)
                 return Inside::broken(QStringLiteral("chunk %1 has bytes after its compressed data").arg(chunk));
-            if (inflated.produced != room)
-                return Inside::broken(QStringLiteral("chunk %1 holds fewer bytes than the chunk size").arg(chunk));
             produced += inflated.produced;
             at += length;
+            if (inflated.produced != room && at < size) // only the last chunk may be short
+                return Inside::broken(QStringLiteral("chunk %1 holds fewer bytes than the chunk size").arg(chunk));
         }
         if (produced != qint64(header.totalSize))
             return Inside::broken(QStringLiteral("its chunks hold %1 bytes, but its header says %2")

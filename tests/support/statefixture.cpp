@@ -1,6 +1,5 @@
 #include "tests/support/statefixture.h"
 
-
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>

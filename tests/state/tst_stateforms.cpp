@@ -1,0 +1,477 @@
+// States of every emulator the editor reads: each opens and shows the party held in
+// its work RAM, saves back in the same form with only the asked-for bytes changed,
+// and anything broken is refused with a message, without a crash and without a
+// write. The files are built here from the emulators' layouts (see
+// tests/support/emulatorstates.h) and read back with zlib itself.
+#include "state/memberfields.h"
+#include "state/statefile.h"
+#include "tests/support/emulatorstates.h"
+#include "tests/support/statefixture.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+using namespace Process;
+using namespace EmulatorStates;
+// The layout's own numbers, not the editor's.
+constexpr qsizetype PartyAt = EmulatorStates::PartyInWorkRam;
+constexpr qsizetype GoldAt = EmulatorStates::GoldInWorkRam;
+constexpr qsizetype WorkRamBytes = EmulatorStates::WorkRamSize;
+
+namespace {
+
+// How a core's state is wrapped on disk, from the inside out.
+enum class Wrapping { None, Container, CompressedContainer, Compressed, Gzip };
+enum class Core { Zsnes, BsnesMercury, Snes9x };
+
+struct Sample
+{
+    QByteArray file;
+    QByteArray core;       // the core's state inside it
+    qint64 workRamAt = 0;  // where work RAM begins in the core's state
+    QByteArray workRam;
+    Wrapping wrapping = Wrapping::None;
+    QList<Block> otherBlocks; // of a container, in order, around "MEM "
+};
+
+struct Recipe
+{
+    Core core;
+    Wrapping wrapping;
+    Profile profile = Profile::Balanced;
+    qsizetype batteryRam = 0;
+    int version = 0; // of a Snes9x snapshot
+    bool longBlock = false;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Recipe)
+Q_DECLARE_METATYPE(Wrapping)
+
+namespace {
+
+Sample build(const Recipe& recipe, quint32 seed = 7)
+{
+    Sample sample;
+    sample.workRam = workRam(seed);
+    sample.wrapping = recipe.wrapping;
+    switch (recipe.core) {
+    case Core::Zsnes:
+        sample.core = zsnesState(sample.workRam, seed);
+        sample.workRamAt = ZsnesWorkRam;
+        break;
+    case Core::BsnesMercury:
+        sample.core = bsnesMercuryState(sample.workRam, recipe.profile, recipe.batteryRam, seed);
+        sample.workRamAt = BsnesWorkRamAt + recipe.batteryRam;
+        break;
+    case Core::Snes9x:
+        sample.core = snes9xSnapshot(sample.workRam, recipe.version, seed, recipe.longBlock);
+        sample.workRamAt = sample.core.indexOf("RAM:131072:") + 11;
+        break;
+    }
+    const QList<Block> before{{"RPLY", randomBytes(seed + 100, 61)}};
+    const QList<Block> after{{"ACHV", randomBytes(seed + 101, 300)}};
+    const auto contained = [&] {
+        sample.otherBlocks = before + after;
+        return retroArchContainer(before + QList<Block>{{"MEM ", sample.core}} + after);
+    };
+    switch (recipe.wrapping) {
+    case Wrapping::None: sample.file = sample.core; break;
+    case Wrapping::Container: sample.file = contained(); break;
+    case Wrapping::CompressedContainer: sample.file = retroArchCompressed(contained()); break;
+    case Wrapping::Compressed: sample.file = retroArchCompressed(sample.core); break;
+    case Wrapping::Gzip: sample.file = gzipped(sample.core); break;
+    }
+    return sample;
+}
+
+// The core's state inside a saved file, unwrapped with zlib and the layouts alone;
+// the other blocks of a container go to otherBlocks.
+QByteArray coreOf(const QByteArray& file, Wrapping wrapping, QList<Block>* otherBlocks = nullptr)
+{
+    const auto fromContainer = [&](const QByteArray& container) {
+        QByteArray core;
+        for (const Block& block : blocksOf(container)) {
+            if (block.id == "MEM ")
+                core = block.data;
+            else if (otherBlocks)
+                otherBlocks->append(block);
+        }
+        return core;
+    };
+    switch (wrapping) {
+    case Wrapping::None: return file;
+    case Wrapping::Container: return fromContainer(file);
+    case Wrapping::CompressedContainer: return fromContainer(fromRetroArchCompressed(file).bytes);
+    case Wrapping::Compressed: return fromRetroArchCompressed(file).bytes;
+    case Wrapping::Gzip: return gunzipped(file);
+    }
+    return {};
+}
+
+void addSampleRows()
+{
+    QTest::addColumn<Recipe>("recipe");
+    QTest::addColumn<QString>("described"); // words the editor's description must hold
+    QTest::newRow("ZSNES") << Recipe{Core::Zsnes, Wrapping::None} << "ZSNES";
+    for (const Profile profile : {Profile::Accuracy, Profile::Balanced, Profile::Performance}) {
+        for (const qsizetype battery : {0, 8 * 1024, 32 * 1024}) {
+            const QString name = profileName(profile);
+            QTest::addRow("bsnes-mercury %s, %d KiB battery RAM", qPrintable(name), int(battery / 1024))
+                << Recipe{Core::BsnesMercury, Wrapping::CompressedContainer, profile, battery} << name + QStringLiteral(" profile");
+        }
+    }
+    QTest::newRow("bsnes-mercury in a container") << Recipe{Core::BsnesMercury, Wrapping::Container, Profile::Performance, 8192}
+                                                  << "bsnes-mercury core state (Performance profile) in a RetroArch state";
+    QTest::newRow("bsnes-mercury compressed without a container")
+        << Recipe{Core::BsnesMercury, Wrapping::Compressed, Profile::Accuracy, 2048} << "in a RetroArch compressed";
+    QTest::newRow("bsnes-mercury raw") << Recipe{Core::BsnesMercury, Wrapping::None, Profile::Balanced, 0} << "bsnes-mercury";
+    QTest::newRow("Snes9x 11, gzip") << Recipe{Core::Snes9x, Wrapping::Gzip, Profile::Balanced, 0, 11} << "Snes9x snapshot (version 11) in a gzip";
+    QTest::newRow("Snes9x 12, gzip") << Recipe{Core::Snes9x, Wrapping::Gzip, Profile::Balanced, 0, 12} << "version 12";
+    QTest::newRow("Snes9x 14, gzip") << Recipe{Core::Snes9x, Wrapping::Gzip, Profile::Balanced, 0, 14} << "version 14";
+    QTest::newRow("Snes9x 11, plain") << Recipe{Core::Snes9x, Wrapping::None, Profile::Balanced, 0, 11} << "Snes9x";
+    QTest::newRow("Snes9x 14, plain") << Recipe{Core::Snes9x, Wrapping::None, Profile::Balanced, 0, 14} << "Snes9x";
+    QTest::newRow("Snes9x with a block over 999,999 bytes")
+        << Recipe{Core::Snes9x, Wrapping::Gzip, Profile::Balanced, 0, 12, true} << "Snes9x";
+    QTest::newRow("Snes9x core in RetroArch") << Recipe{Core::Snes9x, Wrapping::CompressedContainer, Profile::Balanced, 0, 11}
+                                              << "Snes9x snapshot (version 11) in a RetroArch state in a RetroArch compressed";
+    QTest::newRow("Snes9x core in RetroArch, uncompressed")
+        << Recipe{Core::Snes9x, Wrapping::Container, Profile::Balanced, 0, 11} << "in a RetroArch state";
+}
+
+bool isCompressed(Wrapping wrapping)
+{
+    return wrapping == Wrapping::CompressedContainer || wrapping == Wrapping::Compressed || wrapping == Wrapping::Gzip;
+}
+
+} // namespace
+
+class TestStateForms : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString pathOf(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+private slots:
+    void fixturesAreWhatTheySay()
+    {
+        // The test's own builders and readers agree, or nothing below means much.
+        const Sample sample = build({Core::BsnesMercury, Wrapping::CompressedContainer, Profile::Balanced, 8192});
+        QCOMPARE(coreOf(sample.file, sample.wrapping), sample.core);
+        QCOMPARE(sample.core.size(), 384040); // the size measured on the real core
+        QCOMPARE(sample.core.mid(sample.workRamAt, WorkRamBytes), sample.workRam);
+        const Sample gzip = build({Core::Snes9x, Wrapping::Gzip, Profile::Balanced, 0, 11});
+        QCOMPARE(coreOf(gzip.file, gzip.wrapping), gzip.core);
+    }
+
+    void loadShowsTheParty_data() { addSampleRows(); }
+    void loadShowsTheParty()
+    {
+        QFETCH(Recipe, recipe);
+        QFETCH(QString, described);
+        const Sample sample = build(recipe);
+        const QString path = pathOf("load.state");
+        QVERIFY(writeFile(path, sample.file));
+        EditorState state;
+        QVERIFY_LOADS(path, state);
+        const QByteArray party = partyOf(sample.workRam);
+        for (int member = 1; member <= MemberCount; ++member)
+            QCOMPARE(state.Party(member).toFileForm(), party.mid((member - 1) * RecordSize, RecordSize));
+        QCOMPARE(state.PartyExp(3), quint8(party[320 + 20]) | quint8(party[320 + 21]) << 8 | quint8(party[320 + 22]) << 16);
+        QVERIFY2(state.OnDisk.form.contains(described), qPrintable(state.OnDisk.form));
+        QCOMPARE(readFile(path), sample.file);
+    }
+
+    // An edit changes the party bytes and the gold in work RAM and nothing else;
+    // the file keeps its form: the other blocks of a container, the chunk size of
+    // a compressed state (and the compressed bytes of every chunk without a
+    // change), the header of a gzip stream.
+    void saveKeepsTheForm_data() { addSampleRows(); }
+    void saveKeepsTheForm()
+    {
+        QFETCH(Recipe, recipe);
+        const Sample sample = build(recipe);
+        const QString path = pathOf("save.state");
+        QVERIFY(writeFile(path, sample.file));
+        EditorState state;
+        QVERIFY_LOADS(path, state);
+        StoreField(state, 2, MemberField::Str, 201);
+        StoreField(state, 4, MemberField::Level, 99);
+        const FileResult saved = SaveState(path, true, state);
+        QVERIFY2(saved.ok(), qPrintable(saved.message()));
+
+        QByteArray expectedWorkRam = sample.workRam;
+        expectedWorkRam[PartyAt + 160 + 23] = char(201);
+        expectedWorkRam[PartyAt + 480 + 10] = char(99);
+        expectedWorkRam.replace(GoldAt, 3, bytesOf({0x3F, 0x42, 0x0F}));
+        QByteArray expectedCore = sample.core;
+        expectedCore.replace(sample.workRamAt, WorkRamBytes, expectedWorkRam);
+
+        const QByteArray file = readFile(path);
+        QList<Block> otherBlocks;
+        const QByteArray core = coreOf(file, recipe.wrapping, &otherBlocks);
+        QCOMPARE(core.size(), expectedCore.size());
+        QVERIFY(core == expectedCore);
+        QCOMPARE(otherBlocks, sample.otherBlocks);
+        if (!isCompressed(recipe.wrapping)) {
+            // Uncompressed, the file is the old one with just those bytes changed.
+            QByteArray expectedFile = sample.file;
+            const qsizetype coreAt = sample.file.indexOf(sample.core.left(64));
+            expectedFile.replace(coreAt, expectedCore.size(), expectedCore);
+            QVERIFY(file == expectedFile);
+        }
+        if (recipe.wrapping == Wrapping::Gzip)
+            QCOMPARE(file.left(10 + 9), sample.file.left(10 + 9)); // flags, time, system and "Game.000"
+        if (recipe.wrapping == Wrapping::CompressedContainer || recipe.wrapping == Wrapping::Compressed) {
+            const Rzip rzip = fromRetroArchCompressed(file);
+            QVERIFY(rzip.ok);
+            QCOMPARE(rzip.chunkSize, quint32(128 * 1024));
+        }
+
+        // What the editor now holds is what the file holds.
+        EditorState reread;
+        QVERIFY_LOADS(path, reread);
+        QCOMPARE(reread.Party(2).Str, quint8(201));
+        QCOMPARE(state.OnDisk, reread.OnDisk);
+    }
+
+    void unchangedSaveKeepsEveryByte_data() { addSampleRows(); }
+    void unchangedSaveKeepsEveryByte()
+    {
+        QFETCH(Recipe, recipe);
+        const Sample sample = build(recipe);
+        const QString path = pathOf("same.state");
+        QVERIFY(writeFile(path, sample.file));
+        EditorState state;
+        QVERIFY_LOADS(path, state);
+        const FileResult saved = SaveState(path, false, state);
+        QVERIFY2(saved.ok(), qPrintable(saved.message()));
+        QVERIFY(readFile(path) == sample.file);
+    }
+
+    // A gzip stream from a tool that does not say how hard it compressed: saved
+    // without a change, it is not compressed again.
+    void unchangedGzipKeepsItsBytes()
+    {
+        QByteArray file = gzipped(snes9xSnapshot(workRam(5), 12, 5), "Game.001", 1);
+        file[8] = '\0'; // no hint of the level in the header
+        const QString path = pathOf("Game.001");
+        QVERIFY(writeFile(path, file));
+        EditorState state;
+        QVERIFY_LOADS(path, state);
+        QVERIFY(SaveState(path, false, state).ok());
+        QVERIFY(readFile(path) == file);
+    }
+
+    // A compressed state is deflated again only where it changed: every chunk that
+    // holds neither the party nor the gold keeps its compressed bytes.
+    void unchangedChunksKeepTheirBytes()
+    {
+        // Work RAM begins past the first chunk's end, so the party and the gold
+        // fall into the second chunk; the first and the last hold neither.
+        const Sample sample = build({Core::BsnesMercury, Wrapping::Compressed, Profile::Accuracy, 128 * 1024});
+        const qint64 party = sample.workRamAt + PartyAt;
+        const qint64 gold = sample.workRamAt + GoldAt;
+        QCOMPARE(party / (128 * 1024), qint64(1));
+        QCOMPARE(gold / (128 * 1024), qint64(1));
+        const auto chunks = [](const QByteArray& file) {
+            QList<QByteArray> list;
+            for (qsizetype at = 20; at + 4 <= file.size();) {
+                const quint32 size = qFromLittleEndian<quint32>(file.data() + at);
+                list.append(file.mid(at + 4, size));
+                at += 4 + size;
+            }
+            return list;
+        };
+        const QString path = pathOf("chunks.state");
+        QVERIFY(writeFile(path, sample.file));
+        EditorState state;
+        QVERIFY_LOADS(path, state);
+        StoreField(state, 1, MemberField::Wis, 3);
+        QVERIFY(SaveState(path, true, state).ok());
+        const QList<QByteArray> before = chunks(sample.file);
+        const QList<QByteArray> after = chunks(readFile(path));
+        QCOMPARE(after.size(), before.size());
+        for (qsizetype i = 0; i < before.size(); ++i)
+            QCOMPARE(after[i] == before[i], i != 1);
+    }
+
+    // What the emulator wrote meanwhile: a save asks only when the party changed,
+    // and keeps everything else the emulator wrote, compressed as it is.
+    void changedOnDiskComparesTheParty_data()
+    {
+        QTest::addColumn<qint64>("offset"); // in work RAM
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("a member's attribute") << qint64(PartyAt + 160 + 23) << true;
+        QTest::newRow("the gold") << qint64(GoldAt) << false;
+        QTest::newRow("elsewhere in work RAM") << qint64(0x100) << false;
+    }
+    void changedOnDiskComparesTheParty()
+    {
+        QFETCH(qint64, offset);
+        QFETCH(bool, asks);
+        const Recipe recipe{Core::BsnesMercury, Wrapping::CompressedContainer, Profile::Balanced, 8192};
+        const Sample sample = build(recipe);
+        const QString path = pathOf("changed.state");
+        QVERIFY(writeFile(path, sample.file));
+        EditorState state;
+        QVERIFY_LOADS(path, state);
+        StoreField(state, 3, MemberField::Agl, 55);
+
+        QByteArray emulators = sample.workRam;
+        emulators[offset] = char(~emulators[offset]);
+        Sample meanwhile = sample;
+        meanwhile.workRam = emulators;
+        QByteArray core = sample.core;
+        core.replace(sample.workRamAt, WorkRamBytes, emulators);
+        const QByteArray rewritten = retroArchCompressed(
+            retroArchContainer(QList<Block>{sample.otherBlocks[0], {"MEM ", core}, sample.otherBlocks[1]}));
+        QVERIFY(writeFile(path, rewritten));
+
+        FileResult result = SaveState(path, false, state);
+        QCOMPARE(result.changedOnDisk(), asks);
+        if (asks) {
+            QVERIFY(readFile(path) == rewritten);
+            result = SaveState(path, false, state, IfChangedOnDisk::Overwrite);
+        }
+        QVERIFY2(result.ok(), qPrintable(result.message()));
+        QByteArray expected = emulators;
+        expected.replace(PartyAt, PartyBlockSize, sample.workRam.mid(PartyAt, PartyBlockSize));
+        expected[PartyAt + 320 + 26] = char(55);
+        QVERIFY(coreOf(readFile(path), recipe.wrapping).mid(sample.workRamAt, WorkRamBytes) == expected);
+    }
+
+    // A compressed state is written whole, through the same copy as any other:
+    // its permissions and extended attributes stay.
+    void compressedSaveKeepsModeAndAttributes()
+    {
+        const Sample sample = build({Core::Snes9x, Wrapping::Gzip, Profile::Balanced, 0, 14});
+        const QString path = pathOf("kept.000");
+        QVERIFY(writeFile(path, sample.file));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+        const QByteArray native = QFile::encodeName(path);
+        QVERIFY(::setxattr(native.constData(), "user.note", "slot 0", 6, 0) == 0);
+        EditorState state;
+        QVERIFY_LOADS(path, state);
+        StoreField(state, 1, MemberField::Def, 500);
+        QVERIFY(SaveState(path, false, state).ok());
+        struct stat info{};
+        QVERIFY(::stat(native.constData(), &info) == 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0640));
+        char value[16] = {};
+        QCOMPARE(::getxattr(native.constData(), "user.note", value, sizeof value), ssize_t(6));
+        QCOMPARE(QByteArray(value), QByteArray("slot 0"));
+    }
+
+    // Broken or foreign input: a message that says what it is, nothing written,
+    // the editor's party as it was.
+    void refusals_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
+
+        const Sample bsnes = build({Core::BsnesMercury, Wrapping::None, Profile::Balanced, 8192});
+        const Sample snes9x = build({Core::Snes9x, Wrapping::None, Profile::Balanced, 0, 12});
+        const QByteArray container = retroArchContainer({{"MEM ", bsnes.core}});
+        const QByteArray compressed = retroArchCompressed(container);
+        const auto changed = [](QByteArray bytes, qsizetype at, const QByteArray& with) {
+            bytes.replace(at, with.size(), with);
+            return bytes;
+        };
+        const auto le32 = [](quint32 value) {
+            QByteArray bytes(4, '\0');
+            qToLittleEndian(value, bytes.data());
+            return bytes;
+        };
+
+        QTest::newRow("compression version 2") << changed(compressed, 6, "\x02") << "version 2 (Zstandard)";
+        QTest::newRow("compressed, cut short") << compressed.left(compressed.size() - 100) << "chunk 3 runs past the end";
+        QTest::newRow("compressed, header cut short") << compressed.left(15) << "header is cut short";
+        QTest::newRow("compressed, a size of 1 GiB") << changed(compressed, 12, le32(1u << 30) + le32(0))
+                                                     << "claims to hold 1073741824 bytes";
+        QTest::newRow("compressed, size one short") << changed(compressed, 12, le32(quint32(container.size() - 1)))
+                                                    << "chunk 3 is damaged";
+        QTest::newRow("compressed, size one long") << changed(compressed, 12, le32(quint32(container.size() + 1)))
+                                                   << "but its header says";
+        QTest::newRow("compressed, a short chunk before the last")
+            << changed(retroArchCompressed(container, 64 * 1024), 8, le32(128 * 1024)) << "chunk 1 holds fewer bytes";
+        QTest::newRow("compressed, chunk size 0") << changed(compressed, 8, le32(0)) << "chunk size of 0 bytes";
+        QTest::newRow("compressed, damaged data") << changed(compressed, 200, "\xFF\xFF\xFF\xFF\xFF\xFF")
+                                                  << "chunk 1 is damaged";
+        QTest::newRow("compressed, chunk length past the end") << changed(compressed, 20, le32(0x7FFFFFFF))
+                                                               << "chunk 1 runs past the end";
+        QTest::newRow("compressed, trailing bytes") << compressed + "\x01\x00\x00"
+                                                    << "chunk 4 is cut short";
+        QTest::newRow("compressed, something else inside") << retroArchCompressed(randomBytes(3, 5000))
+                                                           << "what it holds is not a RetroArch state";
+        QTest::newRow("container without MEM") << retroArchContainer({{"ACHV", "x"}}) << "no core state block";
+        QTest::newRow("container, block past the end") << changed(container, 12, le32(0x10000000)) << "runs past the end";
+        QTest::newRow("container without END") << container.left(container.size() - 8) << "ends before its closing block";
+        QTest::newRow("container version 2") << changed(container, 7, "\x02") << "container version 2";
+        QTest::newRow("container of another core") << retroArchContainer({{"MEM ", QByteArray("MSS1") + randomBytes(1, 4000)}})
+                                                   << "not a bsnes-mercury core state or a Snes9x snapshot";
+        QTest::newRow("a later bsnes") << changed(bsnes.core, 4, le32(115)) << "is not a save state that this editor reads";
+        QTest::newRow("bsnes-mercury of odd length") << bsnes.core.left(bsnes.core.size() - 1000)
+                                                     << "does not fit a cartridge";
+        QTest::newRow("bsnes-mercury, unknown profile") << changed(bsnes.core, 584, QByteArray("Turbo").leftJustified(16, '\0'))
+                                                        << "profile is not Accuracy";
+        QTest::newRow("bsnes-mercury, cut short") << bsnes.core.left(5000) << "too short to hold";
+        QByteArray noRam = snes9x.core;
+        noRam.replace(noRam.indexOf("RAM:131072:"), 3, "XYZ");
+        QTest::newRow("Snes9x without RAM") << noRam << "no \"RAM\" block";
+        QTest::newRow("Snes9x, cut short") << snes9x.core.left(snes9x.core.size() - 10) << "runs past the end";
+        QTest::newRow("Snes9x, damaged block header") << changed(snes9x.core, 14 + 3, "#") << "damaged";
+        QByteArray twoRams = snes9x.core;
+        twoRams.replace(twoRams.indexOf("VRA:065536:"), 11, "RAM:065536:");
+        QTest::newRow("Snes9x, RAM of the wrong size") << twoRams << "holds 65536 bytes";
+        QTest::newRow("Snes9x, header damaged") << changed(snes9x.core, 10, "x") << "header is damaged";
+        const QByteArray gzip = gzipped(snes9x.core);
+        QTest::newRow("gzip, cut short") << gzip.left(gzip.size() - 20) << "gzip-compressed file, but";
+        QTest::newRow("gzip, wrong checksum") << changed(gzip, gzip.size() - 8, QByteArray(4, '\0')) << "checksum";
+        QTest::newRow("gzip, two streams") << gzip + gzip << "more data after";
+        QTest::newRow("gzip, claims 2 GiB") << changed(gzip, gzip.size() - 4, le32(0x80000000)) << "claims to hold";
+        QTest::newRow("gzip of something else") << gzipped(randomBytes(4, 3000)) << "what it holds is not a Snes9x snapshot";
+    }
+    void refusals()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, reason);
+        const QString path = pathOf("broken.state");
+        QVERIFY(writeFile(path, file));
+        EditorState state;
+        StoreField(state, 1, MemberField::Str, 17);
+        const EditorState before = state;
+        const FileResult loaded = LoadState(path, state);
+        QVERIFY(!loaded.ok());
+        QVERIFY2(loaded.message().contains(reason) && loaded.message().contains(path), qPrintable(loaded.message()));
+        QCOMPARE(state, before);
+        const FileResult saved = SaveState(path, true, state, IfChangedOnDisk::Overwrite);
+        QVERIFY(!saved.ok());
+        QVERIFY2(saved.message().contains(reason), qPrintable(saved.message()));
+        QVERIFY(readFile(path) == file);
+    }
+
+    // A state larger than any is refused on its size, before it is read.
+    void hugeFileIsRefusedUnread()
+    {
+        const QString path = pathOf("huge.state");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(retroArchContainer({})) > 0);
+        QVERIFY(file.resize(qint64(1) << 32)); // sparse: costs no disk
+        file.close();
+        EditorState state;
+        const FileResult loaded = LoadState(path, state);
+        QVERIFY2(loaded.message().contains(u"far larger than any save state"), qPrintable(loaded.message()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStateForms)
+#include "tst_stateforms.moc"

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+// State files of the emulators players use, built by the tests from the emulators'
+// documented layouts (and the sizes measured on their real cores), with zlib
+// itself for compression: never with the editor's own code. And the same layouts
+// read back, to check what a save wrote.
+namespace EmulatorStates {
+
+inline constexpr qsizetype WorkRamSize = 128 * 1024;
+inline constexpr qsizetype PartyInWorkRam = 0x1040;
+inline constexpr qsizetype GoldInWorkRam = 0x5020;
+inline constexpr qsizetype ZsnesWorkRam = 0xC13;
+
+// Random work RAM, the same for the same seed.
+QByteArray workRam(quint32 seed);
+
+// A ZSNES state holding work RAM, of a real state's size.
+QByteArray zsnesState(QByteArrayView workRam, quint32 seed);
+
+// bsnes-mercury's core state. Work RAM lies at 10915 + the battery RAM's size;
+// after it comes a tail whose size depends on the profile only.
+enum class Profile { Accuracy, Balanced, Performance };
+QString profileName(Profile profile);
+qsizetype tailSize(Profile profile);
+inline constexpr qsizetype BsnesWorkRamAt = 10915;
+QByteArray bsnesMercuryState(QByteArrayView workRam, Profile profile, qsizetype batteryRam, quint32 seed);
+
+// A Snes9x snapshot of a version (11, 12, 14, ...): blocks as that version writes
+// them, work RAM in "RAM". Versions before 12 begin with the ROM's file name.
+// With a long block, one block is over 999,999 bytes ("--" and a big-endian u32).
+QByteArray snes9xSnapshot(QByteArrayView workRam, int version, quint32 seed, bool longBlock = false);
+
+// One block of a RetroArch container.
+struct Block
+{
+    QByteArray id; // four characters
+    QByteArray data;
+    friend bool operator==(const Block&, const Block&) = default;
+};
+// "RASTATE", version 1, the blocks (each padded with zeros to 8 bytes), "END ".
+QByteArray retroArchContainer(const QList<Block>& blocks);
+// The blocks of a container, "END " left out; an empty list when it is not one.
+QList<Block> blocksOf(QByteArrayView container);
+
+// RetroArch's compressed stream (version 1) with chunks of chunkSize bytes, each
+// deflated at a zlib level (not the editor's, so that a chunk it deflated again
+// shows).
+QByteArray retroArchCompressed(QByteArrayView bytes, quint32 chunkSize = 128 * 1024, int level = 9);
+struct Rzip
+{
+    bool ok = false;
+    quint32 chunkSize = 0;
+    QByteArray bytes;
+};
+Rzip fromRetroArchCompressed(QByteArrayView file);
+
+// A gzip stream as Snes9x writes it (with the file's name in its header), and read back.
+QByteArray gzipped(QByteArrayView bytes, const QByteArray& name = "Game.000", int level = 9);
+QByteArray gunzipped(QByteArrayView file); // null when it is not one whole gzip stream
+
+// The party block and gold within work RAM.
+QByteArray partyOf(QByteArrayView workRam);
+
+} // namespace EmulatorStates
+
+Q_DECLARE_METATYPE(EmulatorStates::Profile)
