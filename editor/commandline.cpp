@@ -22,10 +22,11 @@ EditorOptions describe(QCommandLineParser& parser)
 {
     QCoreApplication::setApplicationVersion(QString::fromUtf8(Version::Text));
     parser.setApplicationDescription(
-        QStringLiteral("Quorvane I Save State Editor: edits the party in a ZSNES save state of Quorvane I."));
+        QStringLiteral("Quorvane I Save State Editor: edits the party in a save state of Quorvane I\n"
+                       "(RetroArch with the bsnes-mercury or Snes9x core, Snes9x, ZSNES)."));
     EditorOptions options{parser.addHelpOption(), parser.addVersionOption()};
     parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("The save state to open, such as Game.zst or Game.zs1."),
+                                 QStringLiteral("The save state to open, such as Game.state, Game.000 or Game.zs1."),
                                  QStringLiteral("[file]"));
     return options;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -15,7 +16,10 @@ public:
     virtual QString chooseStateFile(QWidget* parent, const QString& startFolder) = 0;
 };
 
-// The open dialog: existing files matching "*.zs*" only.
+// The open dialog's filters, "Name (*.a *.b)", the one of all save states first.
+QStringList StateFileFilters();
+
+// The open dialog: existing files, save states shown first.
 class DialogStateFileChooser : public StateFileChooser
 {
 public:

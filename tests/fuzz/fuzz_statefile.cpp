@@ -1,4 +1,5 @@
-// The file layer on whatever a file may hold.
+// The file layer on whatever a file may hold, ZSNES states in particular (the
+// other forms are taken apart by fuzz_stateforms, without a disk).
 //
 // Each input is a file's content (its front) and a few choices (taken from its
 // end): what to edit after the load, whether to max the gold, and what happens to
@@ -118,7 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(state == untouched);
         return 0;
     }
-    require(file.startsWith(StateSignature) && file.size() >= PartyBlockEnd);
+    require(file.size() >= PartyBlockEnd);
+    if (!file.startsWith("ZSNES Save State File"))
+        return 0; // another form: the positions below are a ZSNES state's
 
     state.CurrentMember = 1;
     for (const Edit& edit : planned)
