@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <variant>
 
@@ -63,7 +65,9 @@ Problem openState(const QString& fileName, OpenedState& opened)
         return plan.problem;
     if (plan.bytes > bytes.size()) {
         const qint64 start = bytes.size();
-        bytes.resize(plan.bytes);
+        QByteArray whole(plan.bytes, Qt::Uninitialized); // exactly, without room to grow
+        std::memcpy(whole.data(), bytes.constData(), start);
+        bytes = std::move(whole);
         got = FileIo::readInto(fd, start, bytes.data() + start, plan.bytes - start);
         if (got < 0)
             return FileProblem::system(int(-got));
@@ -259,7 +263,7 @@ Problem inspect(const QString& fileName, const DiskSnapshot& loaded, IfChangedOn
 // The second step: the new content, in the form the file has. Where nothing is
 // compressed, work RAM lies in the file as it is and only the patched bytes are
 // written; otherwise the whole file is made again.
-Problem prepare(const UnwrappedState& state, const SavePlan& plan, NewContent& content)
+Problem prepare(UnwrappedState& state, const SavePlan& plan, NewContent& content)
 {
     if (plan.end() > state.workRamSize()) {
         const qint64 inFile = state.workRamInFile();
@@ -274,10 +278,11 @@ Problem prepare(const UnwrappedState& state, const SavePlan& plan, NewContent& c
         content = std::move(patches);
         return {};
     }
-    QByteArray whole = state.rewrap(plan.patches);
+    const QString form = state.description();
+    QByteArray whole = std::move(state).rewrap(plan.patches);
     if (whole.isNull())
         return FileProblem::of(ProblemKind::BrokenState,
-                               QStringLiteral("it could not be put together again in its form (%1)").arg(state.description()));
+                               QStringLiteral("it could not be put together again in its form (%1)").arg(form));
     content = std::move(whole);
     return {};
 }
@@ -289,9 +294,16 @@ bool copyHolds(int copy, qint64 size, const NewContent& content)
     struct stat info{};
     if (::fstat(copy, &info) < 0 || info.st_size != size)
         return false;
-    const auto holds = [copy](qint64 offset, const QByteArray& bytes) {
-        QByteArray written(bytes.size(), Qt::Uninitialized);
-        return FileIo::readInto(copy, offset, written.data(), written.size()) == written.size() && written == bytes;
+    const auto holds = [copy](qint64 offset, QByteArrayView bytes) {
+        constexpr qint64 Piece = 64 * 1024; // bounded memory, whatever the content
+        std::array<char, Piece> written;
+        for (qint64 done = 0; done < bytes.size(); done += Piece) {
+            const qint64 length = qMin(Piece, bytes.size() - done);
+            if (FileIo::readInto(copy, offset + done, written.data(), length) != length
+                || QByteArrayView(written.data(), length) != bytes.sliced(done, length))
+                return false;
+        }
+        return true;
     };
     if (const auto* patches = std::get_if<std::vector<FilePatch>>(&content)) {
         return std::all_of(patches->cbegin(), patches->cend(),
@@ -379,16 +391,15 @@ FileResult SaveState(const QString& fileName, bool maxGold, EditorState& state, 
     Inspection now;
     if (Problem problem = inspect(fileName, state.OnDisk, ifChanged, now))
         return failure(std::move(*problem));
+    // The copy will be read back before it takes the state's place: the editor then
+    // holds exactly what the file holds, without opening it again.
+    DiskSnapshot saved = SnapshotOf(now.old.state);
+    saved.partyBlock = plan.partyBlock().toByteArray();
     NewContent content;
     if (Problem problem = prepare(now.old.state, plan, content))
         return failure(std::move(*problem));
     if (Problem problem = commit(now, content))
         return failure(std::move(*problem));
-
-    // The copy was read back before it took the state's place: the editor now holds
-    // exactly what the file holds, without opening it again.
-    DiskSnapshot saved = SnapshotOf(now.old.state);
-    saved.partyBlock = plan.partyBlock().toByteArray();
     ReadParty(plan.partyBlock(), std::move(saved), state);
     return FileResult::success(FileCommand::Save, fileName);
 }

@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <vector>
+
 // One way an emulator keeps a state on disk. Every form either wraps the bytes of
 // another form (a compressed stream, a container of blocks) or is the state of an
 // emulator's core, which holds the console's work RAM somewhere inside. Reading a
@@ -29,6 +31,13 @@ constexpr unsigned operator|(unsigned a, Place b)
 {
     return a | unsigned(b);
 }
+
+// A run of bytes that a save changed, within a form's inside.
+struct ChangedBytes
+{
+    qint64 offset;
+    qint64 length;
+};
 
 // What a form holds inside its bytes: either a run of them as they are, or bytes
 // made from them (decompressed). Or, when the bytes are broken, why.
@@ -79,8 +88,10 @@ public:
     virtual Inside unwrap(QByteArrayView bytes, qint64 size) const = 0;
 
     // Only for forms that make their inside: outer again in the same form, holding
-    // newInside where unwrap found oldInside. Null when it cannot be done.
-    virtual QByteArray wrap(QByteArrayView outer, QByteArrayView oldInside, QByteArrayView newInside) const;
+    // newInside where unwrap found its inside, which differs from it only in the
+    // changed runs (none: it is the same). Null when it cannot be done.
+    virtual QByteArray wrap(QByteArrayView outer, QByteArrayView newInside,
+                            const std::vector<ChangedBytes>& changed) const;
 };
 
 // The largest state, and the largest inside of any form, that the editor reads.

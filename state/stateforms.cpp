@@ -66,11 +66,12 @@ QString formsAt(Place place)
     return names.join(names.size() > 2 ? QStringLiteral(", ") : QStringLiteral(" "));
 }
 
+// The bytes of the next level refer into this one's, which outlive them: nothing
+// is copied, and a save can change a made inside in place.
 QByteArray insideBytes(const UnwrappedState::Level& level)
 {
     if (level.inside.isMade())
-        return level.inside.made;
-    // A run refers into the level's bytes, which outlive it: nothing is copied.
+        return QByteArray::fromRawData(level.inside.made.constData(), level.inside.made.size());
     const qint64 available = std::clamp<qint64>(level.bytes.size() - level.inside.offset, 0, level.inside.length);
     if (available == 0)
         return QByteArray("");
@@ -79,7 +80,7 @@ QByteArray insideBytes(const UnwrappedState::Level& level)
 
 } // namespace
 
-QByteArray StateForm::wrap(QByteArrayView, QByteArrayView, QByteArrayView) const
+QByteArray StateForm::wrap(QByteArrayView, QByteArrayView, const std::vector<ChangedBytes>&) const
 {
     return {};
 }
@@ -128,30 +129,48 @@ QString UnwrappedState::description() const
     return text;
 }
 
-QByteArray UnwrappedState::rewrap(const std::vector<WorkRamPatch>& patches) const
+QByteArray UnwrappedState::rewrap(const std::vector<WorkRamPatch>& patches) &&
 {
     if (m_levels.empty() || workRam().size() != workRamSize())
         return {};
-    QByteArray inside = workRam().toByteArray();
+    // Below the innermost level that made its inside, every level is a run within
+    // that inside: the patches go straight into it, without a copy when this state
+    // is its only owner.
+    const auto made =
+        std::find_if(m_levels.rbegin(), m_levels.rend(), [](const Level& level) { return level.inside.isMade(); });
+    qint64 offset = 0;
+    for (auto level = m_levels.rbegin(); level != made; ++level)
+        offset += level->inside.offset;
+    QByteArray& base = made == m_levels.rend() ? m_levels.front().bytes : made->inside.made;
+    if (made == m_levels.rend() && base.size() != m_levels.front().size)
+        return {}; // read only in part
+    QByteArray inside = std::exchange(base, QByteArray());
+    std::vector<ChangedBytes> changed;
     for (const WorkRamPatch& patch : patches) {
-        if (patch.offset < 0 || patch.end() > inside.size())
+        if (patch.offset < 0 || patch.end() > workRamSize())
             return {};
-        inside.replace(patch.offset, patch.bytes.size(), patch.bytes);
+        const qint64 at = offset + patch.offset;
+        if (QByteArrayView(inside).sliced(at, patch.bytes.size()) == patch.bytes)
+            continue; // a change that changes nothing does not count
+        inside.replace(at, patch.bytes.size(), patch.bytes);
+        changed.push_back({at, patch.bytes.size()});
     }
-    for (auto level = m_levels.rbegin(); level != m_levels.rend(); ++level) {
-        if (level->bytes.size() != level->size)
-            return {}; // read only in part
+    // Then each level above puts it back in its form.
+    for (auto level = made; level != m_levels.rend(); ++level) {
         if (level->inside.isMade()) {
-            inside = level->form->wrap(level->bytes, level->inside.made, inside);
+            if (level != made) // an outer compression: what it holds changed as a whole, or not at all
+                changed = inside == level->inside.made ? std::vector<ChangedBytes>{}
+                                                       : std::vector<ChangedBytes>{{0, inside.size()}};
+            inside = level->form->wrap(level->bytes, inside, changed);
             if (inside.isNull())
                 return {};
         } else {
             QByteArray outer = level->bytes;
-            outer.detach(); // it may refer into the level above
             outer.replace(level->inside.offset, level->inside.length, inside);
             inside = std::move(outer);
         }
     }
+    m_levels.clear(); // its runs referred into what changed
     return inside;
 }
 

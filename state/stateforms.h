@@ -60,7 +60,9 @@ public:
 
     // The file's bytes again, whole, with the patches written into work RAM. Only
     // for a state that was read whole; null when a form could not wrap it again.
-    QByteArray rewrap(const std::vector<WorkRamPatch>& patches) const;
+    // Takes the state's bytes to build the new file in place: the state is empty
+    // afterwards (copy it first to keep it).
+    QByteArray rewrap(const std::vector<WorkRamPatch>& patches) &&;
 
 private:
     friend Unwrapping UnwrapFile(QByteArray bytes, qint64 fileSize);

@@ -60,25 +60,24 @@ Inflated inflateInto(QByteArrayView input, Framing framing, char* out, qint64 ca
     return result;
 }
 
-QByteArray deflate(QByteArrayView input, Framing framing, int level)
+bool deflateAppend(QByteArray& output, QByteArrayView input, Framing framing, int level)
 {
     if (input.size() > MaxPiece)
-        return {};
+        return false;
     z_stream stream{};
     if (deflateInit2(&stream, level, Z_DEFLATED, windowBits(framing), 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::bad_alloc();
-    QByteArray output(qsizetype(deflateBound(&stream, uLong(input.size()))), Qt::Uninitialized);
+    const qsizetype start = output.size();
+    output.resize(start + qsizetype(deflateBound(&stream, uLong(input.size()))));
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
     stream.avail_in = uInt(input.size());
-    stream.next_out = reinterpret_cast<Bytef*>(output.data());
-    stream.avail_out = uInt(output.size());
+    stream.next_out = reinterpret_cast<Bytef*>(output.data() + start);
+    stream.avail_out = uInt(output.size() - start);
     const int status = ::deflate(&stream, Z_FINISH);
     const qint64 produced = qint64(stream.total_out);
     deflateEnd(&stream);
-    if (status != Z_STREAM_END)
-        return {};
-    output.truncate(produced);
-    return output;
+    output.truncate(status == Z_STREAM_END ? start + produced : start);
+    return status == Z_STREAM_END;
 }
 
 quint32 crc32(QByteArrayView bytes)

@@ -25,9 +25,9 @@ struct Inflated
 // is a problem; input after the stream's end is left for the caller to judge.
 Inflated inflateInto(QByteArrayView input, Framing framing, char* out, qint64 capacity);
 
-// Deflates input as one complete stream at a zlib level (0 to 9); null when zlib
-// fails (only for want of memory).
-QByteArray deflate(QByteArrayView input, Framing framing, int level);
+// Deflates input as one complete stream at a zlib level (0 to 9) onto the end of
+// output; false (output as it was) when zlib fails.
+bool deflateAppend(QByteArray& output, QByteArrayView input, Framing framing, int level);
 
 quint32 crc32(QByteArrayView bytes);
 

@@ -86,16 +86,14 @@ public:
         return Inside::madeOf(std::move(inside));
     }
 
-    QByteArray wrap(QByteArrayView outer, QByteArrayView oldInside, QByteArrayView newInside) const override
+    QByteArray wrap(QByteArrayView outer, QByteArrayView newInside, const std::vector<ChangedBytes>& changed) const override
     {
-        if (newInside == oldInside)
+        if (changed.empty())
             return outer.toByteArray();
-        const QByteArray deflated = ZlibStreams::deflate(newInside, ZlibStreams::Framing::Raw, levelOf(outer));
-        if (deflated.isNull())
-            return {};
         QByteArray result = outer.first(headerLength(outer)).toByteArray();
-        result.reserve(result.size() + deflated.size() + TrailerSize);
-        result.append(deflated);
+        result.reserve(outer.size() + 64);
+        if (!ZlibStreams::deflateAppend(result, newInside, ZlibStreams::Framing::Raw, levelOf(outer)))
+            return {};
         char trailer[TrailerSize];
         qToLittleEndian<quint32>(ZlibStreams::crc32(newInside), trailer);
         qToLittleEndian<quint32>(quint32(newInside.size()), trailer + 4);

@@ -11,6 +11,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace Process {
 
 namespace {
@@ -36,13 +38,6 @@ Header headerOf(QByteArrayView bytes)
 QString versionName(int version)
 {
     return version == 2 ? QStringLiteral("version 2 (Zstandard)") : QStringLiteral("version %1").arg(version);
-}
-
-void appendLittleEndian32(QByteArray& bytes, quint32 value)
-{
-    char raw[4];
-    qToLittleEndian(value, raw);
-    bytes.append(raw, 4);
 }
 
 class RetroArchCompression final : public StateForm
@@ -102,34 +97,40 @@ public:
         return Inside::madeOf(std::move(inside));
     }
 
-    QByteArray wrap(QByteArrayView outer, QByteArrayView oldInside, QByteArrayView newInside) const override
+    QByteArray wrap(QByteArrayView outer, QByteArrayView newInside, const std::vector<ChangedBytes>& changed) const override
     {
-        const qint64 chunkSize = headerOf(outer).chunkSize;
-        const bool sameLength = oldInside.size() == newInside.size();
+        const Header header = headerOf(outer);
+        const qint64 chunkSize = header.chunkSize;
+        const bool sameLength = qint64(header.totalSize) == newInside.size();
+        const auto untouched = [&](qint64 start, qint64 length) {
+            return sameLength && std::none_of(changed.cbegin(), changed.cend(), [&](const ChangedBytes& run) {
+                return run.offset < start + length && start < run.offset + run.length;
+            });
+        };
         QByteArray result = outer.first(12).toByteArray();
         char total[8];
         qToLittleEndian<quint64>(quint64(newInside.size()), total);
         result.append(total, 8);
-        result.reserve(sameLength ? outer.size() + 64 : newInside.size() / 2);
+        result.reserve(outer.size() + 64);
 
         qint64 at = HeaderSize; // where the old chunk stands in outer
         for (qint64 start = 0; start < newInside.size(); start += chunkSize) {
             const qint64 length = qMin(chunkSize, newInside.size() - start);
-            const QByteArrayView part = newInside.sliced(start, length);
             if (sameLength && at + ChunkLengthSize <= outer.size()) {
-                const quint32 compressed = qFromLittleEndian<quint32>(outer.data() + at);
-                if (part == oldInside.sliced(start, length) && compressed <= outer.size() - at - ChunkLengthSize) {
-                    result.append(outer.sliced(at, ChunkLengthSize + compressed));
-                    at += ChunkLengthSize + compressed;
+                const qint64 chunk = ChunkLengthSize + qFromLittleEndian<quint32>(outer.data() + at);
+                if (untouched(start, length) && chunk <= outer.size() - at) {
+                    result.append(outer.sliced(at, chunk));
+                    at += chunk;
                     continue;
                 }
-                at += ChunkLengthSize + compressed;
+                at += chunk;
             }
-            const QByteArray deflated = ZlibStreams::deflate(part, ZlibStreams::Framing::Zlib, CompressionLevel);
-            if (deflated.isNull())
+            const qsizetype lengthAt = result.size();
+            result.append(ChunkLengthSize, '\0');
+            if (!ZlibStreams::deflateAppend(result, newInside.sliced(start, length), ZlibStreams::Framing::Zlib,
+                                            CompressionLevel))
                 return {};
-            appendLittleEndian32(result, quint32(deflated.size()));
-            result.append(deflated);
+            qToLittleEndian<quint32>(quint32(result.size() - lengthAt - ChunkLengthSize), result.data() + lengthAt);
         }
         return result;
     }

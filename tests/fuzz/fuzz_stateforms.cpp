@@ -49,12 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (plan.bytes != file.size())
         return 0; // read only as far as the party: saved by patching the file in place
 
-    require(state.rewrap({}) == file);
+    require(UnwrappedState(state).rewrap({}) == file);
 
     std::vector<WorkRamPatch> patches{{PartyInWorkRam, QByteArray(PartyBlockSize, char(fill))}};
     if (gold && state.workRamSize() >= GoldInWorkRam + GoldSize)
         patches.push_back({GoldInWorkRam, QByteArray("\x3F\x42\x0F", 3)});
-    const QByteArray saved = state.rewrap(patches);
+    const QByteArray saved = UnwrappedState(state).rewrap(patches);
     require(!saved.isNull());
     const Unwrapping again = UnwrapFile(saved, saved.size());
     require(!again.problem);
