@@ -30,6 +30,7 @@ using FileIo::Descriptor;
 
 constexpr char PathRecordName[] = "state-path.txt";
 constexpr char ChecksumsName[] = "SHA256SUMS";
+constexpr char PendingPrefix[] = ".pending.";
 // Twenty lines of a hundred bytes each are usual; more than this is not ours.
 constexpr qint64 MaxRecordSize = 1 << 20;
 constexpr int HashLetters = 8;
@@ -209,7 +210,7 @@ public:
         static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
         int error = EEXIST;
         for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-            QByteArray name = ".pending.";
+            QByteArray name = PendingPrefix;
             for (int i = 0; i < 6; ++i)
                 name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))];
             const int fd = ::openat(m_folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -273,6 +274,18 @@ private:
     Descriptor m_fd;
     QByteArray m_name; // empty while the file has no name of its own
 };
+
+// Removes the named pending files that a crash left in a state's folder. Every
+// writer holds the folder lock, so while it is held no pending file is in use.
+void removeLeftovers(int stateFolder)
+{
+    QList<QByteArray> names;
+    if (namesIn(stateFolder, ".", names) != 0)
+        return;
+    for (const QByteArray& name : std::as_const(names))
+        if (name.startsWith(PendingPrefix))
+            ::unlinkat(stateFolder, name.constData(), 0);
+}
 
 // Writes a small file of ours in one step, replacing the old one.
 int writeRecord(int folder, const char* name, const QByteArray& content)
@@ -709,6 +722,7 @@ KeepResult keep(const Settings& settings, const QString& statePath, const QByteA
     const QByteArray ownPath = joined(topPath, own.name);
     const QString cannotWrite = QStringLiteral("the backup cannot be written into the folder \"%1\": %2.");
 
+    removeLeftovers(own.fd.get());
     QList<Entry> mine;
     if (const int error = backupsIn(own.fd.get(), own.name, mine))
         return failure(QStringLiteral("the folder \"%1\" cannot be read: %2.").arg(shown(ownPath), FileIo::describe(error)));

@@ -17,6 +17,9 @@ class QSettings;
 //     SHA256SUMS                       a checksum per backup, as sha256sum writes them
 //     Game.zs1 2026-12-12 15-04-05     a backup (0600): the state's bytes, untouched
 //     Game.zs1 2026-12-12 15-04-05 (2) a second backup within the same second
+//     .pending.Ab3xYz                  a file being written where the file system
+//                                      cannot keep it nameless; a crash's leftover is
+//                                      removed by the next backup of that state
 // Files of other names are never counted, listed or removed.
 namespace Backups {
 

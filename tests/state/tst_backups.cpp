@@ -389,6 +389,37 @@ private slots:
             QCOMPARE(contentsUnder(folderOf(first)), taken);
     }
 
+    // In a state's folder, only backups are counted, listed and removed, with one
+    // exception: what a crash left of a file being written.
+    void onlyBackupsAndLeftoversAreTouched_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("a crash's leftover") << ".pending.Ab3xYz" << false;
+        QTest::newRow("a note of the player's") << "notes.txt" << true;
+        QTest::newRow("a name almost like a backup's") << "Game.zs1 2026-12-12 15-04" << true;
+        QTest::newRow("a hidden file") << ".Game.zs1 2026-12-12 15-04-05.swp" << true;
+    }
+    void onlyBackupsAndLeftoversAreTouched()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, stays);
+        m_settings.keptPerState = 1;
+        m_settings.maxTotalBytes = 5000;
+        QVERIFY(keepAt(m_statePath, contentFor(1, 4000), 0).ok());
+        const QString planted = folderOf(m_statePath) + u'/' + name;
+        QVERIFY(writeFile(planted, QByteArray(3000, 'p')));
+
+        const KeepResult second = keepAt(m_statePath, contentFor(2, 4000), 1);
+        QVERIFY2(second.ok(), qPrintable(second.error));
+        QCOMPARE(QFileInfo::exists(planted), stays);
+        if (stays)
+            QCOMPARE(readFile(planted), QByteArray(3000, 'p'));
+        const ListResult listed = list(m_settings, m_statePath);
+        QCOMPARE(listed.backups.size(), 1);
+        QCOMPARE(listed.backups[0].path, second.backupPath);
+    }
+
     // Backups hold the player's progress: the user alone may read them.
     void backupsArePrivate_data()
     {
