@@ -447,6 +447,8 @@ private slots:
         QVERIFY2(result.ok(), qPrintable(result.error));
         QCOMPARE(result.outcome, KeepOutcome::Stored);
         QCOMPARE(modeOf(backupFolder()), 0700);
+        if (before.startsWith(u"umask") || before == u"nothing") // made above the backup folder too
+            QCOMPARE(modeOf(m_dir->filePath(QStringLiteral("data"))), 0700);
         const QString folder = folderOf(m_statePath);
         QCOMPARE(modeOf(folder), 0700);
         const QStringList files = namesIn(folder);
