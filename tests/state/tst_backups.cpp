@@ -513,6 +513,31 @@ private slots:
         QCOMPARE(contentsUnder(m_dir->path()), before);
     }
 
+    // An old backup that the limits drop but that cannot be removed does not cost
+    // the new one: it is kept, and the result names the old one and why.
+    void anOldBackupThatCannotGoIsNamed()
+    {
+        m_settings.maxTotalBytes = 5000;
+        QVERIFY(keepAt(m_otherStatePath, contentFor(1, 3000), 0).ok());
+        const QString otherFolder = folderOf(m_otherStatePath);
+        const QString old = otherFolder + u'/' + backupName(QStringLiteral("Slot.zs2"), 0);
+        QVERIFY(ChildProcess::giveToOrdinaryUser(m_dir->path()));
+        QVERIFY(::chmod(QFile::encodeName(otherFolder).constData(), 0500) == 0);
+
+        const QString failures = ChildProcess::runAsOrdinaryUser([&] {
+            Verdict verdict;
+            const KeepResult result = keepAt(m_statePath, contentFor(2, 3000), 1);
+            verdict.check(result.outcome == KeepOutcome::Stored, QStringLiteral("not stored: ") + result.error);
+            verdict.check(result.note.contains(u'"' + shown(old) + u'"') && result.note.contains(u"permission is denied"),
+                          QStringLiteral("the note: ") + result.note);
+            return verdict.failures();
+        });
+        QVERIFY(::chmod(QFile::encodeName(otherFolder).constData(), 0700) == 0);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures));
+        QCOMPARE(readFile(old), contentFor(1, 3000));
+        QCOMPARE(readFile(folderOf(m_statePath) + u'/' + backupName(QStringLiteral("Game.zs1"), 1)), contentFor(2, 3000));
+    }
+
     // What read() refuses, with the reason; a refused backup is also no reason to
     // skip the next one. The read never needs memory that grows with the file.
     void readRefusesWhatIsNotAWholeBackup_data()
