@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
@@ -147,35 +148,55 @@ private slots:
     void firstBackupHoldsTheExactBytes_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("ZSNES state") << randomStateImage(5);
+        QTest::addColumn<QString>("stateName");
+        QTest::addColumn<QString>("checksumLine"); // %1: the SHA-256 of the bytes
+        const QString plain = QStringLiteral("%1  Game.zs1 2026-12-12 15-04-05\n");
+        QTest::newRow("ZSNES state") << randomStateImage(5) << "Game.zs1" << plain;
         // RetroArch writes compressed states with this header.
-        QTest::newRow("compressed emulator state") << QByteArray("#RZIPv\x01#", 8) + randomBytes(6, 90000);
-        QTest::newRow("text with line breaks and zeros") << QByteArray("line\r\nnext\n\0\0end", 16);
-        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("compressed emulator state")
+            << QByteArray("#RZIPv\x01#", 8) + randomBytes(6, 90000) << "Game.zs1" << plain;
+        QTest::newRow("text with line breaks and zeros")
+            << QByteArray("line\r\nnext\n\0\0end", 16) << "Game.zs1" << plain;
+        QTest::newRow("empty file") << QByteArray() << "Game.zs1" << plain;
+        // sha256sum marks such a line with a backslash and escapes the name.
+        QTest::newRow("a backslash and a line break in the name")
+            << randomStateImage(7) << "Odd\\name\n.zs1" << "\\%1  Odd\\\\name\\n.zs1 2026-12-12 15-04-05\n";
     }
     void firstBackupHoldsTheExactBytes()
     {
         QFETCH(QByteArray, bytes);
-        QVERIFY(list(m_settings, m_statePath).backups.isEmpty());
+        QFETCH(QString, stateName);
+        QFETCH(QString, checksumLine);
+        const QString statePath = m_dir->filePath(QStringLiteral("roms/") + stateName);
+        QVERIFY(list(m_settings, statePath).backups.isEmpty());
 
-        const KeepResult result = keepAt(m_statePath, bytes, 0);
+        const KeepResult result = keepAt(statePath, bytes, 0);
         QVERIFY2(result.ok(), qPrintable(result.error));
         QCOMPARE(result.outcome, KeepOutcome::Stored);
         QVERIFY2(result.note.isEmpty(), qPrintable(result.note));
 
-        const QString folderName = stateFolderName(m_statePath);
-        const QString name = QStringLiteral("Game.zs1 2026-12-12 15-04-05");
+        const QString folderName = stateFolderName(statePath);
+        const QString name = stateName + QStringLiteral(" 2026-12-12 15-04-05");
         const QString path = backupFolder() + u'/' + folderName + u'/' + name;
         const QMap<QString, QByteArray> expected{
             {folderName + u'/', {}},
-            {folderName + QStringLiteral("/state-path.txt"), QFile::encodeName(m_statePath) + '\n'},
-            {folderName + QStringLiteral("/SHA256SUMS"), (sha256Hex(bytes) + QStringLiteral("  ") + name + u'\n').toUtf8()},
+            {folderName + QStringLiteral("/state-path.txt"), QFile::encodeName(statePath) + '\n'},
+            {folderName + QStringLiteral("/SHA256SUMS"), checksumLine.arg(sha256Hex(bytes)).toUtf8()},
             {folderName + u'/' + name, bytes},
         };
         QCOMPARE(contentsUnder(backupFolder()), expected);
         QCOMPARE(result.backupPath, shown(path));
 
-        const ListResult listed = list(m_settings, m_statePath);
+        // The player can check the backups with the usual tool.
+        QProcess check;
+        check.setWorkingDirectory(backupFolder() + u'/' + folderName);
+        check.start(QStringLiteral("sha256sum"), {QStringLiteral("--check"), QStringLiteral("--strict"),
+                                                  QStringLiteral("SHA256SUMS")});
+        QVERIFY2(check.waitForFinished(10000), qPrintable(check.errorString()));
+        QVERIFY2(check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0,
+                 check.readAllStandardOutput() + check.readAllStandardError());
+
+        const ListResult listed = list(m_settings, statePath);
         QVERIFY2(listed.ok(), qPrintable(listed.error));
         QCOMPARE(listed.backups, (QList<Backup>{{shown(path), name, FirstMoment, bytes.size()}}));
         const ReadResult back = Backups::read(path);
