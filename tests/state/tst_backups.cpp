@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
@@ -19,7 +20,10 @@
 #include <memory>
 #include <tuple>
 
+#include <csignal>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Backups;
@@ -557,6 +561,57 @@ private slots:
         QVERIFY2(failures.isEmpty(), qPrintable(failures));
         QCOMPARE(readFile(old), contentFor(1, 3000));
         QCOMPARE(readFile(folderOf(m_statePath) + u'/' + backupName(QStringLiteral("Game.zs1"), 1)), contentFor(2, 3000));
+    }
+
+    // A keep killed at any moment (the power going, the program being ended) leaves
+    // every backup whole and checkable: a cut-short copy never has a backup's name.
+    void killedKeepsLeaveWholeBackups()
+    {
+        constexpr int Kills = 100;
+        constexpr int LongestWaitMicroseconds = 20000;
+        m_settings.keptPerState = 4; // removals happen too
+        const auto keepForever = [&] {
+            QRandomGenerator contents(quint32(::getpid()));
+            for (;;)
+                if (!keep(m_settings, m_statePath, randomBytes(contents.generate(), 64 * 1024)).ok())
+                    ::_exit(3);
+        };
+        const quint32 seed = QRandomGenerator::global()->generate();
+        QRandomGenerator moments(seed);
+        int leftBehind = 0;
+        for (int kill = 0; kill < Kills; ++kill) {
+            const pid_t keeper = ::fork();
+            QVERIFY(keeper >= 0);
+            if (keeper == 0)
+                keepForever();
+            ::usleep(moments.bounded(LongestWaitMicroseconds));
+            ::kill(keeper, SIGKILL);
+            int status = 0;
+            QCOMPARE(::waitpid(keeper, &status, 0), keeper);
+            QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL,
+                     qPrintable(QStringLiteral("the keeper failed on its own (status %1)").arg(status)));
+
+            const ListResult listed = list(m_settings, m_statePath);
+            QVERIFY2(listed.ok(), qPrintable(listed.error));
+            QStringList expectedNames{QStringLiteral("state-path.txt")};
+            for (const Backup& backup : listed.backups) {
+                const ReadResult back = Backups::read(backup.path);
+                QVERIFY2(back.ok(), qPrintable(QStringLiteral("kill %1 (seed %2): %3").arg(kill).arg(seed).arg(back.error)));
+                QCOMPARE(back.bytes.size(), 64 * 1024);
+                expectedNames += backup.name;
+            }
+            QStringList names = namesIn(folderOf(m_statePath));
+            leftBehind += int(names.removeIf([](const QString& name) { return name.startsWith(u".pending."); }));
+            names.removeOne(QStringLiteral("SHA256SUMS")); // not there before the first backup
+            names.sort();
+            expectedNames.sort();
+            if (!names.isEmpty()) // else killed before the first backup
+                QCOMPARE(names, expectedNames);
+        }
+        qInfo("%d keeps killed at random moments; pending files left behind: %d", Kills, leftBehind);
+        QVERIFY(keep(m_settings, m_statePath, contentFor(1)).ok());
+        for (const QString& name : namesIn(folderOf(m_statePath)))
+            QVERIFY2(!name.startsWith(u".pending."), qPrintable(name)); // the next keep removed them
     }
 
     // What read() refuses, with the reason; a refused backup is also no reason to
