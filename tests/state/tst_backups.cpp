@@ -571,7 +571,7 @@ private slots:
         constexpr int LongestWaitMicroseconds = 20000;
         m_settings.keptPerState = 4; // removals happen too
         const auto keepForever = [&] {
-            QRandomGenerator contents(quint32(::getpid()));
+            QRandomGenerator contents(static_cast<quint32>(::getpid()));
             for (;;)
                 if (!keep(m_settings, m_statePath, randomBytes(contents.generate(), 64 * 1024)).ok())
                     ::_exit(3);
@@ -608,7 +608,7 @@ private slots:
             if (!names.isEmpty()) // else killed before the first backup
                 QCOMPARE(names, expectedNames);
         }
-        qInfo("%d keeps killed at random moments; pending files left behind: %d", Kills, leftBehind);
+        qInfo("%d keeps killed at random moments; kills after which a pending file was left: %d", Kills, leftBehind);
         QVERIFY(keep(m_settings, m_statePath, contentFor(1)).ok());
         for (const QString& name : namesIn(folderOf(m_statePath)))
             QVERIFY2(!name.startsWith(u".pending."), qPrintable(name)); // the next keep removed them
