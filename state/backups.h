@@ -17,9 +17,10 @@ class QSettings;
 //     SHA256SUMS                       a checksum per backup, as sha256sum writes them
 //     Game.zs1 2026-12-12 15-04-05     a backup (0600): the state's bytes, untouched
 //     Game.zs1 2026-12-12 15-04-05 (2) a second backup within the same second
-//     .pending.Ab3xYz                  a file being written where the file system
-//                                      cannot keep it nameless; a crash's leftover is
-//                                      removed by the next backup of that state
+//     .pending.Ab3xYz                  one of the two records being rewritten (or a
+//                                      backup, where the file system cannot keep it
+//                                      nameless); what a crash leaves of it goes
+//                                      with the next backup of that state
 // Files of other names are never counted, listed or removed.
 namespace Backups {
 
@@ -67,7 +68,8 @@ struct KeepResult
 
 // Keeps bytes, the content of the state at statePath as it is on disk, as a new
 // backup of that state, all or nothing: the copy is written and flushed under no
-// name and appears under its final name in one step. The backup is named after the
+// name (or a pending one) and appears under its final name in one step, after its
+// checksum was recorded; it never replaces another file. The backup is named after the
 // state and when (local time), and its modification time is set to when.
 // Then the oldest backups go: beyond settings.keptPerState of this state, and while
 // all states' backups together exceed settings.maxTotalBytes. The backup just kept is
