@@ -97,7 +97,9 @@ struct ListResult
     bool ok() const { return error.isEmpty(); }
 };
 
-// The backups of the state at statePath, newest first; none when there are none.
+// The backups of the state at statePath, newest first (by modification time, which
+// a keep sets to the time it was kept, then by the number within a second); none
+// when there are none. Nothing is checked or changed: read() checks a backup.
 ListResult list(const Settings& settings, const QString& statePath);
 
 struct ReadResult
