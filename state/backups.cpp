@@ -1,0 +1,843 @@
+#include "state/backups.h"
+
+#include "state/fileio.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Backups {
+
+namespace {
+
+using FileIo::Descriptor;
+
+constexpr char PathRecordName[] = "state-path.txt";
+constexpr char ChecksumsName[] = "SHA256SUMS";
+constexpr char PendingPrefix[] = ".pending.";
+// Twenty lines of a hundred bytes each are usual; more than this is not ours.
+constexpr qint64 MaxRecordSize = 1 << 20;
+constexpr int HashLetters = 8;
+constexpr int MaxSequence = 999; // backups of one state within one second
+// " 2026-12-12 15-04-05 (999)": what follows the state's name in a backup's name.
+constexpr int TimeAndSequenceLength = 26;
+const QString TimeFormat = QStringLiteral("yyyy-MM-dd HH-mm-ss");
+
+QString shown(const QByteArray& path)
+{
+    return QDir::toNativeSeparators(QFile::decodeName(path));
+}
+
+QByteArray joined(const QByteArray& folder, const QByteArray& name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+QString sizeText(qint64 bytes)
+{
+    if (bytes > 0 && bytes % (1 << 20) == 0)
+        return QStringLiteral("%1 MiB").arg(bytes >> 20);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+template <typename Call>
+auto retryOnInterrupt(Call call)
+{
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR)
+            return result;
+    }
+}
+
+// The first room bytes of name, not cut inside a UTF-8 character.
+QByteArray fitted(const QByteArray& name, qsizetype room)
+{
+    qsizetype keep = qBound<qsizetype>(0, room, name.size());
+    while (keep > 0 && keep < name.size() && (quint8(name[keep]) & 0xC0) == 0x80)
+        --keep;
+    return name.left(keep);
+}
+
+long nameMax(int folder)
+{
+    const long max = ::fpathconf(folder, _PC_NAME_MAX);
+    return max > 0 ? max : 255;
+}
+
+// The sequence number of a backup's name ("<state> 2026-12-12 15-04-05" is 1,
+// "... (2)" is 2), or 0 for a name that is not a backup's.
+int sequenceOf(const QByteArray& name)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^.+ \\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2}(?: \\(([1-9]\\d{0,2})\\))?$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    // Latin-1 keeps one character per byte, whatever the name's encoding.
+    const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(name));
+    if (!match.hasMatch())
+        return 0;
+    return match.hasCaptured(1) ? match.captured(1).toInt() : 1;
+}
+
+// A backup as found on disk.
+struct Entry
+{
+    QByteArray folder; // the state's folder, inside the backup folder
+    QByteArray name;
+    qint64 size = 0;
+    timespec modified{};
+    int sequence = 1;
+};
+
+// Newest first: by the time it was kept, then by its place within that second.
+bool newerThan(const Entry& a, const Entry& b)
+{
+    if (a.modified.tv_sec != b.modified.tv_sec)
+        return a.modified.tv_sec > b.modified.tv_sec;
+    if (a.modified.tv_nsec != b.modified.tv_nsec)
+        return a.modified.tv_nsec > b.modified.tv_nsec;
+    if (a.sequence != b.sequence)
+        return a.sequence > b.sequence;
+    return std::tie(a.folder, a.name) > std::tie(b.folder, b.name);
+}
+
+// The names in a folder, "." and ".." left out.
+int namesIn(int parent, const QByteArray& folder, QList<QByteArray>& names)
+{
+    const int fd = ::openat(parent, folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        const int error = errno;
+        ::close(fd);
+        return error;
+    }
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+        errno = 0;
+    }
+    const int error = errno;
+    ::closedir(dir);
+    return error;
+}
+
+// The backups in a state's folder, in no particular order.
+int backupsIn(int stateFolder, const QByteArray& folderName, QList<Entry>& entries)
+{
+    QList<QByteArray> names;
+    if (const int error = namesIn(stateFolder, ".", names))
+        return error;
+    for (const QByteArray& name : names) {
+        const int sequence = sequenceOf(name);
+        struct stat info{};
+        if (sequence == 0 || ::fstatat(stateFolder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) < 0
+            || !S_ISREG(info.st_mode))
+            continue;
+        entries.append({folderName, name, qint64(info.st_size), info.st_mtim, sequence});
+    }
+    return 0;
+}
+
+// Reads a whole small file of a folder, refusing one larger than limit (EFBIG).
+int readSmallFile(int folder, const char* name, qint64 limit, QByteArray& content)
+{
+    const Descriptor fd(::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.isOpen())
+        return errno;
+    struct stat info{};
+    if (::fstat(fd.get(), &info) < 0)
+        return errno;
+    if (!S_ISREG(info.st_mode))
+        return EINVAL;
+    if (info.st_size > limit)
+        return EFBIG;
+    content.resize(qsizetype(info.st_size) + 1); // one more, to notice growth
+    const qint64 got = FileIo::readInto(fd.get(), 0, content.data(), content.size());
+    if (got < 0)
+        return int(-got);
+    if (got != info.st_size)
+        return ENODATA;
+    content.resize(qsizetype(got));
+    return 0;
+}
+
+// A file written beside the others in a folder and given its name only when it
+// is whole and flushed. Where the file system allows, it has no name until then,
+// so a crash leaves nothing; a named one that never got its final name is removed.
+class PendingFile
+{
+public:
+    explicit PendingFile(int folder) : m_folder(folder) {}
+    ~PendingFile()
+    {
+        if (!m_name.isEmpty())
+            ::unlinkat(m_folder, m_name.constData(), 0);
+    }
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    int create(bool unnamed)
+    {
+        if (unnamed && ::access("/proc/self/fd", X_OK) == 0) { // needed to give it a name
+            const int fd = ::openat(m_folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+            if (fd >= 0) {
+                m_fd = Descriptor(fd);
+                return 0;
+            }
+            if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+                return errno;
+        }
+        static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        int error = EEXIST;
+        for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+            QByteArray name = PendingPrefix;
+            for (int i = 0; i < 6; ++i)
+                name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))];
+            const int fd = ::openat(m_folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd >= 0) {
+                m_fd = Descriptor(fd);
+                m_name = name;
+                return 0;
+            }
+            error = errno;
+        }
+        return error;
+    }
+
+    // Writes content, makes the file the user's alone, and flushes it to the disk.
+    int fill(const QByteArray& content, const timespec* modified = nullptr)
+    {
+        if (const int error = FileIo::writeAt(m_fd.get(), 0, content))
+            return error;
+        if (::fchmod(m_fd.get(), S_IRUSR | S_IWUSR) < 0)
+            return errno;
+        if (modified) {
+            const timespec times[2] = {{0, UTIME_OMIT}, *modified};
+            if (::futimens(m_fd.get(), times) < 0)
+                return errno;
+        }
+        if (retryOnInterrupt([&] { return ::fsync(m_fd.get()); }) < 0)
+            return errno;
+        return 0;
+    }
+
+    // Gives the file its name unless that name is taken (EEXIST).
+    int publish(const QByteArray& name)
+    {
+        if (m_name.isEmpty()) {
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd.get());
+            return ::linkat(AT_FDCWD, self.constData(), m_folder, name.constData(), AT_SYMLINK_FOLLOW) < 0 ? errno : 0;
+        }
+        if (::renameat2(m_folder, m_name.constData(), m_folder, name.constData(), RENAME_NOREPLACE) == 0) {
+            m_name.clear();
+            return 0;
+        }
+        if (errno != EINVAL && errno != ENOSYS)
+            return errno;
+        // No exclusive rename here: a second name that cannot replace anything.
+        if (::linkat(m_folder, m_name.constData(), m_folder, name.constData(), 0) < 0)
+            return errno;
+        return 0; // the pending name goes with this object
+    }
+
+    // Puts the file in name's place, whatever was there.
+    int replace(const QByteArray& name)
+    {
+        if (::renameat(m_folder, m_name.constData(), m_folder, name.constData()) < 0)
+            return errno;
+        m_name.clear();
+        return 0;
+    }
+
+private:
+    int m_folder;
+    Descriptor m_fd;
+    QByteArray m_name; // empty while the file has no name of its own
+};
+
+// Removes the named pending files that a crash left in a state's folder. Every
+// writer holds the folder lock, so while it is held no pending file is in use.
+void removeLeftovers(int stateFolder)
+{
+    QList<QByteArray> names;
+    if (namesIn(stateFolder, ".", names) != 0)
+        return;
+    for (const QByteArray& name : std::as_const(names))
+        if (name.startsWith(PendingPrefix))
+            ::unlinkat(stateFolder, name.constData(), 0);
+}
+
+// Writes a small file of ours in one step, replacing the old one.
+int writeRecord(int folder, const char* name, const QByteArray& content)
+{
+    PendingFile file(folder);
+    if (const int error = file.create(false))
+        return error;
+    if (const int error = file.fill(content))
+        return error;
+    return file.replace(name);
+}
+
+// The checksum file in the format of sha256sum, which a player can check with
+// "sha256sum -c SHA256SUMS"; names with a backslash or a line break are escaped as
+// sha256sum escapes them.
+using Checksums = QList<std::pair<QByteArray, QByteArray>>; // name, hexadecimal SHA-256
+
+QByteArray checksumOf(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray checksumsText(const Checksums& sums)
+{
+    QByteArray text;
+    for (const auto& [name, sum] : sums) {
+        QByteArray escaped = name;
+        const bool escape = name.contains('\\') || name.contains('\n') || name.contains('\r');
+        if (escape)
+            escaped.replace("\\", "\\\\").replace("\n", "\\n").replace("\r", "\\r");
+        text += (escape ? "\\" : "") + sum + "  " + escaped + '\n';
+    }
+    return text;
+}
+
+Checksums parsedChecksums(const QByteArray& text)
+{
+    static const QByteArray HexDigits = "0123456789abcdef";
+    Checksums sums;
+    for (QByteArray line : text.split('\n')) {
+        const bool escaped = line.startsWith('\\');
+        if (escaped)
+            line.remove(0, 1);
+        const QByteArray sum = line.left(64).toLower();
+        if (line.size() < 67 || line[64] != ' ' || (line[65] != ' ' && line[65] != '*')
+            || !std::all_of(sum.cbegin(), sum.cend(), [](char c) { return HexDigits.contains(c); }))
+            continue;
+        QByteArray name = line.mid(66);
+        if (escaped) {
+            QByteArray plain;
+            for (qsizetype i = 0; i < name.size(); ++i) {
+                if (name[i] == '\\' && i + 1 < name.size()) {
+                    const char next = name[++i];
+                    plain += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+                } else {
+                    plain += name[i];
+                }
+            }
+            name = plain;
+        }
+        sums.append({name, sum});
+    }
+    return sums;
+}
+
+int readChecksums(int stateFolder, Checksums& sums)
+{
+    QByteArray text;
+    const int error = readSmallFile(stateFolder, ChecksumsName, MaxRecordSize, text);
+    if (error == ENOENT)
+        return 0;
+    if (error == 0)
+        sums = parsedChecksums(text);
+    return error;
+}
+
+QByteArray recordedChecksum(const Checksums& sums, const QByteArray& name)
+{
+    for (const auto& [recorded, sum] : sums)
+        if (recorded == name)
+            return sum;
+    return {};
+}
+
+// The checksums of the backups still in the folder, in their order.
+Checksums withoutRemoved(int stateFolder, const Checksums& sums)
+{
+    Checksums left;
+    for (const auto& entry : sums) {
+        struct stat info{};
+        if (::fstatat(stateFolder, entry.first.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+            left.append(entry);
+    }
+    return left;
+}
+
+QByteArray absolutePathOf(const QString& statePath)
+{
+    if (statePath.isEmpty())
+        return {};
+    return QFile::encodeName(QDir::cleanPath(QFileInfo(statePath).absoluteFilePath()));
+}
+
+QByteArray fileNameOf(const QByteArray& absolutePath)
+{
+    return absolutePath.mid(absolutePath.lastIndexOf('/') + 1);
+}
+
+// Gives the user alone access to a folder of ours that others may reach.
+int makePrivate(int folder)
+{
+    struct stat info{};
+    if (::fstat(folder, &info) < 0)
+        return errno;
+    if (info.st_uid == ::geteuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) != 0
+        && ::fchmod(folder, info.st_mode & S_IRWXU) < 0)
+        return errno;
+    return 0;
+}
+
+// Opens the backup folder, creating it and the folders above it (0700) when create.
+// On failure, failedPath names the folder the error is about.
+int openBackupFolder(const QByteArray& path, bool create, Descriptor& folder, QByteArray& failedPath)
+{
+    failedPath = path;
+    folder = Descriptor(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.isOpen())
+        return 0;
+    if (errno != ENOENT || !create)
+        return errno;
+    for (qsizetype end = 1; end <= path.size(); ++end) {
+        if (end < path.size() && path[end] != '/')
+            continue;
+        const QByteArray part = path.left(end);
+        if (::mkdir(part.constData(), S_IRWXU) < 0 && errno != EEXIST) {
+            failedPath = part;
+            return errno;
+        }
+    }
+    folder = Descriptor(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder.isOpen() ? 0 : errno;
+}
+
+// The folder of one state in the backup folder: its file name and a short hash of
+// its absolute path. Should two paths share the hash, the record inside tells them
+// apart and the second takes the next number.
+struct StateFolder
+{
+    Descriptor fd;
+    QByteArray name;
+};
+
+QByteArray recordOf(const QByteArray& absolutePath)
+{
+    return absolutePath + '\n';
+}
+
+int openStateFolder(int top, const QByteArray& absolutePath, bool create, StateFolder& found)
+{
+    const QByteArray hash = QCryptographicHash::hash(absolutePath, QCryptographicHash::Sha256).toHex().left(HashLetters);
+    const QByteArray stateName = fileNameOf(absolutePath);
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const QByteArray suffix = '-' + hash + (attempt > 1 ? '-' + QByteArray::number(attempt) : QByteArray());
+        const QByteArray name = fitted(stateName, nameMax(top) - suffix.size()) + suffix;
+        Descriptor fd(::openat(top, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!fd.isOpen() && errno == ENOENT) {
+            if (!create)
+                return ENOENT;
+            if (::mkdirat(top, name.constData(), S_IRWXU) < 0)
+                return errno;
+            fd = Descriptor(::openat(top, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (!fd.isOpen())
+                return errno;
+            if (const int error = writeRecord(fd.get(), PathRecordName, recordOf(absolutePath)))
+                return error;
+        } else if (!fd.isOpen()) {
+            if (errno == ENOTDIR || errno == ELOOP)
+                continue; // something else has the name
+            return errno;
+        }
+
+        QByteArray record;
+        const int error = readSmallFile(fd.get(), PathRecordName, MaxRecordSize, record);
+        if (error == 0 && record != recordOf(absolutePath))
+            continue; // another state's folder
+        if (error != 0 && error != ENOENT)
+            return error;
+        if (create) {
+            if (error == ENOENT) // lost: the name and hash still say whose it is
+                if (const int written = writeRecord(fd.get(), PathRecordName, recordOf(absolutePath)))
+                    return written;
+            if (const int tightened = makePrivate(fd.get()))
+                return tightened;
+        }
+        found = {std::move(fd), name};
+        return 0;
+    }
+    return EEXIST;
+}
+
+// Holds the backup folder for one process at a time: two editors keeping backups
+// at once must not rewrite the same checksum file from two old copies.
+class FolderLock
+{
+public:
+    explicit FolderLock(int folder) : m_folder(folder) {}
+    ~FolderLock()
+    {
+        if (m_locked)
+            ::flock(m_folder, LOCK_UN);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    // Waits up to five seconds for another editor to finish its backup.
+    int take()
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            if (::flock(m_folder, LOCK_EX | LOCK_NB) == 0) {
+                m_locked = true;
+                return 0;
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return errno;
+            const timespec pause{0, 50'000'000};
+            ::nanosleep(&pause, nullptr);
+        }
+        return EWOULDBLOCK;
+    }
+
+private:
+    int m_folder;
+    bool m_locked = false;
+};
+
+// The bytes of a backup, checked against its recorded checksum; the reason it was
+// refused as a clause, or nothing.
+QString readBackup(int stateFolder, const QByteArray& name, QByteArray& bytes)
+{
+    const Descriptor fd(::openat(stateFolder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.isOpen()) {
+        if (errno == ELOOP)
+            return QStringLiteral("it is a symbolic link, not a backup");
+        return FileIo::describe(errno);
+    }
+    struct stat info{};
+    if (::fstat(fd.get(), &info) < 0)
+        return FileIo::describe(errno);
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("it is a folder, not a backup");
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("it is not a regular file");
+    if (info.st_size > MaxBackupSize)
+        return QStringLiteral("it has %1 bytes, more than the %2 a backup may hold")
+            .arg(info.st_size)
+            .arg(sizeText(MaxBackupSize));
+
+    QByteArray content(qsizetype(info.st_size) + 1, Qt::Uninitialized); // one more, to notice growth
+    const qint64 got = FileIo::readInto(fd.get(), 0, content.data(), content.size());
+    if (got < 0)
+        return QStringLiteral("reading it failed: %1").arg(FileIo::describe(int(-got)));
+    if (got != info.st_size)
+        return QStringLiteral("it changed while it was read");
+    content.resize(qsizetype(got));
+
+    Checksums sums;
+    if (const int error = readChecksums(stateFolder, sums))
+        return QStringLiteral("its checksum cannot be read from %1: %2")
+            .arg(QLatin1StringView(ChecksumsName), FileIo::describe(error));
+    const QByteArray expected = recordedChecksum(sums, name);
+    if (expected.isEmpty())
+        return QStringLiteral("no checksum was recorded for it in %1, so it cannot be checked")
+            .arg(QLatin1StringView(ChecksumsName));
+    if (checksumOf(content) != expected)
+        return QStringLiteral("it is damaged or cut short: its %1 bytes are not those it held when it was kept")
+            .arg(content.size());
+    bytes = content;
+    return {};
+}
+
+// Removes the oldest backups that the limits leave no room for; the one just kept
+// stays whatever happens. What the player should know, as sentences.
+QString trim(const Settings& settings, int top, const StateFolder& own, const Entry& kept)
+{
+    QStringList notes;
+    QList<QByteArray> touched;
+    const auto remove = [&](int folder, const Entry& entry) {
+        if (::unlinkat(folder, entry.name.constData(), 0) < 0 && errno != ENOENT) {
+            const int error = errno;
+            notes += QStringLiteral("The old backup \"%1\" could not be removed: %2.")
+                         .arg(shown(joined(joined(QFile::encodeName(settings.folder), entry.folder), entry.name)),
+                              FileIo::describe(error));
+            return false;
+        }
+        if (!touched.contains(entry.folder))
+            touched.append(entry.folder);
+        return true;
+    };
+
+    QList<Entry> mine;
+    if (backupsIn(own.fd.get(), own.name, mine) == 0) {
+        std::sort(mine.begin(), mine.end(), newerThan);
+        int room = settings.keptPerState - 1; // the new one has its place
+        for (const Entry& entry : std::as_const(mine)) {
+            if (entry.name == kept.name)
+                continue;
+            if (room > 0)
+                --room;
+            else
+                remove(own.fd.get(), entry);
+        }
+    }
+
+    if (kept.size > settings.maxTotalBytes) {
+        notes += QStringLiteral("This backup alone has %1 bytes, more than the %2 that all backups may take together; "
+                                "it is kept, and no older backup was removed for it.")
+                     .arg(kept.size)
+                     .arg(sizeText(settings.maxTotalBytes));
+    } else {
+        QList<QByteArray> names;
+        namesIn(top, ".", names);
+        QList<Entry> all;
+        for (const QByteArray& name : std::as_const(names)) {
+            const Descriptor folder(::openat(top, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            struct stat record{};
+            if (folder.isOpen() && ::fstatat(folder.get(), PathRecordName, &record, AT_SYMLINK_NOFOLLOW) == 0)
+                backupsIn(folder.get(), name, all);
+        }
+        qint64 total = 0;
+        for (const Entry& entry : std::as_const(all))
+            total += entry.size;
+        std::sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) { return newerThan(b, a); });
+        for (const Entry& entry : std::as_const(all)) {
+            if (total <= settings.maxTotalBytes)
+                break;
+            if (entry.folder == kept.folder && entry.name == kept.name)
+                continue;
+            const Descriptor folder(
+                ::openat(top, entry.folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (folder.isOpen() && remove(folder.get(), entry))
+                total -= entry.size;
+        }
+    }
+
+    // The checksums of removed backups go; a state left without backups loses its folder.
+    for (const QByteArray& name : std::as_const(touched)) {
+        const Descriptor folder(::openat(top, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!folder.isOpen())
+            continue;
+        Checksums sums;
+        if (readChecksums(folder.get(), sums) == 0)
+            writeRecord(folder.get(), ChecksumsName, checksumsText(withoutRemoved(folder.get(), sums)));
+        QList<Entry> left;
+        if (name != own.name && backupsIn(folder.get(), name, left) == 0 && left.isEmpty()) {
+            ::unlinkat(folder.get(), ChecksumsName, 0);
+            ::unlinkat(folder.get(), PathRecordName, 0);
+            ::unlinkat(top, name.constData(), AT_REMOVEDIR); // stays if the player put anything else there
+        }
+    }
+    return notes.join(u' ');
+}
+
+} // namespace
+
+QString defaultFolder()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/backups");
+}
+
+Settings readSettings(const QSettings& from)
+{
+    Settings settings;
+    settings.folder = defaultFolder();
+    const auto number = [&](const QString& key, qint64 fallback, qint64 most) {
+        bool whole = false;
+        const qint64 value = from.value(key).toString().trimmed().toLongLong(&whole);
+        return whole ? qBound<qint64>(1, value, most) : fallback;
+    };
+    const QString enabled = from.value(QStringLiteral("Backups/Enabled")).toString().trimmed().toLower();
+    settings.enabled = !QStringList{QStringLiteral("false"), QStringLiteral("0"), QStringLiteral("no"),
+                                    QStringLiteral("off")}
+                            .contains(enabled);
+    settings.keptPerState = int(number(QStringLiteral("Backups/KeptPerState"), settings.keptPerState, 1 << 20));
+    settings.maxTotalBytes = number(QStringLiteral("Backups/MaxTotalMiB"), settings.maxTotalBytes >> 20, qint64(1) << 30)
+        << 20;
+    return settings;
+}
+
+KeepResult keep(const Settings& settings, const QString& statePath, const QByteArray& bytes, const QDateTime& when)
+{
+    if (!settings.enabled)
+        return {KeepOutcome::TurnedOff, {}, {}, {}};
+    const QByteArray absolute = absolutePathOf(statePath);
+    const auto failure = [&](const QString& reason) {
+        return KeepResult{KeepOutcome::Failed,
+                          QStringLiteral("Cannot keep a backup of \"%1\": %2").arg(shown(absolute), reason), {}, {}};
+    };
+    if (fileNameOf(absolute).isEmpty())
+        return failure(QStringLiteral("it does not name a file."));
+    if (bytes.size() > MaxBackupSize)
+        return failure(QStringLiteral("it has %1 bytes, more than the %2 a backup may hold.")
+                           .arg(bytes.size())
+                           .arg(sizeText(MaxBackupSize)));
+    if (settings.folder.isEmpty())
+        return failure(QStringLiteral("the system names no folder where this program may keep its data."));
+
+    const QByteArray topPath = QFile::encodeName(settings.folder);
+    Descriptor top;
+    QByteArray failedPath;
+    if (const int error = openBackupFolder(topPath, true, top, failedPath)) {
+        struct stat info{};
+        if (error == ENOTDIR && ::stat(failedPath.constData(), &info) == 0 && !S_ISDIR(info.st_mode))
+            return failure(QStringLiteral("\"%1\" is a file where the backup folder should be.").arg(shown(failedPath)));
+        return failure(QStringLiteral("the backup folder \"%1\" cannot be made or opened: %2.")
+                           .arg(shown(failedPath), FileIo::describe(error)));
+    }
+    if (const int error = makePrivate(top.get()))
+        return failure(QStringLiteral("the backup folder \"%1\" cannot be made private: %2.")
+                           .arg(shown(topPath), FileIo::describe(error)));
+    FolderLock lock(top.get());
+    if (const int error = lock.take())
+        return failure(error == EWOULDBLOCK
+                           ? QStringLiteral("another copy of the editor is writing into the backup folder \"%1\". "
+                                            "Try again in a moment.")
+                                 .arg(shown(topPath))
+                           : QStringLiteral("the backup folder \"%1\" cannot be locked: %2.")
+                                 .arg(shown(topPath), FileIo::describe(error)));
+
+    StateFolder own;
+    if (const int error = openStateFolder(top.get(), absolute, true, own))
+        return failure(QStringLiteral("its folder in the backup folder \"%1\" cannot be made or opened: %2.")
+                           .arg(shown(topPath), FileIo::describe(error)));
+    const QByteArray ownPath = joined(topPath, own.name);
+    const QString cannotWrite = QStringLiteral("the backup cannot be written into the folder \"%1\": %2.");
+
+    removeLeftovers(own.fd.get());
+    QList<Entry> mine;
+    if (const int error = backupsIn(own.fd.get(), own.name, mine))
+        return failure(QStringLiteral("the folder \"%1\" cannot be read: %2.").arg(shown(ownPath), FileIo::describe(error)));
+    if (!mine.isEmpty()) {
+        const Entry newest = *std::min_element(mine.cbegin(), mine.cend(), newerThan);
+        QByteArray held;
+        // A newest backup that cannot be read back is no reason to skip this one.
+        if (newest.size == bytes.size() && readBackup(own.fd.get(), newest.name, held).isEmpty() && held == bytes)
+            return {KeepOutcome::SameAsNewest, {}, shown(joined(ownPath, newest.name)), {}};
+    }
+
+    const QDateTime at = when.isValid() ? when : QDateTime::currentDateTime();
+    const qint64 msecs = at.toMSecsSinceEpoch();
+    const timespec modified{time_t(msecs / 1000), long(msecs % 1000) * 1'000'000};
+    PendingFile file(own.fd.get());
+    if (const int error = file.create(true))
+        return failure(cannotWrite.arg(shown(ownPath), FileIo::describe(error)));
+    if (const int error = file.fill(bytes, &modified))
+        return failure(cannotWrite.arg(shown(ownPath), FileIo::describe(error)));
+
+    Checksums sums;
+    if (const int error = readChecksums(own.fd.get(), sums))
+        return failure(QStringLiteral("the checksums of its backups, \"%1\", cannot be read: %2.")
+                           .arg(shown(joined(ownPath, ChecksumsName)), FileIo::describe(error)));
+    sums = withoutRemoved(own.fd.get(), sums);
+    const QByteArray stamp = ' ' + at.toLocalTime().toString(TimeFormat).toLatin1();
+    const QByteArray base = fitted(fileNameOf(absolute), nameMax(own.fd.get()) - TimeAndSequenceLength) + stamp;
+    Entry kept{own.name, {}, bytes.size(), modified, 0};
+    for (int sequence = 1; sequence <= MaxSequence && kept.name.isEmpty(); ++sequence) {
+        const QByteArray name = sequence == 1 ? base : base + " (" + QByteArray::number(sequence) + ')';
+        struct stat taken{};
+        if (::fstatat(own.fd.get(), name.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
+            continue;
+        if (const int error = errno; error != ENOENT)
+            return failure(cannotWrite.arg(shown(ownPath), FileIo::describe(error)));
+        // The checksum is recorded before the backup appears: a crash in between
+        // leaves a line without a file, never a backup that cannot be checked.
+        Checksums withNew = sums;
+        withNew.removeIf([&](const auto& entry) { return entry.first == name; });
+        withNew.append({name, checksumOf(bytes)});
+        if (const int error = writeRecord(own.fd.get(), ChecksumsName, checksumsText(withNew)))
+            return failure(cannotWrite.arg(shown(ownPath), FileIo::describe(error)));
+        const int error = file.publish(name);
+        if (error == EEXIST)
+            continue;
+        if (error != 0)
+            return failure(cannotWrite.arg(shown(ownPath), FileIo::describe(error)));
+        kept.name = name;
+        kept.sequence = sequence;
+    }
+    if (kept.name.isEmpty())
+        return failure(QStringLiteral("the folder \"%1\" already holds %2 backups kept within the same second.")
+                           .arg(shown(ownPath))
+                           .arg(MaxSequence));
+    if (retryOnInterrupt([&] { return ::fsync(own.fd.get()); }) < 0) {
+        const int error = errno;
+        return failure(cannotWrite.arg(shown(ownPath), FileIo::describe(error)));
+    }
+
+    const QString note = trim(settings, top.get(), own, kept);
+    return {KeepOutcome::Stored, {}, shown(joined(ownPath, kept.name)), note};
+}
+
+ListResult list(const Settings& settings, const QString& statePath)
+{
+    const QByteArray absolute = absolutePathOf(statePath);
+    const QByteArray topPath = QFile::encodeName(settings.folder);
+    const auto failure = [&](const QString& reason) {
+        return ListResult{{}, QStringLiteral("Cannot list the backups of \"%1\": %2").arg(shown(absolute), reason)};
+    };
+    if (fileNameOf(absolute).isEmpty() || settings.folder.isEmpty())
+        return {};
+    Descriptor top;
+    QByteArray failedPath;
+    if (const int error = openBackupFolder(topPath, false, top, failedPath))
+        return error == ENOENT ? ListResult{}
+                               : failure(QStringLiteral("the backup folder \"%1\" cannot be opened: %2.")
+                                             .arg(shown(topPath), FileIo::describe(error)));
+    StateFolder own;
+    if (const int error = openStateFolder(top.get(), absolute, false, own))
+        return error == ENOENT ? ListResult{}
+                               : failure(QStringLiteral("its folder in the backup folder \"%1\" cannot be opened: %2.")
+                                             .arg(shown(topPath), FileIo::describe(error)));
+    QList<Entry> entries;
+    const QByteArray ownPath = joined(topPath, own.name);
+    if (const int error = backupsIn(own.fd.get(), own.name, entries))
+        return failure(QStringLiteral("the folder \"%1\" cannot be read: %2.").arg(shown(ownPath), FileIo::describe(error)));
+    std::sort(entries.begin(), entries.end(), newerThan);
+
+    ListResult result;
+    for (const Entry& entry : std::as_const(entries)) {
+        const qint64 msecs = qint64(entry.modified.tv_sec) * 1000 + entry.modified.tv_nsec / 1'000'000;
+        result.backups.append({shown(joined(ownPath, entry.name)), QFile::decodeName(entry.name),
+                               QDateTime::fromMSecsSinceEpoch(msecs), entry.size});
+    }
+    return result;
+}
+
+ReadResult read(const QString& backupPath)
+{
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(QFileInfo(backupPath).absoluteFilePath()));
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folderPath = slash == 0 ? QByteArray("/") : path.left(slash);
+    const auto failure = [&](const QString& reason) {
+        return ReadResult{{}, QStringLiteral("Cannot read the backup \"%1\": %2.").arg(shown(path), reason)};
+    };
+    const Descriptor folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen()) {
+        const int error = errno;
+        return failure(QStringLiteral("its folder cannot be opened: %1").arg(FileIo::describe(error)));
+    }
+    ReadResult result;
+    if (const QString reason = readBackup(folder.get(), path.mid(slash + 1), result.bytes); !reason.isEmpty())
+        return failure(reason);
+    return result;
+}
+
+} // namespace Backups

@@ -1,0 +1,778 @@
+#include "state/backups.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/processmemory.h"
+#include "tests/support/statefixture.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <tuple>
+
+#include <csignal>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Backups;
+using ChildProcess::Verdict;
+
+Q_DECLARE_METATYPE(KeepOutcome)
+
+namespace {
+
+// The moment of the first backup in each test, in local time, as a player reads it
+// in the backup's name: "Game.zs1 2026-12-12 15-04-05".
+const QDateTime FirstMoment(QDate(2026, 12, 12), QTime(15, 4, 5));
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The name of a backup kept so many seconds after FirstMoment.
+QString backupName(const QString& stateName, int second, int sequence = 1)
+{
+    QString name = stateName + FirstMoment.addSecs(second).toString(QStringLiteral(" yyyy-MM-dd HH-mm-ss"));
+    return sequence == 1 ? name : name + QStringLiteral(" (%1)").arg(sequence);
+}
+
+// A state's folder among the backups: its file name, a dash, and the first eight
+// hexadecimal digits of the SHA-256 of its absolute path.
+QString stateFolderName(const QString& statePath)
+{
+    const QByteArray hash = QCryptographicHash::hash(QFile::encodeName(statePath), QCryptographicHash::Sha256);
+    return QFileInfo(statePath).fileName() + u'-' + QString::fromLatin1(hash.toHex().left(8));
+}
+
+QString sha256Hex(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+// Everything under a folder: each file's path (relative) with its bytes, each
+// folder's with a slash and no bytes, hidden ones too.
+QMap<QString, QByteArray> contentsUnder(const QString& folder)
+{
+    QMap<QString, QByteArray> contents;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(folder).relativeFilePath(path);
+        if (it.fileInfo().isDir() && !it.fileInfo().isSymLink())
+            contents.insert(relative + u'/', {});
+        else
+            contents.insert(relative, readFile(path));
+    }
+    return contents;
+}
+
+int modeOf(const QString& path)
+{
+    struct stat info{};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+// The files a test gives to keep, distinct for each seed.
+QByteArray contentFor(int seed, qsizetype size = 4096)
+{
+    return randomBytes(quint32(1000 + seed), size);
+}
+
+// The (name, checksum) lines of a SHA256SUMS file.
+QMap<QString, QString> checksumLines(const QString& path)
+{
+    QMap<QString, QString> lines;
+    for (const QByteArray& line : readFile(path).split('\n'))
+        if (!line.isEmpty())
+            lines.insert(QFile::decodeName(line.mid(66)), QString::fromLatin1(line.left(64)));
+    return lines;
+}
+
+struct Kept
+{
+    QString state; // the state's path
+    QByteArray bytes;
+    int second;
+};
+
+} // namespace
+
+class TestBackups : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    Settings m_settings;
+    QString m_statePath; // where the player's state is
+    QString m_otherStatePath;
+
+    QString backupFolder() const { return m_settings.folder; }
+    QString folderOf(const QString& statePath) const
+    {
+        return backupFolder() + u'/' + stateFolderName(statePath);
+    }
+    KeepResult keepAt(const QString& statePath, const QByteArray& bytes, int second, int msec = 0) const
+    {
+        return keep(m_settings, statePath, bytes, FirstMoment.addSecs(second).addMSecs(msec));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true); // never the player's own folders
+    }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_settings = Settings();
+        m_settings.folder = m_dir->filePath(QStringLiteral("data/backups"));
+        m_statePath = m_dir->filePath(QStringLiteral("roms/Game.zs1"));
+        m_otherStatePath = m_dir->filePath(QStringLiteral("other/Slot.zs2"));
+    }
+
+    // Whatever the state's form, its backup is the same bytes, found under the
+    // documented name with the record of its path and its checksum beside it.
+    void firstBackupHoldsTheExactBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("stateName");
+        QTest::addColumn<QString>("checksumLine"); // %1: the SHA-256 of the bytes
+        const QString plain = QStringLiteral("%1  Game.zs1 2026-12-12 15-04-05\n");
+        QTest::newRow("ZSNES state") << randomStateImage(5) << "Game.zs1" << plain;
+        // RetroArch writes compressed states with this header.
+        QTest::newRow("compressed emulator state")
+            << QByteArray("#RZIPv\x01#", 8) + randomBytes(6, 90000) << "Game.zs1" << plain;
+        QTest::newRow("text with line breaks and zeros")
+            << QByteArray("line\r\nnext\n\0\0end", 16) << "Game.zs1" << plain;
+        QTest::newRow("empty file") << QByteArray() << "Game.zs1" << plain;
+        // sha256sum marks such a line with a backslash and escapes the name.
+        QTest::newRow("a backslash and a line break in the name")
+            << randomStateImage(7) << "Odd\\name\n.zs1" << "\\%1  Odd\\\\name\\n.zs1 2026-12-12 15-04-05\n";
+    }
+    void firstBackupHoldsTheExactBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, stateName);
+        QFETCH(QString, checksumLine);
+        const QString statePath = m_dir->filePath(QStringLiteral("roms/") + stateName);
+        QVERIFY(list(m_settings, statePath).backups.isEmpty());
+
+        const KeepResult result = keepAt(statePath, bytes, 0);
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QCOMPARE(result.outcome, KeepOutcome::Stored);
+        QVERIFY2(result.note.isEmpty(), qPrintable(result.note));
+
+        const QString folderName = stateFolderName(statePath);
+        const QString name = stateName + QStringLiteral(" 2026-12-12 15-04-05");
+        const QString path = backupFolder() + u'/' + folderName + u'/' + name;
+        const QMap<QString, QByteArray> expected{
+            {folderName + u'/', {}},
+            {folderName + QStringLiteral("/state-path.txt"), QFile::encodeName(statePath) + '\n'},
+            {folderName + QStringLiteral("/SHA256SUMS"), checksumLine.arg(sha256Hex(bytes)).toUtf8()},
+            {folderName + u'/' + name, bytes},
+        };
+        QCOMPARE(contentsUnder(backupFolder()), expected);
+        QCOMPARE(result.backupPath, shown(path));
+
+        // The player can check the backups with the usual tool.
+        QProcess check;
+        check.setWorkingDirectory(backupFolder() + u'/' + folderName);
+        check.start(QStringLiteral("sha256sum"), {QStringLiteral("--check"), QStringLiteral("--strict"),
+                                                  QStringLiteral("SHA256SUMS")});
+        QVERIFY2(check.waitForFinished(10000), qPrintable(check.errorString()));
+        QVERIFY2(check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0,
+                 check.readAllStandardOutput() + check.readAllStandardError());
+
+        const ListResult listed = list(m_settings, statePath);
+        QVERIFY2(listed.ok(), qPrintable(listed.error));
+        QCOMPARE(listed.backups, (QList<Backup>{{shown(path), name, FirstMoment, bytes.size()}}));
+        const ReadResult back = Backups::read(path);
+        QVERIFY2(back.ok(), qPrintable(back.error));
+        QCOMPARE(back.bytes, bytes);
+    }
+
+    // One keep a second: a backup the same as the newest one is not stored again.
+    void repeatedKeeps_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("contents");
+        QTest::addColumn<QList<bool>>("stored");
+        const QByteArray a = randomStateImage(1);
+        const QByteArray b = randomStateImage(2); // same size as a
+        QByteArray oneByteOff = a;
+        oneByteOff[7300] = char(a[7300] ^ 1);
+        QTest::newRow("same bytes twice") << QList<QByteArray>{a, a} << QList<bool>{true, false};
+        QTest::newRow("same bytes three times") << QList<QByteArray>{a, a, a} << QList<bool>{true, false, false};
+        QTest::newRow("other bytes of the same size") << QList<QByteArray>{a, b} << QList<bool>{true, true};
+        QTest::newRow("one byte differs") << QList<QByteArray>{a, oneByteOff} << QList<bool>{true, true};
+        QTest::newRow("one byte shorter") << QList<QByteArray>{a, a.chopped(1)} << QList<bool>{true, true};
+        QTest::newRow("back to older bytes") << QList<QByteArray>{a, b, a} << QList<bool>{true, true, true};
+        QTest::newRow("changed, then kept again") << QList<QByteArray>{a, b, b} << QList<bool>{true, true, false};
+    }
+    void repeatedKeeps()
+    {
+        QFETCH(QList<QByteArray>, contents);
+        QFETCH(QList<bool>, stored);
+        const QString folder = folderOf(m_statePath);
+        QMap<QString, QByteArray> expected;
+        QString newest;
+        for (int i = 0; i < contents.size(); ++i) {
+            const KeepResult result = keepAt(m_statePath, contents[i], i);
+            QVERIFY2(result.ok(), qPrintable(result.error));
+            QCOMPARE(result.outcome, stored[i] ? KeepOutcome::Stored : KeepOutcome::SameAsNewest);
+            if (stored[i]) {
+                newest = backupName(QStringLiteral("Game.zs1"), i);
+                expected.insert(newest, contents[i]);
+            }
+            // Either way the result names the backup that holds these bytes.
+            QCOMPARE(result.backupPath, shown(folder + u'/' + newest));
+            QCOMPARE(readFile(result.backupPath), contents[i]);
+        }
+        QMap<QString, QByteArray> onDisk = contentsUnder(folder);
+        onDisk.remove(QStringLiteral("state-path.txt"));
+        onDisk.remove(QStringLiteral("SHA256SUMS"));
+        QCOMPARE(onDisk, expected);
+    }
+
+    // Each keep is one second after the one before; the oldest go first, by number
+    // within a state and by size over all states.
+    void limitsDropTheOldest_data()
+    {
+        QTest::addColumn<int>("keptPerState");
+        QTest::addColumn<qint64>("maxTotal");
+        QTest::addColumn<QString>("keeps");          // state X or Y with a size, one keep each
+        QTest::addColumn<QList<int>>("remaining");   // which keeps are still there
+        const qint64 plenty = qint64(256) << 20;
+        QTest::newRow("five kept, three allowed") << 3 << plenty << "X1000 X1000 X1000 X1000 X1000" << QList<int>{2, 3, 4};
+        QTest::newRow("one allowed") << 1 << plenty << "X1000 X1000 X1000" << QList<int>{2};
+        QTest::newRow("the number is per state") << 2 << plenty << "X1000 Y1000 X1000 Y1000 X1000 Y1000"
+                                                 << QList<int>{2, 3, 4, 5};
+        QTest::newRow("at the size limit nothing goes") << 20 << qint64(3000) << "X1000 Y1000 X1000"
+                                                        << QList<int>{0, 1, 2};
+        QTest::newRow("the size limit is over all states") << 20 << qint64(3000) << "X1000 Y1000 X1000 Y1000"
+                                                           << QList<int>{1, 2, 3};
+        QTest::newRow("as many go as the size needs") << 20 << qint64(2500) << "X1000 Y1000 X2000"
+                                                      << QList<int>{2};
+        QTest::newRow("a state loses its last backup") << 20 << qint64(2500) << "Y1000 X1000 X1000"
+                                                       << QList<int>{1, 2};
+        QTest::newRow("one alone over the size limit stays, and the others too")
+            << 20 << qint64(1500) << "X1000 Y2000" << QList<int>{0, 1};
+        QTest::newRow("once older, the one over the limit goes in its turn")
+            << 20 << qint64(1500) << "X1000 Y2000 X500" << QList<int>{2};
+        QTest::newRow("both limits") << 2 << qint64(2500) << "X1000 X1000 X1000 Y1000" << QList<int>{2, 3};
+    }
+    void limitsDropTheOldest()
+    {
+        QFETCH(int, keptPerState);
+        QFETCH(qint64, maxTotal);
+        QFETCH(QString, keeps);
+        QFETCH(QList<int>, remaining);
+        m_settings.keptPerState = keptPerState;
+        m_settings.maxTotalBytes = maxTotal;
+
+        QList<Kept> kept;
+        const QStringList steps = keeps.split(u' ');
+        for (int i = 0; i < steps.size(); ++i) {
+            const QString state = steps[i].startsWith(u'X') ? m_statePath : m_otherStatePath;
+            kept.append({state, contentFor(i, steps[i].mid(1).toInt()), i});
+            const KeepResult result = keepAt(state, kept.last().bytes, i);
+            QVERIFY2(result.ok(), qPrintable(result.error));
+            QCOMPARE(result.outcome, KeepOutcome::Stored);
+            // One larger than the limit by itself is kept, and the player is told.
+            const bool over = kept.last().bytes.size() > maxTotal;
+            QVERIFY2(result.note.isEmpty() != over, qPrintable(result.note));
+            if (over)
+                QVERIFY2(result.note.contains(QStringLiteral("%1 bytes").arg(maxTotal)), qPrintable(result.note));
+        }
+
+        QMap<QString, QByteArray> expected;
+        QMap<QString, QMap<QString, QString>> expectedSums; // per folder
+        for (int i : remaining) {
+            const QString folder = stateFolderName(kept[i].state);
+            const QString name = backupName(QFileInfo(kept[i].state).fileName(), kept[i].second);
+            expected.insert(folder + u'/', {});
+            expected.insert(folder + u'/' + name, kept[i].bytes);
+            expectedSums[folder].insert(name, sha256Hex(kept[i].bytes));
+        }
+        QMap<QString, QByteArray> onDisk = contentsUnder(backupFolder());
+        for (const QString& folder : expectedSums.keys()) {
+            QCOMPARE(checksumLines(backupFolder() + u'/' + folder + QStringLiteral("/SHA256SUMS")), expectedSums[folder]);
+            onDisk.remove(folder + QStringLiteral("/SHA256SUMS"));
+            onDisk.remove(folder + QStringLiteral("/state-path.txt"));
+        }
+        QCOMPARE(onDisk, expected);
+    }
+
+    // Backups within one second get a number after the time, and never overwrite
+    // one another nor a file already there.
+    void sameSecondBackupsKeptApart_data()
+    {
+        QTest::addColumn<QList<int>>("msecs");           // after FirstMoment, one keep each
+        QTest::addColumn<bool>("playersFile");          // a file has the first name already
+        QTest::addColumn<QStringList>("newestFirst");   // the names a list shows
+        const QString first = QStringLiteral("Game.zs1 2026-12-12 15-04-05");
+        QTest::newRow("two in one second") << QList<int>{0, 500} << false
+                                           << QStringList{first + QStringLiteral(" (2)"), first};
+        QTest::newRow("three at the same moment")
+            << QList<int>{0, 0, 0} << false
+            << QStringList{first + QStringLiteral(" (3)"), first + QStringLiteral(" (2)"), first};
+        QTest::newRow("a file already has the name") << QList<int>{0} << true
+                                                     << QStringList{first + QStringLiteral(" (2)"), first};
+    }
+    void sameSecondBackupsKeptApart()
+    {
+        QFETCH(QList<int>, msecs);
+        QFETCH(bool, playersFile);
+        QFETCH(QStringList, newestFirst);
+        const QString folder = folderOf(m_statePath);
+        QMap<QString, QByteArray> bytesOf; // by name
+        if (playersFile) {
+            QVERIFY(keepAt(m_statePath, contentFor(99), -3600).ok()); // makes the folder
+            QVERIFY(QFile::remove(folder + u'/' + backupName(QStringLiteral("Game.zs1"), -3600)));
+            const QString name = QStringLiteral("Game.zs1 2026-12-12 15-04-05");
+            QVERIFY(writeFile(folder + u'/' + name, "the player's own file"));
+            QFile file(folder + u'/' + name);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(FirstMoment.addSecs(-60), QFileDevice::FileModificationTime));
+            bytesOf.insert(name, "the player's own file");
+        }
+        for (int i = 0; i < msecs.size(); ++i) {
+            const KeepResult result = keepAt(m_statePath, contentFor(i), 0, msecs[i]);
+            QVERIFY2(result.ok(), qPrintable(result.error));
+            QCOMPARE(result.outcome, KeepOutcome::Stored);
+            bytesOf.insert(QFileInfo(result.backupPath).fileName(), contentFor(i));
+        }
+        const ListResult listed = list(m_settings, m_statePath);
+        QVERIFY2(listed.ok(), qPrintable(listed.error));
+        QStringList names;
+        for (const Backup& backup : listed.backups) {
+            names += backup.name;
+            QCOMPARE(readFile(folder + u'/' + backup.name), bytesOf.value(backup.name));
+        }
+        QCOMPARE(names, newestFirst);
+    }
+
+    // Two states of the same name in two folders, or a folder already taken by
+    // another state under that name: each state's backups stay its own.
+    void statesWithTheSameFileNameKeptApart_data()
+    {
+        QTest::addColumn<bool>("sameBytes");
+        QTest::addColumn<bool>("folderTaken");
+        QTest::newRow("different bytes") << false << false;
+        QTest::newRow("the same bytes in both") << true << false;
+        QTest::newRow("the folder's name is taken by another path") << false << true;
+    }
+    void statesWithTheSameFileNameKeptApart()
+    {
+        QFETCH(bool, sameBytes);
+        QFETCH(bool, folderTaken);
+        const QString first = m_dir->filePath(QStringLiteral("one/Game.state"));
+        const QString second = m_dir->filePath(QStringLiteral("two/Game.state"));
+        const QByteArray firstBytes = contentFor(1);
+        const QByteArray secondBytes = sameBytes ? firstBytes : contentFor(2);
+        QString firstFolder = folderOf(first);
+        QMap<QString, QByteArray> taken;
+        if (folderTaken) {
+            // Under the name the first state's folder would have: another path's backups.
+            QVERIFY(QDir().mkpath(firstFolder));
+            QVERIFY(writeFile(firstFolder + QStringLiteral("/state-path.txt"), "/elsewhere/Game.state\n"));
+            QVERIFY(writeFile(firstFolder + u'/' + backupName(QStringLiteral("Game.state"), -5), "theirs"));
+            taken = contentsUnder(firstFolder);
+            firstFolder += QStringLiteral("-2");
+        }
+
+        QCOMPARE(keepAt(first, firstBytes, 0).outcome, KeepOutcome::Stored);
+        QCOMPARE(keepAt(second, secondBytes, 0).outcome, KeepOutcome::Stored);
+
+        const QString name = QStringLiteral("Game.state 2026-12-12 15-04-05");
+        for (const auto& [state, folder, bytes] : {std::tuple{first, firstFolder, firstBytes},
+                                                   std::tuple{second, folderOf(second), secondBytes}}) {
+            QCOMPARE(readFile(folder + QStringLiteral("/state-path.txt")), QFile::encodeName(state) + '\n');
+            QCOMPARE(readFile(folder + u'/' + name), bytes);
+            const ListResult listed = list(m_settings, state);
+            QVERIFY2(listed.ok(), qPrintable(listed.error));
+            QCOMPARE(listed.backups.size(), 1);
+            QCOMPARE(listed.backups[0].path, shown(folder + u'/' + name));
+        }
+        if (folderTaken)
+            QCOMPARE(contentsUnder(folderOf(first)), taken);
+    }
+
+    // In a state's folder, only backups are counted, listed and removed, with one
+    // exception: what a crash left of a file being written.
+    void onlyBackupsAndLeftoversAreTouched_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("a crash's leftover") << ".pending.Ab3xYz" << false;
+        QTest::newRow("a note of the player's") << "notes.txt" << true;
+        QTest::newRow("a name almost like a backup's") << "Game.zs1 2026-12-12 15-04" << true;
+        QTest::newRow("a hidden file") << ".Game.zs1 2026-12-12 15-04-05.swp" << true;
+    }
+    void onlyBackupsAndLeftoversAreTouched()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, stays);
+        m_settings.keptPerState = 1;
+        m_settings.maxTotalBytes = 5000;
+        QVERIFY(keepAt(m_statePath, contentFor(1, 4000), 0).ok());
+        const QString planted = folderOf(m_statePath) + u'/' + name;
+        QVERIFY(writeFile(planted, QByteArray(3000, 'p')));
+
+        const KeepResult second = keepAt(m_statePath, contentFor(2, 4000), 1);
+        QVERIFY2(second.ok(), qPrintable(second.error));
+        QCOMPARE(QFileInfo::exists(planted), stays);
+        if (stays)
+            QCOMPARE(readFile(planted), QByteArray(3000, 'p'));
+        const ListResult listed = list(m_settings, m_statePath);
+        QCOMPARE(listed.backups.size(), 1);
+        QCOMPARE(listed.backups[0].path, second.backupPath);
+    }
+
+    // Backups hold the player's progress: the user alone may read them.
+    void backupsArePrivate_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("no folder yet") << "nothing";
+        QTest::newRow("no folder yet, umask 000") << "umask 000";
+        QTest::newRow("backup folder open to all") << "open backup folder";
+        QTest::newRow("state's folder open to all") << "open state folder";
+    }
+    void backupsArePrivate()
+    {
+        QFETCH(QString, before);
+        const mode_t umask = ::umask(before == u"umask 000" ? 0 : 022);
+        const auto restoreUmask = qScopeGuard([&] { ::umask(umask); });
+        if (before == u"open backup folder") {
+            QVERIFY(QDir().mkpath(backupFolder()));
+            QVERIFY(::chmod(QFile::encodeName(backupFolder()).constData(), 0755) == 0);
+        } else if (before == u"open state folder") {
+            QVERIFY(keepAt(m_statePath, contentFor(7), -1).ok());
+            QVERIFY(::chmod(QFile::encodeName(folderOf(m_statePath)).constData(), 0777) == 0);
+            QVERIFY(::chmod(QFile::encodeName(backupFolder()).constData(), 0775) == 0);
+        }
+
+        const KeepResult result = keepAt(m_statePath, contentFor(1), 0);
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QCOMPARE(result.outcome, KeepOutcome::Stored);
+        QCOMPARE(modeOf(backupFolder()), 0700);
+        if (before.startsWith(u"umask") || before == u"nothing") // made above the backup folder too
+            QCOMPARE(modeOf(m_dir->filePath(QStringLiteral("data"))), 0700);
+        const QString folder = folderOf(m_statePath);
+        QCOMPARE(modeOf(folder), 0700);
+        const QStringList files = namesIn(folder);
+        QVERIFY(files.contains(backupName(QStringLiteral("Game.zs1"), 0)));
+        for (const QString& file : files)
+            QVERIFY2(modeOf(folder + u'/' + file) == 0600, qPrintable(file));
+        struct stat info{};
+        QVERIFY(::stat(QFile::encodeName(result.backupPath).constData(), &info) == 0);
+        QCOMPARE(info.st_uid, ::geteuid());
+    }
+
+    // A backup that cannot be written is a failure naming the place and the cause,
+    // and leaves every file as it was; the window then asks whether to save anyway.
+    void unwritableFolderFailsAndWritesNothing_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("named");  // the folder the message names, below the test folder
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("backup folder read-only") << "read-only backup folder" << "data/backups" << "permission is denied";
+        QTest::newRow("state's folder read-only") << "read-only state folder" << "state folder" << "permission is denied";
+        QTest::newRow("backup folder cannot be made") << "read-only data folder" << "data/backups" << "permission is denied";
+        QTest::newRow("a file where the folder should be") << "file as backup folder" << "data/backups"
+                                                           << "is a file where the backup folder should be";
+    }
+    void unwritableFolderFailsAndWritesNothing()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, named);
+        QFETCH(QString, reason);
+        const QString data = m_dir->filePath(QStringLiteral("data"));
+        const QString folder = named == u"state folder" ? folderOf(m_statePath) : m_dir->filePath(named);
+        QVERIFY(QDir().mkpath(data));
+        if (situation == u"read-only state folder")
+            QVERIFY(keepAt(m_statePath, contentFor(1), -1).ok());
+        else if (situation == u"read-only backup folder")
+            QVERIFY(QDir().mkpath(backupFolder()));
+        else if (situation == u"file as backup folder")
+            QVERIFY(writeFile(backupFolder(), "not a folder"));
+        QVERIFY(ChildProcess::giveToOrdinaryUser(m_dir->path()));
+        const QString locked = situation == u"read-only data folder" ? data
+            : situation == u"read-only backup folder"                 ? backupFolder()
+                                                                      : folderOf(m_statePath);
+        if (situation.startsWith(u"read-only"))
+            QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0500) == 0);
+        const QMap<QString, QByteArray> before = contentsUnder(m_dir->path());
+
+        const QString failures = ChildProcess::runAsOrdinaryUser([&] {
+            Verdict verdict;
+            const KeepResult result = keepAt(m_statePath, contentFor(2), 0);
+            verdict.check(result.outcome == KeepOutcome::Failed, QStringLiteral("not refused"));
+            verdict.check(!result.ok(), QStringLiteral("ok() says it was kept"));
+            verdict.check(result.error.contains(shown(m_statePath)), QStringLiteral("the state is not named: ") + result.error);
+            verdict.check(result.error.contains(u'"' + shown(folder) + u'"'),
+                          QStringLiteral("the folder is not named: ") + result.error);
+            verdict.check(result.error.contains(reason), QStringLiteral("the cause is not given: ") + result.error);
+            verdict.check(result.backupPath.isEmpty(), QStringLiteral("a backup is named"));
+            return verdict.failures();
+        });
+        if (situation.startsWith(u"read-only"))
+            QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0700) == 0);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures));
+        QCOMPARE(contentsUnder(m_dir->path()), before);
+    }
+
+    // An old backup that the limits drop but that cannot be removed does not cost
+    // the new one: it is kept, and the result names the old one and why.
+    void anOldBackupThatCannotGoIsNamed()
+    {
+        m_settings.maxTotalBytes = 5000;
+        QVERIFY(keepAt(m_otherStatePath, contentFor(1, 3000), 0).ok());
+        const QString otherFolder = folderOf(m_otherStatePath);
+        const QString old = otherFolder + u'/' + backupName(QStringLiteral("Slot.zs2"), 0);
+        QVERIFY(ChildProcess::giveToOrdinaryUser(m_dir->path()));
+        QVERIFY(::chmod(QFile::encodeName(otherFolder).constData(), 0500) == 0);
+
+        const QString failures = ChildProcess::runAsOrdinaryUser([&] {
+            Verdict verdict;
+            const KeepResult result = keepAt(m_statePath, contentFor(2, 3000), 1);
+            verdict.check(result.outcome == KeepOutcome::Stored, QStringLiteral("not stored: ") + result.error);
+            verdict.check(result.note.contains(u'"' + shown(old) + u'"') && result.note.contains(u"permission is denied"),
+                          QStringLiteral("the note: ") + result.note);
+            return verdict.failures();
+        });
+        QVERIFY(::chmod(QFile::encodeName(otherFolder).constData(), 0700) == 0);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures));
+        QCOMPARE(readFile(old), contentFor(1, 3000));
+        QCOMPARE(readFile(folderOf(m_statePath) + u'/' + backupName(QStringLiteral("Game.zs1"), 1)), contentFor(2, 3000));
+    }
+
+    // A keep killed at any moment (the power going, the program being ended) leaves
+    // every backup whole and checkable: a cut-short copy never has a backup's name.
+    void killedKeepsLeaveWholeBackups()
+    {
+        constexpr int Kills = 100;
+        constexpr int LongestWaitMicroseconds = 20000;
+        m_settings.keptPerState = 4; // removals happen too
+        const auto keepForever = [&] {
+            QRandomGenerator contents(static_cast<quint32>(::getpid()));
+            for (;;)
+                if (!keep(m_settings, m_statePath, randomBytes(contents.generate(), 64 * 1024)).ok())
+                    ::_exit(3);
+        };
+        const quint32 seed = QRandomGenerator::global()->generate();
+        QRandomGenerator moments(seed);
+        int leftBehind = 0;
+        for (int kill = 0; kill < Kills; ++kill) {
+            const pid_t keeper = ::fork();
+            QVERIFY(keeper >= 0);
+            if (keeper == 0)
+                keepForever();
+            ::usleep(moments.bounded(LongestWaitMicroseconds));
+            ::kill(keeper, SIGKILL);
+            int status = 0;
+            QCOMPARE(::waitpid(keeper, &status, 0), keeper);
+            QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL,
+                     qPrintable(QStringLiteral("the keeper failed on its own (status %1)").arg(status)));
+
+            const ListResult listed = list(m_settings, m_statePath);
+            QVERIFY2(listed.ok(), qPrintable(listed.error));
+            QStringList expectedNames{QStringLiteral("state-path.txt")};
+            for (const Backup& backup : listed.backups) {
+                const ReadResult back = Backups::read(backup.path);
+                QVERIFY2(back.ok(), qPrintable(QStringLiteral("kill %1 (seed %2): %3").arg(kill).arg(seed).arg(back.error)));
+                QCOMPARE(back.bytes.size(), 64 * 1024);
+                expectedNames += backup.name;
+            }
+            QStringList names = namesIn(folderOf(m_statePath));
+            leftBehind += int(names.removeIf([](const QString& name) { return name.startsWith(u".pending."); }));
+            names.removeOne(QStringLiteral("SHA256SUMS")); // not there before the first backup
+            names.sort();
+            expectedNames.sort();
+            if (!names.isEmpty()) // else killed before the first backup
+                QCOMPARE(names, expectedNames);
+        }
+        qInfo("%d keeps killed at random moments; kills after which a pending file was left: %d", Kills, leftBehind);
+        QVERIFY(keep(m_settings, m_statePath, contentFor(1)).ok());
+        for (const QString& name : namesIn(folderOf(m_statePath)))
+            QVERIFY2(!name.startsWith(u".pending."), qPrintable(name)); // the next keep removed them
+    }
+
+    // What read() refuses, with the reason; a refused backup is also no reason to
+    // skip the next one. The read never needs memory that grows with the file.
+    void readRefusesWhatIsNotAWholeBackup_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("reason"); // empty: it reads back
+        const QString damaged = QStringLiteral("it is damaged or cut short");
+        QTest::newRow("untouched") << "none" << "";
+        QTest::newRow("cut short by one byte") << "cut" << damaged;
+        QTest::newRow("emptied") << "empty" << damaged;
+        QTest::newRow("one byte changed") << "flip" << damaged;
+        QTest::newRow("one byte more") << "grow" << damaged;
+        QTest::newRow("larger than a backup may hold") << "huge" << "more than the 64 MiB a backup may hold";
+        QTest::newRow("no checksums file") << "no checksums" << "no checksum was recorded";
+        QTest::newRow("its checksum line gone") << "other line" << "no checksum was recorded";
+        QTest::newRow("a link to a good copy") << "link" << "it is a symbolic link";
+        QTest::newRow("a folder") << "folder" << "it is a folder";
+        QTest::newRow("a pipe") << "pipe" << "it is not a regular file";
+        QTest::newRow("gone") << "missing" << "there is no such file";
+    }
+    void readRefusesWhatIsNotAWholeBackup()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, reason);
+        const QByteArray bytes = randomStateImage(3);
+        const KeepResult kept = keepAt(m_statePath, bytes, 0);
+        QVERIFY2(kept.ok(), qPrintable(kept.error));
+        const QString path = kept.backupPath;
+        const QString sums = QFileInfo(path).dir().filePath(QStringLiteral("SHA256SUMS"));
+        QByteArray changed = bytes;
+        if (damage == u"cut") {
+            changed.chop(1);
+        } else if (damage == u"empty") {
+            changed.clear();
+        } else if (damage == u"flip") {
+            changed[100] = char(changed[100] ^ 0x40);
+        } else if (damage == u"grow") {
+            changed += '\0';
+        } else if (damage == u"huge") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.resize(qint64(1) << 30)); // sparse: a read would fill it in memory
+        } else if (damage == u"no checksums") {
+            QVERIFY(QFile::remove(sums));
+        } else if (damage == u"other line") {
+            QVERIFY(writeFile(sums, (sha256Hex(bytes) + QStringLiteral("  Game.zs1 2026-12-12 15-04-04\n")).toUtf8()));
+        } else if (damage == u"link") {
+            QVERIFY(QFile::rename(path, path + QStringLiteral(".copy")));
+            QVERIFY(QFile::link(path + QStringLiteral(".copy"), path));
+        } else if (damage == u"folder") {
+            QVERIFY(putAt(path, FileKind::Folder));
+        } else if (damage == u"pipe") {
+            QVERIFY(putAt(path, FileKind::Pipe));
+        } else if (damage == u"missing") {
+            QVERIFY(QFile::remove(path));
+        }
+        if (changed != bytes)
+            QVERIFY(writeFile(path, changed));
+
+        const QString failures = ChildProcess::run([&] {
+            Verdict verdict;
+            verdict.check(ProcessMemory::resetPeak(), QStringLiteral("cannot reset the peak"));
+            const qint64 resident = ProcessMemory::residentBytes();
+            const ReadResult result = Backups::read(path);
+            const qint64 growth = ProcessMemory::peakResidentBytes() - resident;
+            verdict.check(growth < (16 << 20), QStringLiteral("the read took %1 bytes").arg(growth));
+            if (reason.isEmpty()) {
+                verdict.check(result.ok(), result.error);
+                verdict.check(result.bytes == bytes, QStringLiteral("other bytes read back"));
+            } else {
+                verdict.check(!result.ok(), QStringLiteral("read back"));
+                verdict.check(result.bytes.isEmpty(), QStringLiteral("bytes given back"));
+                verdict.check(result.error.contains(u'"' + shown(path) + u'"') && result.error.contains(reason),
+                              result.error);
+            }
+            return verdict.failures();
+        }, 5000); // a pipe must never be waited on
+        QVERIFY2(failures.isEmpty(), qPrintable(failures));
+
+        // The same bytes again: skipped only when the newest backup really holds them.
+        const KeepResult again = keepAt(m_statePath, bytes, 1);
+        QVERIFY2(again.ok(), qPrintable(again.error));
+        QCOMPARE(again.outcome, reason.isEmpty() ? KeepOutcome::SameAsNewest : KeepOutcome::Stored);
+        QCOMPARE(readFile(again.backupPath), bytes);
+    }
+
+    // Nothing at all is written when backups are off or the state is too large to
+    // be read back as a backup.
+    void keepRefuses_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<KeepOutcome>("outcome");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("backups turned off") << "off" << KeepOutcome::TurnedOff << "";
+        QTest::newRow("larger than a backup may hold") << "huge" << KeepOutcome::Failed
+                                                       << "more than the 64 MiB a backup may hold";
+        QTest::newRow("no place for data") << "no folder" << KeepOutcome::Failed
+                                           << "the system names no folder where this program may keep its data";
+    }
+    void keepRefuses()
+    {
+        QFETCH(QString, situation);
+        QFETCH(KeepOutcome, outcome);
+        QFETCH(QString, reason);
+        QByteArray bytes = contentFor(1);
+        if (situation == u"off")
+            m_settings.enabled = false;
+        else if (situation == u"huge")
+            bytes = QByteArray((qint64(64) << 20) + 1, 'x');
+        else if (situation == u"no folder")
+            m_settings.folder.clear();
+        const QMap<QString, QByteArray> before = contentsUnder(m_dir->path());
+
+        const KeepResult result = keepAt(m_statePath, bytes, 0);
+        QCOMPARE(result.outcome, outcome);
+        QVERIFY2(result.error.contains(reason) && (reason.isEmpty() == result.error.isEmpty()), qPrintable(result.error));
+        if (!reason.isEmpty())
+            QVERIFY2(result.error.contains(u'"' + shown(m_statePath) + u'"'), qPrintable(result.error));
+        QVERIFY(result.backupPath.isEmpty());
+        QCOMPARE(contentsUnder(m_dir->path()), before);
+    }
+
+    // The player's choices in the settings file, as documented.
+    void settingsFromTheConfiguration_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("keptPerState");
+        QTest::addColumn<qint64>("maxTotalBytes");
+        const qint64 mib = 1 << 20;
+        QTest::newRow("nothing set") << QByteArray() << true << 20 << 256 * mib;
+        QTest::newRow("turned off") << QByteArray("[Backups]\nEnabled=false\n") << false << 20 << 256 * mib;
+        QTest::newRow("turned off with off") << QByteArray("[Backups]\nEnabled=off\n") << false << 20 << 256 * mib;
+        QTest::newRow("turned off with 0") << QByteArray("[Backups]\nEnabled=0\n") << false << 20 << 256 * mib;
+        QTest::newRow("on") << QByteArray("[Backups]\nEnabled=true\n") << true << 20 << 256 * mib;
+        QTest::newRow("limits") << QByteArray("[Backups]\nKeptPerState=5\nMaxTotalMiB=10\n") << true << 5 << 10 * mib;
+        QTest::newRow("zero is one") << QByteArray("[Backups]\nKeptPerState=0\nMaxTotalMiB=-3\n") << true << 1 << mib;
+        QTest::newRow("not numbers") << QByteArray("[Backups]\nKeptPerState=many\nMaxTotalMiB=1.5\n") << true << 20
+                                     << 256 * mib;
+        QTest::newRow("other groups ignored") << QByteArray("[Other]\nEnabled=false\nKeptPerState=3\n") << true << 20
+                                              << 256 * mib;
+    }
+    void settingsFromTheConfiguration()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(bool, enabled);
+        QFETCH(int, keptPerState);
+        QFETCH(qint64, maxTotalBytes);
+        const QString file = m_dir->filePath(QStringLiteral("settings.conf"));
+        QVERIFY(writeFile(file, ini));
+        const QSettings configuration(file, QSettings::IniFormat);
+        const Settings settings = readSettings(configuration);
+        QCOMPARE(settings.enabled, enabled);
+        QCOMPARE(settings.keptPerState, keptPerState);
+        QCOMPARE(settings.maxTotalBytes, maxTotalBytes);
+        QCOMPARE(settings.folder,
+                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/backups"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBackups)
+#include "tst_backups.moc"
