@@ -62,6 +62,12 @@ QString Reason(const FileProblem& problem)
         return QStringLiteral("the copy did not come out whole");
     case ProblemKind::OutOfMemory:
         return QStringLiteral("there is not enough memory");
+    case ProblemKind::BackupNotAState:
+        return QStringLiteral("the backup is not a state this editor reads (%1)").arg(problem.detail);
+    case ProblemKind::TooLarge:
+        return QStringLiteral("at %1 bytes it is larger than the %2 bytes that are read of a file")
+            .arg(problem.first)
+            .arg(problem.second);
     case ProblemKind::Unexpected:
         return problem.detail.isEmpty() ? QStringLiteral("an unexpected error occurred")
                                         : QStringLiteral("an unexpected error occurred (%1)").arg(problem.detail);
@@ -78,6 +84,8 @@ QString Describe(FileCommand command, const QString& fileName, const FileProblem
         return QStringLiteral("Cannot open \"%1\": %2.").arg(file, Reason(problem));
     case FileCommand::Save:
         return QStringLiteral("Cannot save into \"%1\": %2. The file was not changed.").arg(file, Reason(problem));
+    case FileCommand::Restore:
+        return QStringLiteral("Cannot restore \"%1\": %2. The file was not changed.").arg(file, Reason(problem));
     }
     Q_UNREACHABLE();
     return {};

@@ -10,7 +10,7 @@
 // words a player reads are made from it in one place, by Describe().
 namespace Process {
 
-enum class FileCommand { Open, Save };
+enum class FileCommand { Open, Save, Restore };
 
 enum class ProblemKind {
     SystemError,          // error says why (no such file, no space left, ...)
@@ -32,6 +32,8 @@ enum class ProblemKind {
     CopyNotWhole,
     OutOfMemory,
     Unexpected,           // detail: what the exception said, when anything
+    BackupNotAState,      // detail: what the bytes to restore are instead
+    TooLarge,             // first: the file's size; second: the most that is read
 };
 
 struct FileProblem

@@ -38,22 +38,30 @@ struct OpenedState
     UnwrappedState state;
 };
 
-// Opens a state and takes it apart. The open never waits: a pipe or a device is
-// refused on what fstat says of the opened file, not on its name.
-Problem openState(const QString& fileName, OpenedState& opened)
+// Opens a file for reading without waiting: a pipe or a device is refused on what
+// fstat says of the opened file, not on its name.
+Problem openRegularFile(const QString& fileName, Descriptor& descriptor, struct stat& info)
 {
     const QByteArray path = QFile::encodeName(fileName);
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return errno == EACCES ? FileProblem::of(ProblemKind::NoPermissionToRead) : FileProblem::system(errno);
-    opened.fd = Descriptor(fd);
-    if (::fstat(fd, &opened.info) < 0)
+    descriptor = Descriptor(fd);
+    if (::fstat(fd, &info) < 0)
         return FileProblem::system(errno);
-    if (S_ISDIR(opened.info.st_mode))
+    if (S_ISDIR(info.st_mode))
         return FileProblem::of(ProblemKind::Folder);
-    if (!S_ISREG(opened.info.st_mode))
+    if (!S_ISREG(info.st_mode))
         return FileProblem::of(ProblemKind::NotRegularFile);
+    return {};
+}
 
+// Opens a state and takes it apart.
+Problem openState(const QString& fileName, OpenedState& opened)
+{
+    if (Problem problem = openRegularFile(fileName, opened.fd, opened.info))
+        return problem;
+    const int fd = opened.fd.get();
     const qint64 size = opened.info.st_size;
     QByteArray bytes(qMin(size, FirstRead), Qt::Uninitialized);
     qint64 got = FileIo::readInto(fd, 0, bytes.data(), bytes.size());
@@ -402,6 +410,58 @@ FileResult SaveState(const QString& fileName, bool maxGold, EditorState& state, 
         return failure(std::move(*problem));
     ReadParty(plan.partyBlock(), std::move(saved), state);
     return FileResult::success(FileCommand::Save, fileName);
+}
+
+FileResult RestoreState(const QString& fileName, const QByteArray& content, EditorState& state)
+{
+    const auto failure = [&](FileProblem problem) {
+        return FileResult::failure(FileCommand::Restore, fileName, std::move(problem));
+    };
+    const ReadPlan plan = PlanRead(content, content.size());
+    if (plan.problem)
+        return failure(FileProblem::of(ProblemKind::BackupNotAState, Reason(*plan.problem)));
+    Unwrapping restored = UnwrapFile(content.left(plan.bytes), content.size());
+    if (restored.problem)
+        return failure(FileProblem::of(ProblemKind::BackupNotAState, Reason(*restored.problem)));
+
+    Inspection now;
+    if (Problem problem = inspect(fileName, state.OnDisk, IfChangedOnDisk::Overwrite, now))
+        return failure(std::move(*problem));
+    if (Problem problem = commit(now, NewContent(content)))
+        return failure(std::move(*problem));
+    ReadParty(PartyBlockOf(restored.state.workRam()), SnapshotOf(restored.state), state);
+    return FileResult::success(FileCommand::Restore, fileName);
+}
+
+FileResult ReadWholeFile(const QString& fileName, qint64 maxBytes, QByteArray& bytes)
+{
+    Descriptor fd;
+    struct stat info{};
+    if (Problem problem = openRegularFile(fileName, fd, info))
+        return FileResult::failure(FileCommand::Open, fileName, std::move(*problem));
+    if (info.st_size > maxBytes)
+        return FileResult::failure(FileCommand::Open, fileName,
+                                   FileProblem::sizes(ProblemKind::TooLarge, info.st_size, maxBytes));
+    QByteArray whole(info.st_size, Qt::Uninitialized);
+    const qint64 got = FileIo::readInto(fd.get(), 0, whole.data(), whole.size());
+    if (got < 0)
+        return FileResult::failure(FileCommand::Open, fileName, FileProblem::system(int(-got)));
+    if (got != whole.size())
+        return FileResult::failure(FileCommand::Open, fileName, FileProblem::system(ENODATA));
+    bytes = std::move(whole);
+    return FileResult::success(FileCommand::Open, fileName);
+}
+
+std::optional<FileProblem> ReadPartyFromBytes(const QByteArray& bytes, EditorState& state)
+{
+    const ReadPlan plan = PlanRead(bytes, bytes.size());
+    if (plan.problem)
+        return plan.problem;
+    Unwrapping unwrapped = UnwrapFile(bytes.left(plan.bytes), bytes.size());
+    if (unwrapped.problem)
+        return unwrapped.problem;
+    ReadParty(PartyBlockOf(unwrapped.state.workRam()), SnapshotOf(unwrapped.state), state);
+    return {};
 }
 
 void IgnoreFileSizeSignal()

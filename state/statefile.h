@@ -34,6 +34,21 @@ enum class IfChangedOnDisk { Refuse, Overwrite };
 FileResult SaveState(const QString& fileName, bool maxGold, EditorState& state,
                      IfChangedOnDisk ifChanged = IfChangedOnDisk::Refuse);
 
+// Puts content, the bytes of a whole state file (a backup, say), in the file's
+// place, all or nothing, through the same copy as a save, which keeps the file's
+// permissions, owner and attributes. Refused, writing nothing, unless content is a
+// state the editor reads and the file on disk is one too. On success state holds
+// the party of content.
+FileResult RestoreState(const QString& fileName, const QByteArray& content, EditorState& state);
+
+// Reads a state file whole, as it is on disk, into bytes: for a copy of it. Only
+// regular files, opened without waiting, and no more than maxBytes of them.
+FileResult ReadWholeFile(const QString& fileName, qint64 maxBytes, QByteArray& bytes);
+
+// The party of a whole state file's bytes, of any form the editor reads, into
+// state, which stays as it was when they are no such state.
+std::optional<FileProblem> ReadPartyFromBytes(const QByteArray& bytes, EditorState& state);
+
 // Makes a write beyond the process's file-size limit fail with an error instead of
 // ending the program with a signal. Called once at start.
 void IgnoreFileSizeSignal();
