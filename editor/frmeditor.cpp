@@ -4,11 +4,13 @@
 #include "editor/filecommand.h"
 #include "editor/questions.h"
 #include "editor/recentfiles.h"
+#include "editor/statewatcher.h"
 #include "state/namecodec.h"
 #include "state/statefile.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -28,6 +30,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -174,6 +177,11 @@ frmEditor::frmEditor(std::unique_ptr<StateFileChooser> chooser, QWidget* parent)
 
     createPage(client);
 
+    m_watcher = new StateWatcher(this);
+    connect(m_watcher, &StateWatcher::changed, this, &frmEditor::diskChanged);
+    connect(m_watcher, &StateWatcher::removed, this, &frmEditor::diskFileRemoved);
+    connect(m_watcher, &StateWatcher::returned, this, &frmEditor::diskFileReturned);
+
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     move(screen()->availableGeometry().center() - rect().center());
@@ -187,6 +195,12 @@ void frmEditor::createMenus()
     QAction* mnuFileLoad = mnuFile->addAction(QStringLiteral("&Load"), this, &frmEditor::mnuFileLoad_Click);
     mnuFileLoad->setObjectName(QStringLiteral("mnuFileLoad"));
     mnuFileLoad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+
+    // "R" is Open Recent's access key.
+    mnuFileReload = mnuFile->addAction(QStringLiteral("Rel&oad"), this, &frmEditor::mnuFileReload_Click);
+    mnuFileReload->setObjectName(QStringLiteral("mnuFileReload"));
+    mnuFileReload->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::Key_F5)});
+    mnuFileReload->setEnabled(false);
 
     mnuFileRecent = mnuFile->addMenu(QStringLiteral("Open &Recent"));
     mnuFileRecent->setObjectName(QStringLiteral("mnuFileRecent"));
@@ -336,10 +350,19 @@ bool frmEditor::loadFile(const QString& path)
         return false;
     }
     setCurrentFile(absolutePath);
+    mnuFileReload->setEnabled(true);
     mnuFileSave->setEnabled(true);
     picOptions->setEnabled(true);
     tbsOptions_Click();
+    followFile();
     return true;
+}
+
+// The same file again, as it is on disk now; the tab stays.
+void frmEditor::mnuFileReload_Click()
+{
+    if (!FileName.isEmpty() && maybeSave())
+        loadFile(FileName);
 }
 
 void frmEditor::mnuFileSave_Click()
@@ -364,6 +387,7 @@ bool frmEditor::save()
         return false;
     }
     setUnsavedEdits(false);
+    followFile();
     return true;
 }
 
@@ -382,6 +406,16 @@ bool frmEditor::maybeSave()
 void frmEditor::mnuFileExit_Click()
 {
     close();
+}
+
+void frmEditor::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        m_watcher->recheck();
+        // Once the activation is over, so that a question does not open inside it.
+        QTimer::singleShot(0, this, &frmEditor::tellAboutDisk);
+    }
 }
 
 void frmEditor::closeEvent(QCloseEvent* event)
@@ -472,4 +506,94 @@ void frmEditor::reportFailure(const QString& message)
     QMessageBox box(QMessageBox::Warning, Caption, message, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+// Following the file. The emulator may save into the open slot at any time: with
+// nothing to lose the page shows the new party at once; edits are never replaced
+// without asking, and the question waits until the player is back in the window,
+// so that it never takes the keyboard from the game.
+
+void frmEditor::followFile()
+{
+    m_diskNews = DiskNews::None;
+    m_newerOnDisk.reset();
+    m_watcher->follow(FileName, m_state.OnDisk);
+}
+
+void frmEditor::diskChanged(const Process::EditorState& onDisk)
+{
+    if (!m_unsavedEdits) {
+        takeFromDisk(onDisk);
+        return;
+    }
+    if (onDisk.OnDisk == m_state.OnDisk) { // back to the party the edits began from
+        m_diskNews = DiskNews::None;
+        m_newerOnDisk.reset();
+        return;
+    }
+    m_newerOnDisk = onDisk;
+    m_diskNews = DiskNews::Changed;
+    tellAboutDiskWhenActive();
+}
+
+void frmEditor::diskFileRemoved()
+{
+    m_newerOnDisk.reset();
+    m_diskNews = DiskNews::Gone;
+    tellAboutDiskWhenActive();
+}
+
+void frmEditor::diskFileReturned()
+{
+    if (m_diskNews == DiskNews::Gone)
+        m_diskNews = DiskNews::None;
+}
+
+void frmEditor::takeFromDisk(const Process::EditorState& onDisk)
+{
+    const int member = m_state.CurrentMember;
+    m_state = onDisk;
+    m_state.CurrentMember = member;
+    m_diskNews = DiskNews::None;
+    m_newerOnDisk.reset();
+    setUnsavedEdits(false);
+    showMember();
+}
+
+// Now, if the player is in the window; otherwise when the window is next activated.
+void frmEditor::tellAboutDiskWhenActive()
+{
+    if (isActiveWindow())
+        QTimer::singleShot(0, this, &frmEditor::tellAboutDisk);
+}
+
+void frmEditor::tellAboutDisk()
+{
+    // A dialog or a menu of the window is open: the player is busy with it, and
+    // its closing activates the window again.
+    if (m_diskNews == DiskNews::None || !isActiveWindow() || QApplication::activeModalWidget()
+        || QApplication::activePopupWidget())
+        return;
+    const QString name = QFileInfo(FileName).fileName();
+    if (std::exchange(m_diskNews, DiskNews::None) == DiskNews::Gone) {
+        reportFailure(QStringLiteral("%1 is no longer on disk: it was deleted, moved or renamed. The party stays "
+                                     "in the editor, edits included; Save writes into %1 again once it is back.")
+                          .arg(name));
+        return;
+    }
+    enum { Reload, Keep };
+    const Questions::Question question{
+        QStringLiteral("%1 has changed on disk (the emulator saved into this slot).").arg(name),
+        {
+            {QStringLiteral("&Reload"), QMessageBox::DestructiveRole},
+            {QStringLiteral("&Keep My Edits"), QMessageBox::RejectRole},
+        },
+        Keep,
+        Keep,
+    };
+    // The newest party on disk, even if it changed again while the question was open.
+    if (Questions::ask(this, question) == Reload && m_newerOnDisk)
+        takeFromDisk(*m_newerOnDisk);
+    else if (m_diskNews == DiskNews::None)
+        m_newerOnDisk.reset();
 }

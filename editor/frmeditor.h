@@ -8,11 +8,13 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLineEdit;
 class QMenu;
 class QTabWidget;
+class StateWatcher;
 
 // The editor's main window: pick a member on the tab strip, edit the member page,
 // load and save the state file from the File menu.
@@ -36,6 +38,7 @@ public:
     bool hasUnsavedEdits() const { return m_unsavedEdits; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -48,6 +51,7 @@ private slots:
     void chkAilments_Click();
     void cmdGold_Click();
     void mnuFileLoad_Click();
+    void mnuFileReload_Click();
     void mnuFileSave_Click();
     void mnuFileExit_Click();
     void mnuFileAbout_Click();
@@ -66,17 +70,31 @@ private:
     void setUnsavedEdits(bool unsaved);
     void reportFailure(const QString& message);
 
+    // Following the file while the emulator saves into it (see StateWatcher).
+    enum class DiskNews { None, Changed, Gone }; // what to tell the player on coming back
+    void followFile();
+    void diskChanged(const Process::EditorState& onDisk);
+    void diskFileRemoved();
+    void diskFileReturned();
+    void takeFromDisk(const Process::EditorState& onDisk);
+    void tellAboutDiskWhenActive();
+    void tellAboutDisk();
+
     // The editor's own state; the widgets only show it.
     Process::EditorState m_state;
     QString FileName; // empty until a state has loaded
     bool m_maxGold = false;
     bool m_unsavedEdits = false;
+    StateWatcher* m_watcher = nullptr;
+    DiskNews m_diskNews = DiskNews::None;
+    std::optional<Process::EditorState> m_newerOnDisk; // what Reload shows, while edits wait
 
     std::unique_ptr<StateFileChooser> OSdlg;
 
     QTabWidget* tbsOptions = nullptr;
     QWidget* picOptions = nullptr;
     EditorLayout::PageWidgets m_page;
+    QAction* mnuFileReload = nullptr;
     QAction* mnuFileSave = nullptr;
     QMenu* mnuFileRecent = nullptr;
 };

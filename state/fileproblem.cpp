@@ -83,6 +83,10 @@ QString Describe(FileCommand command, const QString& fileName, const FileProblem
     case FileCommand::Open:
         return QStringLiteral("Cannot open \"%1\": %2.").arg(file, Reason(problem));
     case FileCommand::Save:
+        if (problem.kind == ProblemKind::SystemError && problem.error == ENOENT)
+            return QStringLiteral("Cannot save into \"%1\": there is no such file any more (it was deleted, moved or "
+                                  "renamed after it was loaded). Nothing was written.")
+                .arg(file);
         return QStringLiteral("Cannot save into \"%1\": %2. The file was not changed.").arg(file, Reason(problem));
     case FileCommand::Restore:
         return QStringLiteral("Cannot restore \"%1\": %2. The file was not changed.").arg(file, Reason(problem));

@@ -142,18 +142,22 @@ private slots:
         QVERIFY(!bar[1]->menu()); // a command, not a submenu
 
         const auto items = bar[0]->menu()->actions();
-        QCOMPARE(items.size(), 5);
+        QCOMPARE(items.size(), 6);
         QCOMPARE(items[0], f.action("mnuFileLoad"));
         QCOMPARE(items[0]->text(), QStringLiteral("&Load"));
         QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-        QCOMPARE(items[1]->menu(), f.find<QMenu>("mnuFileRecent"));
-        QCOMPARE(items[1]->text(), QStringLiteral("Open &Recent"));
-        QCOMPARE(items[2], f.action("mnuFileSave"));
-        QCOMPARE(items[2]->text(), QStringLiteral("&Save"));
-        QCOMPARE(items[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-        QVERIFY(items[3]->isSeparator());
-        QCOMPARE(items[4], f.action("mnuFileExit"));
-        QCOMPARE(items[4]->text(), QStringLiteral("&Exit"));
+        QCOMPARE(items[1], f.action("mnuFileReload"));
+        QCOMPARE(items[1]->text(), QStringLiteral("Rel&oad"));
+        QCOMPARE(items[1]->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+R")), QKeySequence(QStringLiteral("F5"))}));
+        QCOMPARE(items[2]->menu(), f.find<QMenu>("mnuFileRecent"));
+        QCOMPARE(items[2]->text(), QStringLiteral("Open &Recent"));
+        QCOMPARE(items[3], f.action("mnuFileSave"));
+        QCOMPARE(items[3]->text(), QStringLiteral("&Save"));
+        QCOMPARE(items[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QVERIFY(items[4]->isSeparator());
+        QCOMPARE(items[5], f.action("mnuFileExit"));
+        QCOMPARE(items[5]->text(), QStringLiteral("&Exit"));
     }
 
     void startState()
@@ -161,6 +165,7 @@ private slots:
         EditorFixture f;
         QVERIFY(!f.find<QWidget>("picOptions")->isEnabled());
         QVERIFY(!f.action("mnuFileSave")->isEnabled());
+        QVERIFY(!f.action("mnuFileReload")->isEnabled());
         QVERIFY(f.action("mnuFileLoad")->isEnabled());
         QVERIFY(f.action("mnuFileExit")->isEnabled());
         QVERIFY(f.action("mnuFileAbout")->isEnabled());

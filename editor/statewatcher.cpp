@@ -1,0 +1,170 @@
+#include "editor/statewatcher.h"
+
+#include "state/statefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+
+#include <cerrno>
+#include <exception>
+#include <new>
+
+#include <sys/stat.h>
+
+namespace {
+
+qint64 nanoseconds(const timespec& time)
+{
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+// Reads the file as a load does, without the busy pointer: the player did not ask.
+Process::FileResult readQuietly(const QString& path, Process::EditorState& state)
+{
+    using Process::FileProblem;
+    using Process::ProblemKind;
+    FileProblem problem;
+    try {
+        return Process::LoadState(path, state);
+    } catch (const std::bad_alloc&) {
+        problem = FileProblem::of(ProblemKind::OutOfMemory);
+    } catch (const std::exception& e) {
+        problem = FileProblem::of(ProblemKind::Unexpected, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        problem = FileProblem::of(ProblemKind::Unexpected);
+    }
+    return Process::FileResult::failure(Process::FileCommand::Open, path, problem);
+}
+
+} // namespace
+
+StateWatcher::StateWatcher(QObject* parent) : QObject(parent), m_watcher(new QFileSystemWatcher(this))
+{
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(SettleMilliseconds);
+    connect(&m_settle, &QTimer::timeout, this, &StateWatcher::settleTick);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this] { noticed(true); });
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { noticed(false); });
+}
+
+void StateWatcher::follow(const QString& path, const Process::DiskSnapshot& known)
+{
+    if (path != m_path) {
+        const QStringList watched = m_watcher->files() + m_watcher->directories();
+        if (!watched.isEmpty())
+            m_watcher->removePaths(watched);
+        m_path = path;
+        m_folder = QFileInfo(path).absolutePath();
+        m_watched = {};
+    }
+    m_known = known;
+    m_gone = false;
+    const Stamp now = stampOf();
+    keepWatching(now);
+    m_lastSeen = m_lastSettled = now;
+    m_settle.start();
+}
+
+void StateWatcher::recheck()
+{
+    if (m_path.isEmpty() || m_settle.isActive())
+        return;
+    const Stamp now = stampOf();
+    keepWatching(now);
+    if (now != m_lastSettled) {
+        m_lastSeen = now;
+        m_settle.start();
+    }
+}
+
+StateWatcher::Stamp StateWatcher::stampOf() const
+{
+    Stamp stamp;
+    struct stat info{};
+    if (::stat(QFile::encodeName(m_path).constData(), &info) < 0) {
+        stamp.error = errno;
+        return stamp;
+    }
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    stamp.size = info.st_size;
+    stamp.modified = nanoseconds(info.st_mtim);
+    stamp.statusChanged = nanoseconds(info.st_ctim);
+    return stamp;
+}
+
+// Every notice about the file restarts the wait; a notice about the folder only
+// when the file is not as it was last read, since it may be about another slot.
+void StateWatcher::noticed(bool aboutTheFile)
+{
+    if (m_path.isEmpty())
+        return;
+    const Stamp now = stampOf();
+    keepWatching(now);
+    if (!aboutTheFile && !m_settle.isActive() && now == m_lastSettled)
+        return;
+    m_lastSeen = now;
+    m_settle.start();
+}
+
+// Settled once a whole wait passed with the file as it was at its start.
+void StateWatcher::settleTick()
+{
+    const Stamp now = stampOf();
+    keepWatching(now);
+    if (now != m_lastSeen) {
+        m_lastSeen = now;
+        m_settle.start();
+        return;
+    }
+    readSettled(now);
+}
+
+void StateWatcher::readSettled(const Stamp& settled)
+{
+    m_lastSettled = settled;
+    if (settled.gone()) {
+        if (!m_gone) {
+            m_gone = true;
+            emit removed();
+        }
+        return;
+    }
+    Process::EditorState onDisk;
+    const Process::FileResult result = readQuietly(m_path, onDisk);
+    if (stampOf() != settled) { // written to during the read: what was read may be torn
+        m_lastSeen = stampOf();
+        m_settle.start();
+        return;
+    }
+    if (!result.ok()) {
+        emit unreadable(result);
+        return;
+    }
+    if (m_gone) {
+        m_gone = false;
+        emit returned();
+    }
+    if (onDisk.OnDisk == m_known)
+        return;
+    m_known = onDisk.OnDisk;
+    emit changed(onDisk);
+}
+
+// Watches the folder while it exists, and the file that is at the path now: after
+// a rename over it, that is another file than the one watched.
+void StateWatcher::keepWatching(const Stamp& now)
+{
+    if (!m_watcher->directories().contains(m_folder) && QFileInfo(m_folder).isDir())
+        m_watcher->addPath(m_folder);
+    if (now.error != 0)
+        return;
+    const bool watching = m_watcher->files().contains(m_path);
+    if (watching && now.device == m_watched.device && now.inode == m_watched.inode)
+        return;
+    if (watching)
+        m_watcher->removePath(m_path);
+    if (m_watcher->addPath(m_path))
+        m_watched = now;
+}
