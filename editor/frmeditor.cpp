@@ -576,6 +576,8 @@ void frmEditor::tellAboutDisk()
         return;
     const QString name = QFileInfo(FileName).fileName();
     if (std::exchange(m_diskNews, DiskNews::None) == DiskNews::Gone) {
+        if (QFileInfo::exists(FileName)) // back already: the watcher reads it as any change
+            return;
         reportFailure(QStringLiteral("%1 is no longer on disk: it was deleted, moved or renamed. The party stays "
                                      "in the editor, edits included; Save writes into %1 again once it is back.")
                           .arg(name));

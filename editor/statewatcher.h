@@ -24,7 +24,7 @@ class StateWatcher : public QObject
 
 public:
     // How long a changed file must keep its size and time before it is read.
-    static constexpr int SettleMilliseconds = 300;
+    static constexpr int SettleMilliseconds = 400;
 
     explicit StateWatcher(QObject* parent = nullptr);
 
