@@ -256,6 +256,9 @@ private slots:
         QVERIFY_LOADS(s.path, onDisk);
         QCOMPARE(onDisk.Party(3).Str, quint8(99));
         QCOMPARE(onDisk.Party(3).Level, quint8(105 + 3));
+        // The editor's own save is no news: read once, found as the editor holds it.
+        QTRY_VERIFY_WITH_TIMEOUT(!s.watcher()->isSettling(), Patience);
+        QCOMPARE(changed.count(), 3);
     }
 
     void halfWrittenStateIsNeitherShownNorReported_data()
