@@ -257,6 +257,8 @@ private slots:
         QCOMPARE(onDisk.Party(3).Str, quint8(99));
         QCOMPARE(onDisk.Party(3).Level, quint8(105 + 3));
         // The editor's own save is no news: read once, found as the editor holds it.
+        QCoreApplication::processEvents(); // takes in the save's notices
+        QVERIFY(s.watcher()->isSettling());
         QTRY_VERIFY_WITH_TIMEOUT(!s.watcher()->isSettling(), Patience);
         QCOMPARE(changed.count(), 3);
     }
