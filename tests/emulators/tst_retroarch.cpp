@@ -1,0 +1,7 @@
+#include <QTest>
+class TestRetroArch : public QObject
+{
+    Q_OBJECT
+};
+QTEST_GUILESS_MAIN(TestRetroArch)
+#include "tst_retroarch.moc"
