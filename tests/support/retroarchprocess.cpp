@@ -17,6 +17,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -27,7 +28,7 @@ namespace {
 constexpr int TickMs = 20;
 // READ_CORE_MEMORY replies three characters a byte; this keeps a reply well
 // inside one datagram.
-constexpr int MemoryChunk = 2048;
+constexpr int MemoryChunk = 4096;
 // A reply to a command comes within a frame or two when RetroArch runs.
 constexpr int ReplyTimeoutMs = 2000;
 constexpr int PortAttempts = 3;
@@ -296,7 +297,12 @@ QString RetroArchProcess::launch()
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     m_process->setStandardOutputFile(m_logPath);
     // Should the test die, RetroArch dies with it instead of running on.
-    m_process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    // No core dump either when a test makes RetroArch crash on purpose.
+    m_process->setChildProcessModifier([] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const rlimit noCoreDump{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCoreDump);
+    });
     m_process->start();
     if (!m_process->waitForStarted(m_options.timeoutMs))
         return QStringLiteral("cannot start %1: %2").arg(program(), m_process->errorString());
@@ -336,9 +342,7 @@ QString RetroArchProcess::waitUntil(const std::function<bool()>& done, const QSt
         if (done())
             return {};
         if (!m_process || m_process->state() == QProcess::NotRunning)
-            return failure(QStringLiteral("RetroArch ended (exit code %1) while waiting for %2")
-                               .arg(m_process ? m_process->exitCode() : -1)
-                               .arg(what));
+            return failure(QStringLiteral("RetroArch %1 while waiting for %2").arg(howItEnded(), what));
         if (clock.elapsed() > m_options.timeoutMs)
             return failure(QStringLiteral("no sign within %1 ms of %2").arg(m_options.timeoutMs).arg(what));
         // Also the moment at which QProcess notices that RetroArch has ended.
@@ -373,8 +377,15 @@ QString RetroArchProcess::exchange(const QByteArray& text, QByteArray* reply, in
         if (left <= 0)
             return QStringLiteral("no answer to %1 within %2 ms").arg(QString::fromLatin1(text)).arg(timeoutMs);
         pollfd wait{m_socket, POLLIN, 0};
-        if (::poll(&wait, 1, int(left)) <= 0)
+        if (::poll(&wait, 1, int(qMin<qint64>(left, TickMs))) <= 0) {
+            // A RetroArch that has ended answers nothing: say so instead of waiting.
+            if (m_process) {
+                m_process->waitForFinished(0);
+                if (m_process->state() == QProcess::NotRunning)
+                    return QStringLiteral("RetroArch %1 before answering %2").arg(howItEnded(), QString::fromLatin1(text));
+            }
             continue;
+        }
         const ssize_t received = ::recv(m_socket, datagram, sizeof datagram, 0);
         if (received < 0)
             return QStringLiteral("cannot read the answer to %1: %2").arg(QString::fromLatin1(text), errnoText());
@@ -509,11 +520,19 @@ QString RetroArchProcess::quit()
         }
     }
     if (m_process->exitStatus() != QProcess::NormalExit || m_process->exitCode() != 0)
-        return failure(QStringLiteral("RetroArch ended with %1 %2")
-                           .arg(m_process->exitStatus() == QProcess::NormalExit ? QStringLiteral("exit code")
-                                                                                 : QStringLiteral("a crash, signal"))
-                           .arg(m_process->exitCode()));
+        return failure(QStringLiteral("RetroArch %1").arg(howItEnded()));
     return {};
+}
+
+QString RetroArchProcess::howItEnded() const
+{
+    if (!m_process)
+        return QStringLiteral("was not started");
+    if (m_process->state() != QProcess::NotRunning)
+        return QStringLiteral("is running");
+    if (m_process->exitStatus() == QProcess::CrashExit)
+        return QStringLiteral("crashed (signal %1)").arg(m_process->exitCode());
+    return QStringLiteral("ended with exit code %1").arg(m_process->exitCode());
 }
 
 void RetroArchProcess::stop()

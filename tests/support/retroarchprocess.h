@@ -76,6 +76,7 @@ private:
     QString waitUntil(const std::function<bool()>& done, const QString& what);
     QString exchange(const QByteArray& text, QByteArray* reply, int timeoutMs);
     QString failure(const QString& what) const;
+    QString howItEnded() const;
     int countInLog(const QString& text) const;
     // Quits or kills RetroArch and reaps it; the folder and socket stay.
     void stop();
