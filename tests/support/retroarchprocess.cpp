@@ -26,12 +26,17 @@ namespace {
 // How often a wait looks again; waits end on what they wait for, this only bounds
 // how late they notice it.
 constexpr int TickMs = 20;
-// READ_CORE_MEMORY replies three characters a byte; this keeps a reply well
-// inside one datagram.
+// READ_CORE_MEMORY replies three characters a byte, in one datagram: RetroArch
+// does not answer at all past 21,827 bytes (a reply over 65,507 bytes).
 constexpr int MemoryChunk = 4096;
-// A reply to a command comes within a frame or two when RetroArch runs.
-constexpr int ReplyTimeoutMs = 2000;
+// A reply comes within a frame or two when RetroArch runs; the margin is for a
+// machine busy with builds. RetroArch ignores malformed commands without a word,
+// which only our own mistakes would send.
+constexpr int ReplyTimeoutMs = 10000;
 constexpr int PortAttempts = 3;
+// What RetroArch logs instead of saving or loading when it has no info file for
+// the core, or the info file denies states.
+const QString NoSaveStates = QStringLiteral("Core does not support save states");
 
 QString errnoText()
 {
@@ -157,7 +162,11 @@ QString RetroArchProcess::log() const
 
 bool RetroArchProcess::isRunning() const
 {
-    return m_process && m_process->state() != QProcess::NotRunning;
+    if (!m_process)
+        return false;
+    // Without an event loop, QProcess learns of the end only inside a wait.
+    m_process->waitForFinished(0);
+    return m_process->state() != QProcess::NotRunning;
 }
 
 int RetroArchProcess::countInLog(const QString& text) const
@@ -231,7 +240,10 @@ QString RetroArchProcess::launch()
     const QString root = m_folder->path();
     const QString home = m_folder->filePath(QStringLiteral("home"));
     // Everything that would make it write elsewhere, wait for a person, or vary
-    // from run to run is off.
+    // from run to run is off. Of note: core_info_cache_enable would write
+    // core_info.cache into the system's info folder; quit_press_twice would ignore
+    // the first QUIT; without vrr_runloop_enable, which paces frames to the core's
+    // rate, null drivers let RetroArch take a whole processor.
     const QString settings = QStringLiteral(
         "video_driver = \"null\"\n"
         "audio_driver = \"null\"\n"
@@ -270,8 +282,6 @@ QString RetroArchProcess::launch()
         .arg(m_port)
         .arg(root, m_options.compressStates ? QStringLiteral("true") : QStringLiteral("false"),
              QFileInfo(m_options.corePath).absolutePath(), QLatin1StringView(CoreInfoFolder));
-    // null drivers do not wait for a display: without vrr_runloop_enable, which
-    // paces frames to the core's rate, RetroArch would take a whole processor.
     const QString configuration = m_folder->filePath(QStringLiteral("retroarch-test.cfg"));
     if (!writeText(configuration, settings.toUtf8()))
         return QStringLiteral("cannot write %1").arg(configuration);
@@ -296,8 +306,8 @@ QString RetroArchProcess::launch()
     // A file, not a pipe: nobody has to keep reading for RetroArch to go on.
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     m_process->setStandardOutputFile(m_logPath);
-    // Should the test die, RetroArch dies with it instead of running on.
-    // No core dump either when a test makes RetroArch crash on purpose.
+    // Should the test die, RetroArch dies with it instead of running on; and it
+    // leaves no core dump when a test makes it crash on purpose.
     m_process->setChildProcessModifier([] {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         const rlimit noCoreDump{0, 0};
@@ -408,7 +418,7 @@ QString RetroArchProcess::saveState()
         return QStringLiteral("RetroArch is not running");
     if (QFileInfo::exists(m_statePath) && !QFile::remove(m_statePath))
         return QStringLiteral("cannot remove the previous state %1").arg(m_statePath);
-    const int refusals = countInLog(QStringLiteral("does not support save states"));
+    const int refusals = countInLog(NoSaveStates);
     const int errors = countInLog(QStringLiteral("[ERROR] [State]"));
     if (QString problem = exchange("SAVE_STATE", nullptr, 0); !problem.isEmpty())
         return failure(problem);
@@ -421,7 +431,7 @@ QString RetroArchProcess::saveState()
     QString refused;
     const QString problem = waitUntil(
         [&] {
-            if (countInLog(QStringLiteral("does not support save states")) > refusals
+            if (countInLog(NoSaveStates) > refusals
                 || countInLog(QStringLiteral("[ERROR] [State]")) > errors) {
                 refused = QStringLiteral("RetroArch refused to save the state");
                 return true;
@@ -445,20 +455,25 @@ QString RetroArchProcess::loadState()
     const QString failed = QStringLiteral("Failed to load state");
     const int loads = countInLog(loading);
     const int failures = countInLog(failed);
+    const int refusals = countInLog(NoSaveStates);
     if (QString problem = exchange("LOAD_STATE", nullptr, 0); !problem.isEmpty())
         return failure(problem);
 
     // RetroArch reads the file in a thread, then logs "Loading state" and applies it
     // in its main loop, where commands are answered too: once a command sent after
     // that line is answered, the state has been applied or refused.
-    if (QString problem = waitUntil([&] { return countInLog(loading) > loads || countInLog(failed) > failures; },
-                                    QStringLiteral("RetroArch to read %1").arg(m_statePath));
+    if (QString problem = waitUntil(
+            [&] {
+                return countInLog(loading) > loads || countInLog(failed) > failures
+                    || countInLog(NoSaveStates) > refusals;
+            },
+            QStringLiteral("RetroArch to read %1").arg(m_statePath));
         !problem.isEmpty())
         return problem;
     QByteArray status;
     if (QString problem = exchange("GET_STATUS", &status, m_options.timeoutMs); !problem.isEmpty())
         return failure(problem);
-    if (countInLog(failed) > failures)
+    if (countInLog(failed) > failures || countInLog(NoSaveStates) > refusals)
         return failure(QStringLiteral("RetroArch could not load %1").arg(m_statePath));
     return {};
 }
