@@ -8,7 +8,8 @@
 // A libretro core (an emulator as a shared library) driven directly, without a
 // front end: enough to load a cartridge, run frames, look at the core's memory,
 // and serialize or restore its state. Every call returns an empty text when it
-// worked, else what went wrong; nothing here ends the process.
+// worked, else what went wrong. The core runs inside this process: a core that
+// crashes on what it is given takes the process with it.
 //
 // The core calls back through plain C function pointers that carry no context, so
 // only one LibretroCore may be open at a time in a process; a second open is
