@@ -11,6 +11,10 @@ INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream shared-mime-info dpkg-dev f
 SANITIZER_PACKAGES=(clang libclang-rt-14-dev llvm)
 # To see the window on a machine without a display (Xvfb) and take screenshots of it.
 DISPLAY_PACKAGES=(xvfb xauth imagemagick)
+# The emulators that the tests run for real: RetroArch with the bsnes-mercury cores,
+# and the core info files without which RetroArch refuses save states.
+EMULATOR_PACKAGES=(retroarch libretro-core-info libretro-bsnes-mercury-accuracy
+    libretro-bsnes-mercury-balanced libretro-bsnes-mercury-performance)
 
 # install_missing PACKAGE... : apt-get install whatever is not installed yet.
 install_missing() {

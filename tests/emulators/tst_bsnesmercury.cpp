@@ -1,0 +1,177 @@
+#include "tests/emulators/bsnesmercury.h"
+#include "tests/support/libretrocore.h"
+#include "tests/support/testcartridge.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+using Memory = LibretroCore::Memory;
+
+namespace {
+
+// The cartridge has copied the party and the gold by the end of its first frame.
+constexpr int FramesToRun = 3;
+
+// Runs the test cartridge with batteryRamKiB on the core of that profile.
+QString startCore(LibretroCore& core, const QTemporaryDir& folder, const QString& profile, int batteryRamKiB)
+{
+    const QString path = BsnesMercury::corePath(profile);
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("the core %1 is not installed: scripts/test installs the package "
+                              "libretro-bsnes-mercury-%2").arg(path, profile.toLower());
+    if (QString problem = core.open(path, folder.path()); !problem.isEmpty())
+        return problem;
+    const QByteArray cartridge =
+        TestCartridge::build(batteryRamKiB, TestCartridge::sampleParty(), TestCartridge::sampleGold());
+    if (QString problem = core.loadGame(cartridge, folder.filePath(QStringLiteral("party.sfc"))); !problem.isEmpty())
+        return problem;
+    return core.runFrames(FramesToRun);
+}
+
+// Where two images of the same size differ, as a test failure shows it.
+QString differences(const QByteArray& expected, const QByteArray& actual)
+{
+    if (expected.size() != actual.size())
+        return QStringLiteral("%1 bytes instead of %2").arg(actual.size()).arg(expected.size());
+    QStringList found;
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        if (expected[i] == actual[i])
+            continue;
+        if (++count <= 8)
+            found.append(QStringLiteral("$%1: %2 instead of %3")
+                             .arg(i, 5, 16, QLatin1Char('0'))
+                             .arg(quint8(actual[i]), 2, 16, QLatin1Char('0'))
+                             .arg(quint8(expected[i]), 2, 16, QLatin1Char('0')));
+    }
+    return QStringLiteral("%1 bytes differ: %2").arg(count).arg(found.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+class TestBsnesMercury : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Every profile with no battery RAM, 8 KiB and 32 KiB.
+    void profilesAndBatteryRam()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<int>("batteryRamKiB");
+        for (const char* profile : {"Accuracy", "Balanced", "Performance"}) {
+            for (int kib : {0, 8, 32})
+                QTest::addRow("%s, %d KiB", profile, kib) << QString::fromLatin1(profile) << kib;
+        }
+    }
+
+private slots:
+    void runsTheCartridge_data() { profilesAndBatteryRam(); }
+    void runsTheCartridge()
+    {
+        QFETCH(QString, profile);
+        QFETCH(int, batteryRamKiB);
+        QTemporaryDir folder;
+        LibretroCore core;
+        const QString problem = startCore(core, folder, profile, batteryRamKiB);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+        QCOMPARE(core.libraryName(), QStringLiteral("bsnes-mercury"));
+        QCOMPARE(core.libraryVersion(), QStringLiteral("v094 (%1)").arg(profile));
+        const QByteArray workRam = core.memory(Memory::SystemRam);
+        QCOMPARE(workRam.size(), TestCartridge::WorkRamSize);
+        QCOMPARE(workRam.mid(TestCartridge::PartyAddress, TestCartridge::PartySize), TestCartridge::sampleParty());
+        QCOMPARE(workRam.mid(TestCartridge::GoldAddress, TestCartridge::GoldSize), TestCartridge::sampleGold());
+        // The header's size code is what the core goes by.
+        QCOMPARE(core.memory(Memory::SaveRam).size(), batteryRamKiB * 1024);
+    }
+
+    void stateLayout_data() { profilesAndBatteryRam(); }
+    void stateLayout()
+    {
+        QFETCH(QString, profile);
+        QFETCH(int, batteryRamKiB);
+        QTemporaryDir folder;
+        LibretroCore core;
+        const QString problem = startCore(core, folder, profile, batteryRamKiB);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const qsizetype batteryRam = batteryRamKiB * 1024;
+        // Battery RAM that the state must hold, byte for byte.
+        QByteArray batteryRamContent(batteryRam, '\0');
+        for (qsizetype i = 0; i < batteryRam; ++i)
+            batteryRamContent[i] = char(i * 131 + (i >> 8));
+        const QString written = core.writeMemory(Memory::SaveRam, 0, batteryRamContent);
+        QVERIFY2(written.isEmpty(), qPrintable(written));
+
+        QByteArray state;
+        const QString serialized = core.serialize(state);
+        QVERIFY2(serialized.isEmpty(), qPrintable(serialized));
+        QCOMPARE(state.size(), core.serializeSize());
+
+        QCOMPARE(state.left(4), QByteArray(BsnesMercury::Signature));
+        QCOMPARE(qFromLittleEndian<quint32>(state.constData() + 4), BsnesMercury::FormatVersion);
+        QByteArray profileName = profile.toLatin1();
+        profileName.resize(BsnesMercury::ProfileNameSize, '\0');
+        QCOMPARE(state.mid(BsnesMercury::ProfileNameOffset, BsnesMercury::ProfileNameSize), profileName);
+        QCOMPARE(state.mid(BsnesMercury::BatteryRamOffset, batteryRam), batteryRamContent);
+
+        const qsizetype workRamOffset = BsnesMercury::WorkRamBase + batteryRam;
+        QCOMPARE(state.mid(workRamOffset, TestCartridge::WorkRamSize), core.memory(Memory::SystemRam));
+        // The state does not say how much battery RAM it holds: its size does.
+        QCOMPARE(state.size(), BsnesMercury::stateSize(profile, batteryRam));
+    }
+
+    void restoresEditedWorkRam_data() { profilesAndBatteryRam(); }
+    void restoresEditedWorkRam()
+    {
+        QFETCH(QString, profile);
+        QFETCH(int, batteryRamKiB);
+        QTemporaryDir folder;
+        LibretroCore core;
+        const QString problem = startCore(core, folder, profile, batteryRamKiB);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+        const QByteArray workRamBefore = core.memory(Memory::SystemRam);
+        const QByteArray batteryRamBefore = core.memory(Memory::SaveRam);
+        QByteArray state;
+        const QString serialized = core.serialize(state);
+        QVERIFY2(serialized.isEmpty(), qPrintable(serialized));
+
+        // Another party and other gold, and the first and last bytes of work RAM,
+        // where an offset that is one off would show.
+        struct Edit
+        {
+            int address;
+            QByteArray bytes;
+        };
+        const Edit edits[] = {
+            {TestCartridge::PartyAddress, TestCartridge::sampleParty(1)},
+            {TestCartridge::GoldAddress, TestCartridge::sampleGold(1)},
+            {0, QByteArray(1, char(~workRamBefore.front()))},
+            {TestCartridge::WorkRamSize - 1, QByteArray(1, char(~workRamBefore.back()))},
+        };
+        const qsizetype workRamOffset = BsnesMercury::WorkRamBase + batteryRamKiB * 1024;
+        QByteArray expected = workRamBefore;
+        for (const Edit& edit : edits) {
+            state.replace(workRamOffset + edit.address, edit.bytes.size(), edit.bytes);
+            expected.replace(edit.address, edit.bytes.size(), edit.bytes);
+        }
+
+        const QString restored = core.unserialize(state);
+        QVERIFY2(restored.isEmpty(), qPrintable(restored));
+        const QByteArray workRam = core.memory(Memory::SystemRam);
+        QVERIFY2(workRam == expected, qPrintable(differences(expected, workRam)));
+        QCOMPARE(core.memory(Memory::SaveRam), batteryRamBefore);
+
+        // The restored machine runs on with the edits, as a player's would.
+        const QString ran = core.runFrames(FramesToRun);
+        QVERIFY2(ran.isEmpty(), qPrintable(ran));
+        QVERIFY2(core.memory(Memory::SystemRam) == expected,
+                 qPrintable(differences(expected, core.memory(Memory::SystemRam))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBsnesMercury)
+#include "tst_bsnesmercury.moc"
