@@ -1,5 +1,9 @@
+#include "state/memberfields.h"
+#include "state/statefile.h"
 #include "tests/emulators/bsnesmercury.h"
+#include "tests/support/emulatorstates.h"
 #include "tests/support/libretrocore.h"
+#include "tests/support/statefixture.h"
 #include "tests/support/testcartridge.h"
 
 #include <QFileInfo>
@@ -49,7 +53,12 @@ QString differences(const QByteArray& expected, const QByteArray& actual)
     return QStringLiteral("%1 bytes differ: %2").arg(count).arg(found.join(QStringLiteral(", ")));
 }
 
+// How RetroArch puts a core's state into a file.
+enum class Wrapping { Compressed, Plain, Raw };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Wrapping)
 
 class TestBsnesMercury : public QObject
 {
@@ -166,6 +175,101 @@ private slots:
         QCOMPARE(core.memory(Memory::SaveRam), batteryRamBefore);
 
         // The restored machine runs on with the edits, as a player's would.
+        const QString ran = core.runFrames(FramesToRun);
+        QVERIFY2(ran.isEmpty(), qPrintable(ran));
+        QVERIFY2(core.memory(Memory::SystemRam) == expected,
+                 qPrintable(differences(expected, core.memory(Memory::SystemRam))));
+    }
+
+    // The editor's own reading and writing on the core's real state, wrapped as
+    // RetroArch does: the party it shows is the core's, and the state it saves,
+    // restored into the core, changes the core's work RAM in exactly the edited
+    // bytes of the party and the gold.
+    void editorRoundTrip_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<int>("batteryRamKiB");
+        QTest::addColumn<Wrapping>("wrapping");
+        for (const char* profile : {"Accuracy", "Balanced", "Performance"}) {
+            for (int kib : {0, 8, 32})
+                QTest::addRow("%s, %d KiB, compressed", profile, kib)
+                    << QString::fromLatin1(profile) << kib << Wrapping::Compressed;
+        }
+        QTest::newRow("Balanced, 8 KiB, plain") << QStringLiteral("Balanced") << 8 << Wrapping::Plain;
+        QTest::newRow("Accuracy, 32 KiB, no container") << QStringLiteral("Accuracy") << 32 << Wrapping::Raw;
+    }
+    void editorRoundTrip()
+    {
+        QFETCH(QString, profile);
+        QFETCH(int, batteryRamKiB);
+        QFETCH(Wrapping, wrapping);
+        QTemporaryDir folder;
+        LibretroCore core;
+        const QString problem = startCore(core, folder, profile, batteryRamKiB);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const QByteArray workRamBefore = core.memory(Memory::SystemRam);
+        QByteArray coreState;
+        const QString serialized = core.serialize(coreState);
+        QVERIFY2(serialized.isEmpty(), qPrintable(serialized));
+
+        const auto wrap = [wrapping](const QByteArray& state) {
+            const QByteArray container = EmulatorStates::retroArchContainer({{"MEM ", state}});
+            switch (wrapping) {
+            case Wrapping::Compressed: return EmulatorStates::retroArchCompressed(container, 128 * 1024, 6);
+            case Wrapping::Plain: return container;
+            case Wrapping::Raw: return state;
+            }
+            return QByteArray();
+        };
+        const auto unwrap = [wrapping](const QByteArray& file) {
+            const auto memOf = [](const QByteArray& container) {
+                for (const EmulatorStates::Block& block : EmulatorStates::blocksOf(container))
+                    if (block.id == "MEM ")
+                        return block.data;
+                return QByteArray();
+            };
+            switch (wrapping) {
+            case Wrapping::Compressed: return memOf(EmulatorStates::fromRetroArchCompressed(file).bytes);
+            case Wrapping::Plain: return memOf(file);
+            case Wrapping::Raw: return file;
+            }
+            return QByteArray();
+        };
+        const QString path = folder.filePath(QStringLiteral("party.state"));
+        QVERIFY(writeFile(path, wrap(coreState)));
+
+        Process::EditorState state;
+        QVERIFY_LOADS(path, state);
+        const QByteArray party = TestCartridge::sampleParty();
+        for (int member = 1; member <= 4; ++member)
+            QCOMPARE(state.Party(member).toFileForm(), party.mid((member - 1) * 160, 160));
+        QVERIFY2(state.OnDisk.form.contains(profile), qPrintable(state.OnDisk.form));
+
+        using Process::MemberField;
+        Process::StoreField(state, 2, MemberField::Str, 201);
+        Process::StoreField(state, 4, MemberField::Level, 77);
+        Process::StoreField(state, 1, MemberField::Exp, 54321);
+        Process::StoreField(state, 3, MemberField::Def, 999);
+        const Process::FileResult saved = Process::SaveState(path, true, state);
+        QVERIFY2(saved.ok(), qPrintable(saved.message()));
+
+        // The same edits, written down from the record layout.
+        QByteArray expected = workRamBefore;
+        const auto put = [&](int member, int offset, const QByteArray& bytes) {
+            expected.replace(TestCartridge::PartyAddress + 160 * (member - 1) + offset, bytes.size(), bytes);
+        };
+        put(2, 23, bytesOf({201}));
+        put(4, 10, bytesOf({77}));
+        put(1, 20, bytesOf({0x31, 0xD4, 0x00}));
+        put(3, 31, bytesOf({0xE7, 0x03}));
+        expected.replace(TestCartridge::GoldAddress, 3, bytesOf({0x3F, 0x42, 0x0F}));
+
+        const QByteArray savedState = unwrap(readFile(path));
+        QCOMPARE(savedState.size(), coreState.size());
+        const QString restored = core.unserialize(savedState);
+        QVERIFY2(restored.isEmpty(), qPrintable(restored));
+        QVERIFY2(core.memory(Memory::SystemRam) == expected,
+                 qPrintable(differences(expected, core.memory(Memory::SystemRam))));
         const QString ran = core.runFrames(FramesToRun);
         QVERIFY2(ran.isEmpty(), qPrintable(ran));
         QVERIFY2(core.memory(Memory::SystemRam) == expected,
