@@ -5,6 +5,7 @@
 #include "editor/questions.h"
 #include "editor/recentfiles.h"
 #include "state/namecodec.h"
+#include "state/overloaded.h"
 #include "state/statefile.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
@@ -52,9 +53,6 @@ public:
         return std::all_of(input.cbegin(), input.cend(), Process::IsNameCharacter) ? Acceptable : Invalid;
     }
 };
-
-template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
-template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // Creates the widget of one row of the page and keeps it where the row says.
 QWidget* createControl(const EditorLayout::Control& control, QWidget* page, EditorLayout::PageWidgets& widgets)
