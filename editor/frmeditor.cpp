@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -79,6 +80,18 @@ QWidget* createControl(const EditorLayout::Control& control, QWidget* page, Edit
         widget->setGeometry(pixels(control.box));
     }
     return widget;
+}
+
+// The layout's face, Arial, or where it is missing its metric twin Liberation Sans
+// by name: asked for a missing family, Qt sorts every installed font to find a
+// stand-in, a large part of the time the window takes to show.
+QString layoutFontFamily()
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")})
+        if (installed.contains(family))
+            return family;
+    return QStringLiteral("Arial"); // whatever the system puts in its place
 }
 
 // Whether a box is wide enough to show all of its text.
@@ -152,7 +165,7 @@ frmEditor::frmEditor(std::unique_ptr<StateFileChooser> chooser, QWidget* parent)
     setWindowTitle(Caption);
     setWindowIcon(Pictures::EditorIcon());
     setAcceptDrops(true);
-    QFont font(QStringLiteral("Arial"));
+    QFont font(layoutFontFamily());
     font.setPointSizeF(EditorLayout::FontPointSize);
     setFont(font);
 

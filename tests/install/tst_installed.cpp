@@ -243,19 +243,23 @@ void TestInstalled::icons()
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
 }
 
-// The window shows the same picture as the desktop does, in every size.
+// The window shows the same picture as the desktop does, in the sizes window
+// systems draw a window icon at; the desktop has every size.
 void TestInstalled::windowIconIsTheInstalledDrawing()
 {
     const QIcon windowIcon = Pictures::EditorIcon();
-    for (int size : iconSizes()) {
-        const QImage desktop(shared(QStringLiteral("icons/hicolor/%1x%1/apps/").arg(size) + AppId
+    const QList<QSize> expected{{16, 16}, {32, 32}, {48, 48}};
+    QCOMPARE(windowIcon.availableSizes(), expected);
+    for (const QSize& size : expected) {
+        QVERIFY(iconSizes().contains(size.width()));
+        const QImage desktop(shared(QStringLiteral("icons/hicolor/%1x%1/apps/").arg(size.width()) + AppId
                                     + QStringLiteral(".png")));
-        const QImage window = windowIcon.pixmap(QSize(size, size)).toImage();
-        QCOMPARE(window.size(), QSize(size, size));
+        const QImage window = windowIcon.pixmap(size).toImage();
+        QCOMPARE(window.size(), size);
         // A pixmap keeps its pixels premultiplied: compare both that way.
         const auto format = QImage::Format_ARGB32_Premultiplied;
         QVERIFY2(window.convertToFormat(format) == desktop.convertToFormat(format),
-                 qPrintable(QStringLiteral("size %1").arg(size)));
+                 qPrintable(QStringLiteral("size %1").arg(size.width())));
     }
 }
 
