@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTimer>
@@ -184,6 +186,11 @@ frmEditor::frmEditor(std::unique_ptr<StateFileChooser> chooser, QWidget* parent)
     connect(tbsOptions, &QTabWidget::currentChanged, this, &frmEditor::tbsOptions_Click);
 
     createPage(client);
+
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        if (!endSession(session.allowsInteraction()))
+            session.cancel();
+    });
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
@@ -403,6 +410,21 @@ void frmEditor::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+bool frmEditor::endSession(bool userMayBeAsked)
+{
+    if (userMayBeAsked)
+        return maybeSave();
+    // Nobody to ask and no one to see a message: the edits go into the file unless
+    // it changed on disk since the load, which is then left as the emulator wrote it.
+    if (!m_unsavedEdits)
+        return true;
+    const Process::FileResult saved =
+        runFileCommand(QString(), [&] { return Process::SaveState(FileName, m_maxGold, m_state); });
+    if (saved.ok())
+        setUnsavedEdits(false);
+    return true;
 }
 
 void frmEditor::mnuFileAbout_Click()
