@@ -23,7 +23,7 @@ private slots:
     void loadEnablesAndShowsTheSelectedMember()
     {
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         QCOMPARE(f.chooser->asked, 1);
         QCOMPARE(f.window->fileName(), f.statePath);
         QVERIFY(f.action("mnuFileSave")->isEnabled());
@@ -40,7 +40,7 @@ private slots:
     void editAndSaveEndToEnd()
     {
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.selectTab(2);
         f.type("txtName", QStringLiteral("Bob"));
         f.type("txtLevel", QStringLiteral("300"));
@@ -77,7 +77,7 @@ private slots:
     void cancelledFirstLoadChangesNothing()
     {
         EditorFixture f;
-        f.load(QString());
+        QVERIFY(!f.load(QString()));
         QCOMPARE(f.chooser->asked, 1);
         QVERIFY(!f.action("mnuFileSave")->isEnabled());
         QVERIFY(!f.find<QWidget>("picOptions")->isEnabled());
@@ -87,11 +87,11 @@ private slots:
     void cancelledLaterLoadKeepsTheEdits()
     {
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.type("txtStr", QStringLiteral("99"));
         const EditorState edited = f.window->editorState();
         QuestionAnswerer discard(QStringLiteral("&Discard"));
-        f.load(QString());
+        QVERIFY(!f.load(QString()));
         QVERIFY(discard.asked());
         QCOMPARE(f.window->editorState(), edited);
         QCOMPARE(f.window->fileName(), f.statePath);
@@ -107,7 +107,7 @@ private slots:
         EditorFixture f;
         const QString path = prepare(f);
         MessageBoxCatcher message;
-        f.load(path);
+        QVERIFY(!f.load(path));
         QVERIFY(message.seen());
         QVERIFY2(message.text().contains(QDir::toNativeSeparators(path)) && message.text().contains(reason),
                  qPrintable(message.text()));
@@ -123,7 +123,7 @@ private slots:
     {
         QFETCH(QString, reason);
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.selectTab(3);
         f.type("txtMag", QStringLiteral("123"));
         const EditorState edited = f.window->editorState();
@@ -131,7 +131,7 @@ private slots:
 
         QuestionAnswerer discard(QStringLiteral("&Discard"));
         MessageBoxCatcher message;
-        f.load(path);
+        QVERIFY(!f.load(path));
         QVERIFY(discard.asked());
         QVERIFY(message.seen());
         QVERIFY2(message.text().contains(reason), qPrintable(message.text()));
@@ -175,7 +175,7 @@ private slots:
     {
         EditorFixture f;
         auto* gold = f.find<QPushButton>("cmdGold");
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         QTest::mouseClick(gold, Qt::LeftButton);
         QCOMPARE(gold->text(), QStringLiteral("Max Out Gold - OK"));
         QTest::mouseClick(gold, Qt::LeftButton);
@@ -195,7 +195,7 @@ private slots:
         QTest::keyClick(f.window.get(), Qt::Key_M, Qt::AltModifier);
         QTest::qWait(300);
         QCOMPARE(gold->text(), QStringLiteral("&Max Out Gold - NO"));
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         QTest::keyClick(f.window.get(), Qt::Key_M, Qt::AltModifier);
         QTRY_COMPARE(gold->text(), QStringLiteral("Max Out Gold - OK"));
         // The new caption has no access key.
@@ -207,7 +207,7 @@ private slots:
     void savesWithGoldOnBothWriteIt()
     {
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         QTest::mouseClick(f.find<QPushButton>("cmdGold"), Qt::LeftButton);
         f.action("mnuFileSave")->trigger();
         QByteArray image = readFile(f.statePath);
@@ -221,7 +221,7 @@ private slots:
     void saveWithGoldOffLeavesTheFileAsItWas()
     {
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.action("mnuFileSave")->trigger();
         QCOMPARE(readFile(f.statePath), f.stateImage);
     }
@@ -229,7 +229,7 @@ private slots:
     void failedSaveKeepsTheEditsAndCanBeRetried()
     {
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.type("txtInt", QStringLiteral("200"));
         const EditorState edited = f.window->editorState();
         QVERIFY(QFile::setPermissions(f.statePath, QFileDevice::ReadOwner));
@@ -263,7 +263,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, overwrites);
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.type("txtStr", QStringLiteral("99"));
         const EditorState edited = f.window->editorState();
 
@@ -307,7 +307,7 @@ private slots:
     {
         EditorFixture f;
         f.window->show();
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.type("txtVig", QStringLiteral("5"));
         QByteArray byTheGame = f.stateImage;
         patch(byTheGame, 7572 + 10, bytesOf({1}));
@@ -328,7 +328,7 @@ private slots:
     void saveRefusesWhatReplacedTheState()
     {
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.type("txtWis", QStringLiteral("8"));
         const EditorState edited = f.window->editorState();
         const QByteArray zstandard = bytesOf({0x28, 0xB5, 0x2F, 0xFD, 0x24, 0x4D}) + randomBytes(4, 300000);
@@ -379,7 +379,7 @@ private slots:
     {
         EditorFixture f;
         f.window->show();
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.type("txtStr", QStringLiteral("1"));
         QuestionAnswerer discard(QStringLiteral("&Discard"));
         f.action("mnuFileExit")->trigger();

@@ -2,7 +2,7 @@
 // bytes set by hand show in the right box, an edit of a box changes exactly its
 // bytes in the saved file, and each box keeps to its range.
 #include "tests/editor/editorfixture.h"
-#include "tests/support/memberlayout.h"
+#include "tests/support/editorfacts.h"
 #include "tests/support/statefixture.h"
 
 #include <QAccessible>

@@ -289,12 +289,12 @@ private slots:
         const QString a = f.makeState(QStringLiteral("a.zs1"), 1);
         const QString b = f.makeState(QStringLiteral("R&D.zs2"), 2);
         const QString c = f.makeState(QStringLiteral("c.zst"), 3);
-        f.load(a);
-        f.load(b);
-        f.load(c);
-        f.load(b); // moves up rather than showing twice
+        QVERIFY(f.load(a));
+        QVERIFY(f.load(b));
+        QVERIFY(f.load(c));
+        QVERIFY(f.load(b)); // moves up rather than showing twice
         MessageBoxCatcher message;
-        f.load(f.dir.filePath(QStringLiteral("missing.zs4"))); // did not load: not listed
+        QVERIFY(!f.load(f.dir.filePath(QStringLiteral("missing.zs4")))); // did not load: not listed
         QVERIFY(message.seen());
 
         QVERIFY(recent->isEnabled());
@@ -316,7 +316,7 @@ private slots:
         EditorFixture f;
         QStringList expected;
         for (int i = 1; i <= 10; ++i) {
-            f.load(f.makeState(QStringLiteral("s%1.zs1").arg(i), quint32(i)));
+            QVERIFY(f.load(f.makeState(QStringLiteral("s%1.zs1").arg(i), quint32(i))));
             if (i > 2)
                 expected.prepend(QStringLiteral("&%1 s%2.zs1").arg(11 - i).arg(i));
         }
@@ -327,8 +327,8 @@ private slots:
     {
         EditorFixture f;
         const QString a = f.makeState(QStringLiteral("a.zs1"), 1);
-        f.load(a);
-        f.load(f.statePath);
+        QVERIFY(f.load(a));
+        QVERIFY(f.load(f.statePath));
         f.window.reset();
 
         frmEditor next(std::make_unique<ScriptedChooser>());
@@ -343,8 +343,8 @@ private slots:
     {
         EditorFixture f;
         const QString a = f.makeState(QStringLiteral("a.zs1"), 1);
-        f.load(a);
-        f.load(f.statePath);
+        QVERIFY(f.load(a));
+        QVERIFY(f.load(f.statePath));
         QVERIFY(QFile::remove(a));
 
         MessageBoxCatcher message;
@@ -362,8 +362,8 @@ private slots:
     {
         EditorFixture f;
         const QString a = f.makeState(QStringLiteral("a.zs1"), 1);
-        f.load(a);
-        f.load(f.statePath);
+        QVERIFY(f.load(a));
+        QVERIFY(f.load(f.statePath));
         f.type("txtMag", QStringLiteral("12"));
         QVERIFY(QFile::remove(a));
 
@@ -411,7 +411,7 @@ private slots:
         if (history == u"gone")
             QVERIFY(QDir(folder).removeRecursively());
 
-        f.load(QString());
+        QVERIFY(!f.load(QString()));
         QCOMPARE(f.chooser->asked, 1);
         QCOMPARE(f.chooser->lastStartFolder, startsThere ? folder : QString());
     }

@@ -1,7 +1,7 @@
 #include "state/namecodec.h"
 #include "state/statefile.h"
 #include "tests/editor/editorfixture.h"
-#include "tests/support/memberlayout.h"
+#include "tests/support/editorfacts.h"
 #include "tests/support/statefixture.h"
 
 #include <QAbstractButton>
@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(f.window->editorState(), EditorState());
         QVERIFY(f.find<QLineEdit>("txtLevel")->text().isEmpty());
 
-        f.load(f.statePath); // the first load shows the member of the selected tab
+        QVERIFY(f.load(f.statePath)); // the first load shows the member of the selected tab
         QCOMPARE(f.window->editorState().CurrentMember, 2);
         QCOMPARE(f.find<QLineEdit>("txtLevel")->text(),
                  QString::number(quint8(f.stateImage[MemberPosition(2) - 1 + 10])));
@@ -206,7 +206,7 @@ private slots:
     void tabOrder()
     {
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         QStringList order;
         QWidget* start = f.find<QWidget>("tbsOptions");
         for (QWidget* w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain())
@@ -267,7 +267,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, stored);
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.selectTab(2);
         EditorState expected = f.window->editorState();
         putField(expected, layoutOf(field), 2, stored);
@@ -298,7 +298,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QByteArray, stored);
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.selectTab(3);
         f.type("txtName", typed);
         QCOMPARE(f.find<QLineEdit>("txtName")->text(), shown);
@@ -309,7 +309,7 @@ private slots:
     void ailmentsBox()
     {
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.selectTab(4);
         const EditorState before = f.window->editorState();
         auto* box = f.find<QCheckBox>("chkAilments");
@@ -347,7 +347,7 @@ private slots:
         EditorState onDisk;
         QVERIFY(LoadState(f.statePath, onDisk).ok());
 
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         QCOMPARE(f.find<QLineEdit>("txtExp")->text(), QStringLiteral("150000"));
         QCOMPARE(f.find<QLineEdit>("txtHPL")->text(), QStringLiteral("1200"));
         QCOMPARE(f.find<QLineEdit>("txtDef")->text(), QStringLiteral("-5"));
@@ -377,7 +377,7 @@ private slots:
     {
         QFETCH(int, member);
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.selectTab(member == 1 ? 4 : 1);
         f.selectTab(member);
         const EditorState& state = f.window->editorState();
@@ -401,7 +401,7 @@ private slots:
     void accessibleNames()
     {
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         QMap<QString, QString> names; // accessible name -> control
         for (QWidget* widget : f.find<QWidget>("picOptions")->findChildren<QWidget*>()) {
             if (!qobject_cast<QLineEdit*>(widget) && !qobject_cast<QAbstractButton*>(widget))
@@ -505,7 +505,7 @@ private slots:
         if (offset >= 0)
             patch(image, MemberPosition(1) + offset, bytes);
         QVERIFY(writeFile(f.statePath, image));
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         if (offset < 0) {
             f.type(box.toUtf8().constData(), QStringLiteral("12abcdef"));
             f.type(box.toUtf8().constData(), typed);
@@ -516,7 +516,7 @@ private slots:
     void editsStayWithTheirMember()
     {
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.selectTab(1);
         f.type("txtStr", QStringLiteral("11"));
         f.selectTab(2);

@@ -1,5 +1,5 @@
 #include "state/memberfields.h"
-#include "tests/support/memberlayout.h"
+#include "tests/support/editorfacts.h"
 #include "tests/support/statefixture.h"
 
 #include <QTest>
