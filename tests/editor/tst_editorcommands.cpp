@@ -15,6 +15,15 @@
 
 using namespace Process;
 
+namespace {
+
+// How the file work of a command ends.
+enum class Outcome { Failure, OutOfMemory, OtherException, NotAnException };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Outcome)
+
 class TestEditorCommands : public QObject
 {
     Q_OBJECT
@@ -105,7 +114,8 @@ private slots:
     {
         QFETCH(QString, reason);
         EditorFixture f;
-        const QString path = prepare(f);
+        const QString path = f.dir.filePath(QStringLiteral("other.zs2"));
+        QVERIFY(prepare(path));
         MessageBoxCatcher message;
         QVERIFY(!f.load(path));
         QVERIFY(message.seen());
@@ -127,7 +137,8 @@ private slots:
         f.selectTab(3);
         f.type("txtMag", QStringLiteral("123"));
         const EditorState edited = f.window->editorState();
-        const QString path = prepare(f);
+        const QString path = f.dir.filePath(QStringLiteral("other.zs2"));
+        QVERIFY(prepare(path));
 
         QuestionAnswerer discard(QStringLiteral("&Discard"));
         MessageBoxCatcher message;
@@ -252,15 +263,15 @@ private slots:
     // loaded party back over the game's newer one.
     void saveAfterTheFileChangedOnDisk_data()
     {
-        QTest::addColumn<QString>("answer"); // a button's caption, or empty for Escape
+        QTest::addColumn<Answer>("answer");
         QTest::addColumn<bool>("overwrites");
-        QTest::newRow("Overwrite") << QStringLiteral("&Overwrite") << true;
-        QTest::newRow("Cancel") << QStringLiteral("Cancel") << false;
-        QTest::newRow("Escape") << QString() << false;
+        QTest::newRow("Overwrite") << Answer::Overwrite << true;
+        QTest::newRow("Cancel") << Answer::Cancel << false;
+        QTest::newRow("Escape") << Answer::Escape << false;
     }
     void saveAfterTheFileChangedOnDisk()
     {
-        QFETCH(QString, answer);
+        QFETCH(Answer, answer);
         QFETCH(bool, overwrites);
         EditorFixture f;
         QVERIFY(f.load(f.statePath));
@@ -274,9 +285,7 @@ private slots:
         patch(byTheGame, OutsideTheParty, bytesOf({~quint8(byTheGame[OutsideTheParty - 1]) & 0xFF}));
         QVERIFY(writeFile(f.statePath, byTheGame));
 
-        std::unique_ptr<QuestionAnswerer> question = answer.isEmpty()
-            ? std::make_unique<QuestionAnswerer>(QuestionAnswerer::EscapeKey)
-            : std::make_unique<QuestionAnswerer>(answer);
+        const std::unique_ptr<QuestionAnswerer> question = answerWith(answer);
         f.action("mnuFileSave")->trigger();
         QVERIFY(question->asked());
         QCOMPARE(question->question().text,
@@ -331,7 +340,7 @@ private slots:
         QVERIFY(f.load(f.statePath));
         f.type("txtWis", QStringLiteral("8"));
         const EditorState edited = f.window->editorState();
-        const QByteArray zstandard = bytesOf({0x28, 0xB5, 0x2F, 0xFD, 0x24, 0x4D}) + randomBytes(4, 300000);
+        const QByteArray zstandard = zstandardArchive(300000);
         QVERIFY(writeFile(f.statePath, zstandard));
 
         MessageBoxCatcher message;
@@ -349,26 +358,30 @@ private slots:
     // gone: nothing reaches the event loop.
     void fileCommandBoundary_data()
     {
-        QTest::addColumn<int>("outcome"); // 0 a result, 1 out of memory, 2 another exception, 3 anything else
+        QTest::addColumn<Outcome>("outcome");
         QTest::addColumn<QString>("message");
-        QTest::newRow("a failure") << 0 << "Cannot open \"x\": it is a folder, not a state file.";
-        QTest::newRow("out of memory") << 1 << "Cannot open \"x\": there is not enough memory.";
-        QTest::newRow("another exception") << 2 << "Cannot open \"x\": an unexpected error occurred (broken).";
-        QTest::newRow("not an exception class") << 3 << "Cannot open \"x\": an unexpected error occurred.";
+        QTest::newRow("a failure") << Outcome::Failure << "Cannot open \"x\": it is a folder, not a state file.";
+        QTest::newRow("out of memory") << Outcome::OutOfMemory << "Cannot open \"x\": there is not enough memory.";
+        QTest::newRow("another exception")
+            << Outcome::OtherException << "Cannot open \"x\": an unexpected error occurred (broken).";
+        QTest::newRow("not an exception class")
+            << Outcome::NotAnException << "Cannot open \"x\": an unexpected error occurred.";
     }
     void fileCommandBoundary()
     {
-        QFETCH(int, outcome);
+        QFETCH(Outcome, outcome);
         QFETCH(QString, message);
         bool busyWhileWorking = false;
         const FileResult result = runFileCommand(QStringLiteral("Cannot open \"x\": "), [&]() -> FileResult {
             busyWhileWorking = QGuiApplication::overrideCursor() != nullptr;
             switch (outcome) {
-            case 1: throw std::bad_alloc();
-            case 2: throw std::runtime_error("broken");
-            case 3: throw 42;
+            case Outcome::Failure:
+                return FileResult::failure(QStringLiteral("Cannot open \"x\": it is a folder, not a state file."));
+            case Outcome::OutOfMemory: throw std::bad_alloc();
+            case Outcome::OtherException: throw std::runtime_error("broken");
+            case Outcome::NotAnException: throw 42;
             }
-            return FileResult::failure(QStringLiteral("Cannot open \"x\": it is a folder, not a state file."));
+            Q_UNREACHABLE();
         });
         QVERIFY(busyWhileWorking);
         QVERIFY(!QGuiApplication::overrideCursor());
@@ -415,7 +428,7 @@ private:
         QTest::addColumn<FileKind>("kind");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("reason");
-        const QByteArray zstandard = bytesOf({0x28, 0xB5, 0x2F, 0xFD, 0x24, 0x4D}) + randomBytes(3, 9000);
+        const QByteArray zstandard = zstandardArchive(9000);
         QTest::newRow("missing") << FileKind::Missing << QByteArray() << "there is no such file";
         QTest::newRow("folder") << FileKind::Folder << QByteArray() << "folder";
         QTest::newRow("too short") << FileKind::Bytes << randomStateImage(31, 7000) << "only 7000 bytes";
@@ -423,14 +436,12 @@ private:
         QTest::newRow("pipe") << FileKind::Pipe << QByteArray() << "is not a regular file";
     }
 
-    static QString prepare(EditorFixture& f)
+    // Puts the row's kind of file where the test loads it from; false when that failed.
+    [[nodiscard]] static bool prepare(const QString& path)
     {
         QFETCH(FileKind, kind);
         QFETCH(QByteArray, content);
-        const QString path = f.dir.filePath(QStringLiteral("other.zs2"));
-        if (!putAt(path, kind, content))
-            qWarning("cannot prepare %s", qPrintable(path));
-        return path;
+        return putAt(path, kind, content);
     }
 };
 
