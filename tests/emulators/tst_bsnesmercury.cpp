@@ -34,23 +34,19 @@ QString startCore(LibretroCore& core, const QTemporaryDir& folder, const QString
     return core.runFrames(FramesToRun);
 }
 
-// Where two images of the same size differ, as a test failure shows it.
-QString differences(const QByteArray& expected, const QByteArray& actual)
+// The core running the cartridge, its work RAM and its state as it serializes it.
+struct Started
 {
-    if (expected.size() != actual.size())
-        return QStringLiteral("%1 bytes instead of %2").arg(actual.size()).arg(expected.size());
-    QStringList found;
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < expected.size(); ++i) {
-        if (expected[i] == actual[i])
-            continue;
-        if (++count <= 8)
-            found.append(QStringLiteral("$%1: %2 instead of %3")
-                             .arg(i, 5, 16, QLatin1Char('0'))
-                             .arg(quint8(actual[i]), 2, 16, QLatin1Char('0'))
-                             .arg(quint8(expected[i]), 2, 16, QLatin1Char('0')));
-    }
-    return QStringLiteral("%1 bytes differ: %2").arg(count).arg(found.join(QStringLiteral(", ")));
+    QByteArray workRam;
+    QByteArray state;
+};
+QString startAndSerialize(LibretroCore& core, const QTemporaryDir& folder, const QString& profile, int batteryRamKiB,
+                          Started& started)
+{
+    if (QString problem = startCore(core, folder, profile, batteryRamKiB); !problem.isEmpty())
+        return problem;
+    started.workRam = core.memory(Memory::SystemRam);
+    return core.serialize(started.state);
 }
 
 // How RetroArch puts a core's state into a file.
@@ -139,14 +135,12 @@ private slots:
         QFETCH(int, batteryRamKiB);
         QTemporaryDir folder;
         LibretroCore core;
-        const QString problem = startCore(core, folder, profile, batteryRamKiB);
+        Started started;
+        const QString problem = startAndSerialize(core, folder, profile, batteryRamKiB, started);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-
-        const QByteArray workRamBefore = core.memory(Memory::SystemRam);
+        const QByteArray& workRamBefore = started.workRam;
         const QByteArray batteryRamBefore = core.memory(Memory::SaveRam);
-        QByteArray state;
-        const QString serialized = core.serialize(state);
-        QVERIFY2(serialized.isEmpty(), qPrintable(serialized));
+        QByteArray state = started.state;
 
         // Another party and other gold, and the first and last bytes of work RAM,
         // where an offset that is one off would show.
@@ -171,14 +165,14 @@ private slots:
         const QString restored = core.unserialize(state);
         QVERIFY2(restored.isEmpty(), qPrintable(restored));
         const QByteArray workRam = core.memory(Memory::SystemRam);
-        QVERIFY2(workRam == expected, qPrintable(differences(expected, workRam)));
+        QVERIFY2(workRam == expected, qPrintable(memoryDifferences(expected, workRam)));
         QCOMPARE(core.memory(Memory::SaveRam), batteryRamBefore);
 
         // The restored machine runs on with the edits, as a player's would.
         const QString ran = core.runFrames(FramesToRun);
         QVERIFY2(ran.isEmpty(), qPrintable(ran));
         QVERIFY2(core.memory(Memory::SystemRam) == expected,
-                 qPrintable(differences(expected, core.memory(Memory::SystemRam))));
+                 qPrintable(memoryDifferences(expected, core.memory(Memory::SystemRam))));
     }
 
     // The editor's own reading and writing on the core's real state, wrapped as
@@ -205,12 +199,11 @@ private slots:
         QFETCH(Wrapping, wrapping);
         QTemporaryDir folder;
         LibretroCore core;
-        const QString problem = startCore(core, folder, profile, batteryRamKiB);
+        Started started;
+        const QString problem = startAndSerialize(core, folder, profile, batteryRamKiB, started);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        const QByteArray workRamBefore = core.memory(Memory::SystemRam);
-        QByteArray coreState;
-        const QString serialized = core.serialize(coreState);
-        QVERIFY2(serialized.isEmpty(), qPrintable(serialized));
+        const QByteArray& workRamBefore = started.workRam;
+        const QByteArray& coreState = started.state;
 
         const auto wrap = [wrapping](const QByteArray& state) {
             const QByteArray container = EmulatorStates::retroArchContainer({{"MEM ", state}});
@@ -269,11 +262,11 @@ private slots:
         const QString restored = core.unserialize(savedState);
         QVERIFY2(restored.isEmpty(), qPrintable(restored));
         QVERIFY2(core.memory(Memory::SystemRam) == expected,
-                 qPrintable(differences(expected, core.memory(Memory::SystemRam))));
+                 qPrintable(memoryDifferences(expected, core.memory(Memory::SystemRam))));
         const QString ran = core.runFrames(FramesToRun);
         QVERIFY2(ran.isEmpty(), qPrintable(ran));
         QVERIFY2(core.memory(Memory::SystemRam) == expected,
-                 qPrintable(differences(expected, core.memory(Memory::SystemRam))));
+                 qPrintable(memoryDifferences(expected, core.memory(Memory::SystemRam))));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "tests/emulators/bsnesmercury.h"
 #include "tests/support/retroarchprocess.h"
+#include "tests/support/statefixture.h"
 #include "tests/support/testcartridge.h"
 
 #include <QDir>
@@ -94,31 +95,6 @@ QByteArray deflateRzip(const QByteArray& image, quint32 chunkSize)
     return file;
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-QString differences(const QByteArray& expected, const QByteArray& actual)
-{
-    if (expected.size() != actual.size())
-        return QStringLiteral("%1 bytes instead of %2").arg(actual.size()).arg(expected.size());
-    QStringList found;
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < expected.size(); ++i) {
-        if (expected[i] != actual[i] && ++count <= 8)
-            found.append(QStringLiteral("$%1").arg(i, 5, 16, QLatin1Char('0')));
-    }
-    return QStringLiteral("%1 bytes differ, at %2").arg(count).arg(found.join(QStringLiteral(", ")));
-}
-
 RetroArchProcess::Options optionsFor(const QString& profile, int batteryRamKiB, bool compressed)
 {
     RetroArchProcess::Options options;
@@ -168,7 +144,7 @@ private slots:
         const QString saved = retroArch.saveState();
         QVERIFY2(saved.isEmpty(), qPrintable(saved));
         QCOMPARE(retroArch.statePath(), QDir(retroArch.stateFolder()).filePath(CartridgeName + QStringLiteral(".state")));
-        const QByteArray file = readAll(retroArch.statePath());
+        const QByteArray file = readFile(retroArch.statePath());
         QCOMPARE(file.startsWith(RzipMagic), compressed);
         QByteArray image = file;
         quint32 chunkSize = 0;
@@ -190,7 +166,7 @@ private slots:
         QCOMPARE(image.mid(blocks[0].dataOffset, 4), QByteArray(BsnesMercury::Signature));
         const qsizetype workRamOffset = blocks[0].dataOffset + BsnesMercury::WorkRamBase + batteryRamKiB * 1024;
         QVERIFY2(image.mid(workRamOffset, TestCartridge::WorkRamSize) == workRam,
-                 qPrintable(differences(workRam, image.mid(workRamOffset, TestCartridge::WorkRamSize))));
+                 qPrintable(memoryDifferences(workRam, image.mid(workRamOffset, TestCartridge::WorkRamSize))));
 
         QByteArray expected = workRam;
         for (const auto& [address, bytes] : {std::pair{TestCartridge::PartyAddress, TestCartridge::sampleParty(1)},
@@ -198,13 +174,13 @@ private slots:
             image.replace(workRamOffset + address, bytes.size(), bytes);
             expected.replace(address, bytes.size(), bytes);
         }
-        QVERIFY(writeAll(retroArch.statePath(), compressed ? deflateRzip(image, chunkSize) : image));
+        QVERIFY(writeFile(retroArch.statePath(), compressed ? deflateRzip(image, chunkSize) : image));
 
         const QString loaded = retroArch.loadState();
         QVERIFY2(loaded.isEmpty(), qPrintable(loaded));
         read = retroArch.readMemory(WorkRamBusAddress, TestCartridge::WorkRamSize, workRam);
         QVERIFY2(read.isEmpty(), qPrintable(read));
-        QVERIFY2(workRam == expected, qPrintable(differences(expected, workRam)));
+        QVERIFY2(workRam == expected, qPrintable(memoryDifferences(expected, workRam)));
 
         const QString quit = retroArch.quit();
         QVERIFY2(quit.isEmpty(), qPrintable(quit));
@@ -233,14 +209,14 @@ private slots:
         QVERIFY2(started.isEmpty(), qPrintable(started));
         const QString saved = retroArch.saveState();
         QVERIFY2(saved.isEmpty(), qPrintable(saved));
-        QByteArray file = readAll(retroArch.statePath());
+        QByteArray file = readFile(retroArch.statePath());
         const qsizetype coreState = StateMagic.size() + 8; // RASTATE, then the MEM block's header
         QVERIFY(file.startsWith(compressed ? RzipMagic : StateMagic));
         if (damage == "cut")
             file.truncate(1000);
         else
             file.replace(coreState, 4, "XST1");
-        QVERIFY(writeAll(retroArch.statePath(), file));
+        QVERIFY(writeFile(retroArch.statePath(), file));
 
         const QString loaded = retroArch.loadState();
         QVERIFY2(!loaded.isEmpty(), "RetroArch took a broken state for a good one");

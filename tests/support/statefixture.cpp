@@ -67,6 +67,24 @@ QString differingPositions(const QByteArray& a, const QByteArray& b)
     return positions.join(QStringLiteral(", "));
 }
 
+QString memoryDifferences(const QByteArray& expected, const QByteArray& actual)
+{
+    if (expected.size() != actual.size())
+        return QStringLiteral("%1 bytes instead of %2").arg(actual.size()).arg(expected.size());
+    constexpr int MostShown = 8;
+    QStringList found;
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        if (expected[i] == actual[i] || ++count > MostShown)
+            continue;
+        found.append(QStringLiteral("$%1: %2 instead of %3")
+                         .arg(i, 5, 16, QLatin1Char('0'))
+                         .arg(quint8(actual[i]), 2, 16, QLatin1Char('0'))
+                         .arg(quint8(expected[i]), 2, 16, QLatin1Char('0')));
+    }
+    return QStringLiteral("%1 bytes differ: %2").arg(count).arg(found.join(QStringLiteral(", ")));
+}
+
 void patch(QByteArray& image, qint64 position, const QByteArray& bytes)
 {
     image.replace(position - 1, bytes.size(), bytes);

@@ -40,6 +40,10 @@ QByteArray readFile(const QString& path);
 // failed comparison then says where.
 QString differingPositions(const QByteArray& a, const QByteArray& b);
 
+// Where two memory images differ, as a failed test shows it: "$01040: 3f instead
+// of 40, ..." with offsets and bytes in hexadecimal, the first few of them.
+QString memoryDifferences(const QByteArray& expected, const QByteArray& actual);
+
 // Puts bytes at a 1-based file position of an image.
 void patch(QByteArray& image, qint64 position, const QByteArray& bytes);
 
