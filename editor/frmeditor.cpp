@@ -6,6 +6,7 @@
 #include "editor/recentfiles.h"
 #include "editor/statewatcher.h"
 #include "state/namecodec.h"
+#include "state/overloaded.h"
 #include "state/statefile.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
@@ -15,7 +16,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -24,6 +27,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTimer>
@@ -56,9 +60,6 @@ public:
     }
 };
 
-template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
-template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
-
 // Creates the widget of one row of the page and keeps it where the row says.
 QWidget* createControl(const EditorLayout::Control& control, QWidget* page, EditorLayout::PageWidgets& widgets)
 {
@@ -84,6 +85,18 @@ QWidget* createControl(const EditorLayout::Control& control, QWidget* page, Edit
         widget->setGeometry(pixels(control.box));
     }
     return widget;
+}
+
+// The layout's face, Arial, or where it is missing its metric twin Liberation Sans
+// by name: asked for a missing family, Qt sorts every installed font to find a
+// stand-in, a large part of the time the window takes to show.
+QString layoutFontFamily()
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")})
+        if (installed.contains(family))
+            return family;
+    return QStringLiteral("Arial"); // whatever the system puts in its place
 }
 
 // Whether a box is wide enough to show all of its text.
@@ -157,7 +170,7 @@ frmEditor::frmEditor(std::unique_ptr<StateFileChooser> chooser, QWidget* parent)
     setWindowTitle(Caption);
     setWindowIcon(Pictures::EditorIcon());
     setAcceptDrops(true);
-    QFont font(QStringLiteral("Arial"));
+    QFont font(layoutFontFamily());
     font.setPointSizeF(EditorLayout::FontPointSize);
     setFont(font);
 
@@ -181,6 +194,11 @@ frmEditor::frmEditor(std::unique_ptr<StateFileChooser> chooser, QWidget* parent)
     connect(m_watcher, &StateWatcher::changed, this, &frmEditor::diskChanged);
     connect(m_watcher, &StateWatcher::removed, this, &frmEditor::diskFileRemoved);
     connect(m_watcher, &StateWatcher::returned, this, &frmEditor::diskFileReturned);
+
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        if (!endSession(session.allowsInteraction()))
+            session.cancel();
+    });
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
@@ -424,6 +442,23 @@ void frmEditor::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+bool frmEditor::endSession(bool userMayBeAsked)
+{
+    if (userMayBeAsked)
+        return maybeSave();
+    // Nobody to ask and no one to see a message: the edits go into the file unless
+    // it changed on disk since the load, which is then left as the emulator wrote it.
+    if (!m_unsavedEdits)
+        return true;
+    const Process::FileResult saved =
+        runFileCommand(Process::FileCommand::Save, FileName, [&] { return Process::SaveState(FileName, m_maxGold, m_state); });
+    if (saved.ok()) {
+        setUnsavedEdits(false);
+        followFile();
+    }
+    return true;
 }
 
 void frmEditor::mnuFileAbout_Click()

@@ -37,6 +37,12 @@ public:
     // Whether the party holds edits that have not been saved.
     bool hasUnsavedEdits() const { return m_unsavedEdits; }
 
+    // The desktop session is ending (the user logs out, the computer shuts down).
+    // When the user may be asked, asks about unsaved edits as closing the window
+    // does; otherwise saves them, as a save that refuses a changed file. False when
+    // the session should go on.
+    bool endSession(bool userMayBeAsked);
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

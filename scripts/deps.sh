@@ -9,8 +9,14 @@ INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream shared-mime-info dpkg-dev f
 # To build the tests again with AddressSanitizer and UndefinedBehaviorSanitizer, and
 # the fuzz targets with libFuzzer (llvm gives the sanitizers readable stack traces).
 SANITIZER_PACKAGES=(clang libclang-rt-14-dev llvm)
+# To start the window on a display of its own for the startup benchmark.
+BENCH_PACKAGES=(xvfb xauth)
 # To see the window on a machine without a display (Xvfb) and take screenshots of it.
 DISPLAY_PACKAGES=(xvfb xauth imagemagick)
+# The emulators that the tests run for real: RetroArch with the bsnes-mercury cores,
+# and the core info files without which RetroArch refuses save states.
+EMULATOR_PACKAGES=(retroarch libretro-core-info libretro-bsnes-mercury-accuracy
+    libretro-bsnes-mercury-balanced libretro-bsnes-mercury-performance)
 
 # install_missing PACKAGE... : apt-get install whatever is not installed yet.
 install_missing() {

@@ -30,6 +30,8 @@ using FileIo::Descriptor;
 
 constexpr char PathRecordName[] = "state-path.txt";
 constexpr char ChecksumsName[] = "SHA256SUMS";
+// Files being written are named ".pending.Ab3xYz" until they are whole.
+constexpr char PendingBase[] = "pending";
 constexpr char PendingPrefix[] = ".pending.";
 // Twenty lines of a hundred bytes each are usual; more than this is not ours.
 constexpr qint64 MaxRecordSize = 1 << 20;
@@ -54,31 +56,6 @@ QString sizeText(qint64 bytes)
     if (bytes > 0 && bytes % (1 << 20) == 0)
         return QStringLiteral("%1 MiB").arg(bytes >> 20);
     return QStringLiteral("%1 bytes").arg(bytes);
-}
-
-template <typename Call>
-auto retryOnInterrupt(Call call)
-{
-    for (;;) {
-        const auto result = call();
-        if (result >= 0 || errno != EINTR)
-            return result;
-    }
-}
-
-// The first room bytes of name, not cut inside a UTF-8 character.
-QByteArray fitted(const QByteArray& name, qsizetype room)
-{
-    qsizetype keep = qBound<qsizetype>(0, room, name.size());
-    while (keep > 0 && keep < name.size() && (quint8(name[keep]) & 0xC0) == 0x80)
-        --keep;
-    return name.left(keep);
-}
-
-long nameMax(int folder)
-{
-    const long max = ::fpathconf(folder, _PC_NAME_MAX);
-    return max > 0 ? max : 255;
 }
 
 // The sequence number of a backup's name ("<state> 2026-12-12 15-04-05" is 1,
@@ -181,99 +158,22 @@ int readSmallFile(int folder, const char* name, qint64 limit, QByteArray& conten
     return 0;
 }
 
-// A file written beside the others in a folder and given its name only when it
-// is whole and flushed. Where the file system allows, it has no name until then,
-// so a crash leaves nothing; a named one that never got its final name is removed.
-class PendingFile
+// Writes content into a pending file, makes it the user's alone, and flushes it.
+int fill(const FileIo::PendingFile& file, const QByteArray& content, const timespec* modified = nullptr)
 {
-public:
-    explicit PendingFile(int folder) : m_folder(folder) {}
-    ~PendingFile()
-    {
-        if (!m_name.isEmpty())
-            ::unlinkat(m_folder, m_name.constData(), 0);
-    }
-    PendingFile(const PendingFile&) = delete;
-    PendingFile& operator=(const PendingFile&) = delete;
-
-    int create(bool unnamed)
-    {
-        if (unnamed && ::access("/proc/self/fd", X_OK) == 0) { // needed to give it a name
-            const int fd = ::openat(m_folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-            if (fd >= 0) {
-                m_fd = Descriptor(fd);
-                return 0;
-            }
-            if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-                return errno;
-        }
-        static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-        int error = EEXIST;
-        for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-            QByteArray name = PendingPrefix;
-            for (int i = 0; i < 6; ++i)
-                name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))];
-            const int fd = ::openat(m_folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            if (fd >= 0) {
-                m_fd = Descriptor(fd);
-                m_name = name;
-                return 0;
-            }
-            error = errno;
-        }
+    if (const int error = FileIo::writeAt(file.fd(), 0, content))
         return error;
+    if (::fchmod(file.fd(), S_IRUSR | S_IWUSR) < 0)
+        return errno;
+    if (modified) {
+        const timespec times[2] = {{0, UTIME_OMIT}, *modified};
+        if (::futimens(file.fd(), times) < 0)
+            return errno;
     }
-
-    // Writes content, makes the file the user's alone, and flushes it to the disk.
-    int fill(const QByteArray& content, const timespec* modified = nullptr)
-    {
-        if (const int error = FileIo::writeAt(m_fd.get(), 0, content))
-            return error;
-        if (::fchmod(m_fd.get(), S_IRUSR | S_IWUSR) < 0)
-            return errno;
-        if (modified) {
-            const timespec times[2] = {{0, UTIME_OMIT}, *modified};
-            if (::futimens(m_fd.get(), times) < 0)
-                return errno;
-        }
-        if (retryOnInterrupt([&] { return ::fsync(m_fd.get()); }) < 0)
-            return errno;
-        return 0;
-    }
-
-    // Gives the file its name unless that name is taken (EEXIST).
-    int publish(const QByteArray& name)
-    {
-        if (m_name.isEmpty()) {
-            const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd.get());
-            return ::linkat(AT_FDCWD, self.constData(), m_folder, name.constData(), AT_SYMLINK_FOLLOW) < 0 ? errno : 0;
-        }
-        if (::renameat2(m_folder, m_name.constData(), m_folder, name.constData(), RENAME_NOREPLACE) == 0) {
-            m_name.clear();
-            return 0;
-        }
-        if (errno != EINVAL && errno != ENOSYS)
-            return errno;
-        // No exclusive rename here: a second name that cannot replace anything.
-        if (::linkat(m_folder, m_name.constData(), m_folder, name.constData(), 0) < 0)
-            return errno;
-        return 0; // the pending name goes with this object
-    }
-
-    // Puts the file in name's place, whatever was there.
-    int replace(const QByteArray& name)
-    {
-        if (::renameat(m_folder, m_name.constData(), m_folder, name.constData()) < 0)
-            return errno;
-        m_name.clear();
-        return 0;
-    }
-
-private:
-    int m_folder;
-    Descriptor m_fd;
-    QByteArray m_name; // empty while the file has no name of its own
-};
+    if (FileIo::retryOnInterrupt([&] { return ::fsync(file.fd()); }) < 0)
+        return errno;
+    return 0;
+}
 
 // Removes the named pending files that a crash left in a state's folder. Every
 // writer holds the folder lock, so while it is held no pending file is in use.
@@ -290,12 +190,12 @@ void removeLeftovers(int stateFolder)
 // Writes a small file of ours in one step, replacing the old one.
 int writeRecord(int folder, const char* name, const QByteArray& content)
 {
-    PendingFile file(folder);
+    FileIo::PendingFile file(folder, PendingBase);
     if (const int error = file.create(false))
         return error;
-    if (const int error = file.fill(content))
+    if (const int error = fill(file, content))
         return error;
-    return file.replace(name);
+    return file.putAt(name, FileIo::PendingFile::IfTaken::Replace);
 }
 
 // The checksum file in the format of sha256sum, which a player can check with
@@ -449,7 +349,7 @@ int openStateFolder(int top, const QByteArray& absolutePath, bool create, StateF
     const QByteArray stateName = fileNameOf(absolutePath);
     for (int attempt = 1; attempt <= 100; ++attempt) {
         const QByteArray suffix = '-' + hash + (attempt > 1 ? '-' + QByteArray::number(attempt) : QByteArray());
-        const QByteArray name = fitted(stateName, nameMax(top) - suffix.size()) + suffix;
+        const QByteArray name = FileIo::fittedName(stateName, FileIo::nameMax(top) - suffix.size()) + suffix;
         Descriptor fd(::openat(top, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!fd.isOpen() && errno == ENOENT) {
             if (!create)
@@ -737,10 +637,10 @@ KeepResult keep(const Settings& settings, const QString& statePath, const QByteA
     const QDateTime at = when.isValid() ? when : QDateTime::currentDateTime();
     const qint64 msecs = at.toMSecsSinceEpoch();
     const timespec modified{time_t(msecs / 1000), long(msecs % 1000) * 1'000'000};
-    PendingFile file(own.fd.get());
+    FileIo::PendingFile file(own.fd.get(), PendingBase);
     if (const int error = file.create(true))
         return failure(cannotWrite.arg(shown(ownPath), FileIo::describe(error)));
-    if (const int error = file.fill(bytes, &modified))
+    if (const int error = fill(file, bytes, &modified))
         return failure(cannotWrite.arg(shown(ownPath), FileIo::describe(error)));
 
     Checksums sums;
@@ -749,7 +649,7 @@ KeepResult keep(const Settings& settings, const QString& statePath, const QByteA
                            .arg(shown(joined(ownPath, ChecksumsName)), FileIo::describe(error)));
     sums = withoutRemoved(own.fd.get(), sums);
     const QByteArray stamp = ' ' + at.toLocalTime().toString(TimeFormat).toLatin1();
-    const QByteArray base = fitted(fileNameOf(absolute), nameMax(own.fd.get()) - TimeAndSequenceLength) + stamp;
+    const QByteArray base = FileIo::fittedName(fileNameOf(absolute), FileIo::nameMax(own.fd.get()) - TimeAndSequenceLength) + stamp;
     Entry kept{own.name, {}, bytes.size(), modified, 0};
     for (int sequence = 1; sequence <= MaxSequence && kept.name.isEmpty(); ++sequence) {
         const QByteArray name = sequence == 1 ? base : base + " (" + QByteArray::number(sequence) + ')';
@@ -765,7 +665,7 @@ KeepResult keep(const Settings& settings, const QString& statePath, const QByteA
         withNew.append({name, checksumOf(bytes)});
         if (const int error = writeRecord(own.fd.get(), ChecksumsName, checksumsText(withNew)))
             return failure(cannotWrite.arg(shown(ownPath), FileIo::describe(error)));
-        const int error = file.publish(name);
+        const int error = file.putAt(name, FileIo::PendingFile::IfTaken::Fail);
         if (error == EEXIST)
             continue;
         if (error != 0)
@@ -777,7 +677,7 @@ KeepResult keep(const Settings& settings, const QString& statePath, const QByteA
         return failure(QStringLiteral("the folder \"%1\" already holds %2 backups kept within the same second.")
                            .arg(shown(ownPath))
                            .arg(MaxSequence));
-    if (retryOnInterrupt([&] { return ::fsync(own.fd.get()); }) < 0) {
+    if (FileIo::retryOnInterrupt([&] { return ::fsync(own.fd.get()); }) < 0) {
         const int error = errno;
         return failure(cannotWrite.arg(shown(ownPath), FileIo::describe(error)));
     }

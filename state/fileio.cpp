@@ -1,11 +1,14 @@
 #include "state/fileio.h"
 
+#include <QRandomGenerator>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -15,16 +18,6 @@ namespace {
 
 // Bounded pieces keep memory flat however large the file is.
 constexpr qint64 CopyChunk = 1 << 20;
-
-template <typename Call>
-auto retryOnInterrupt(Call call)
-{
-    for (;;) {
-        const auto result = call();
-        if (result >= 0 || errno != EINTR)
-            return result;
-    }
-}
 
 // Plain reads and writes, for when the kernel cannot copy between the two files.
 int copyByReading(int from, int to, qint64 offset, qint64 length)
@@ -138,6 +131,99 @@ Descriptor::~Descriptor()
 int Descriptor::release()
 {
     return std::exchange(m_fd, -1);
+}
+
+QByteArray fittedName(const QByteArray& name, qsizetype room)
+{
+    qsizetype keep = qBound<qsizetype>(0, room, name.size());
+    while (keep > 0 && keep < name.size() && (quint8(name[keep]) & 0xC0) == 0x80)
+        --keep;
+    return name.left(keep);
+}
+
+long nameMax(int folder)
+{
+    const long max = ::fpathconf(folder, _PC_NAME_MAX);
+    return max > 0 ? max : 255;
+}
+
+PendingFile::~PendingFile()
+{
+    if (!m_interim.isEmpty())
+        ::unlinkat(m_folder, m_interim.constData(), 0);
+}
+
+// Tries interim names until one is free.
+template <typename Use>
+int PendingFile::withInterimName(Use use)
+{
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr int RandomLetters = 6;
+    const QByteArray prefix = '.' + fittedName(m_base, nameMax(m_folder) - RandomLetters - 2) + '.';
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        QByteArray name = prefix;
+        for (int i = 0; i < RandomLetters; ++i)
+            name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))];
+        error = use(name);
+    }
+    return error;
+}
+
+int PendingFile::create(bool unnamed)
+{
+    if (unnamed && ::access("/proc/self/fd", X_OK) == 0) { // needed to give an unnamed file a name
+        const int fd = ::openat(m_folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            m_fd = Descriptor(fd);
+            return 0;
+        }
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return errno;
+    }
+    return withInterimName([this](const QByteArray& name) {
+        const int fd = ::openat(m_folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return errno;
+        m_fd = Descriptor(fd);
+        m_interim = name;
+        return 0;
+    });
+}
+
+int PendingFile::putAt(const QByteArray& name, IfTaken ifTaken)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd.get());
+    switch (ifTaken) {
+    case IfTaken::Fail:
+        if (m_interim.isEmpty()) // a link cannot replace anything
+            return ::linkat(AT_FDCWD, self.constData(), m_folder, name.constData(), AT_SYMLINK_FOLLOW) < 0 ? errno : 0;
+        if (::renameat2(m_folder, m_interim.constData(), m_folder, name.constData(), RENAME_NOREPLACE) == 0) {
+            m_interim.clear();
+            return 0;
+        }
+        if (errno != EINVAL && errno != ENOSYS)
+            return errno;
+        // No exclusive rename here: a second name, which cannot replace anything;
+        // the interim one goes with this object.
+        return ::linkat(m_folder, m_interim.constData(), m_folder, name.constData(), 0) < 0 ? errno : 0;
+    case IfTaken::Replace:
+        if (m_interim.isEmpty()) { // a rename needs a name to start from
+            const int error = withInterimName([&](const QByteArray& interim) {
+                if (::linkat(AT_FDCWD, self.constData(), m_folder, interim.constData(), AT_SYMLINK_FOLLOW) < 0)
+                    return errno;
+                m_interim = interim;
+                return 0;
+            });
+            if (error != 0)
+                return error;
+        }
+        if (::renameat(m_folder, m_interim.constData(), m_folder, name.constData()) < 0)
+            return errno;
+        m_interim.clear();
+        return 0;
+    }
+    return EINVAL;
 }
 
 qint64 readInto(int fd, qint64 offset, char* buffer, qint64 size)

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cerrno>
+
 #include <sys/types.h>
 
 // Thin, error-checked wrappers over the POSIX calls the state file layer makes.
@@ -28,6 +30,53 @@ public:
 
 private:
     int m_fd = -1;
+};
+
+// Calls call again for as long as it fails with EINTR.
+template <typename Call>
+auto retryOnInterrupt(Call call)
+{
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR)
+            return result;
+    }
+}
+
+// The first room bytes of name, not cut inside a UTF-8 character.
+QByteArray fittedName(const QByteArray& name, qsizetype room);
+// The longest file name the file system of a folder takes.
+long nameMax(int folder);
+
+// A new file in a folder that gets its final name only once it is whole. Where the
+// file system allows, it has no name at all until then, so a process that dies
+// leaves nothing behind; elsewhere it has an interim hidden name, ".<base>.Ab3xYz"
+// (base cut to fit the folder's name limit), which goes with this object unless
+// the file got its final name.
+class PendingFile
+{
+public:
+    PendingFile(int folder, QByteArray interimBase) : m_folder(folder), m_base(std::move(interimBase)) {}
+    ~PendingFile();
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    // Creates the file, without a name where it can (unnamed) and may.
+    int create(bool unnamed = true);
+    int fd() const { return m_fd.get(); }
+
+    enum class IfTaken { Replace, Fail };
+    // Gives the file its final name in one step: in place of what has that name, or
+    // only when the name is free (EEXIST otherwise).
+    int putAt(const QByteArray& name, IfTaken ifTaken);
+
+private:
+    template <typename Use> int withInterimName(Use use);
+
+    int m_folder;
+    QByteArray m_base;
+    Descriptor m_fd;
+    QByteArray m_interim; // empty while the file has no name
 };
 
 // Reads up to size bytes at offset into buffer, retrying short reads; stops early

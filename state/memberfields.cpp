@@ -2,6 +2,7 @@
 
 #include "state/namecodec.h"
 #include "state/numbertext.h"
+#include "state/overloaded.h"
 
 #include <algorithm>
 
@@ -45,9 +46,6 @@ FieldInfo info(MemberField field)
     Q_UNREACHABLE();
     return {};
 }
-
-template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
-template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 } // namespace
 

@@ -5,7 +5,6 @@
 #include "state/stateforms.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <array>
 #include <cerrno>
@@ -106,97 +105,6 @@ bool unchanged(const struct stat& before, const struct stat& after)
     return sameFile(before, after) && before.st_size == after.st_size && sameTime(before.st_mtim, after.st_mtim)
         && sameTime(before.st_ctim, after.st_ctim);
 }
-
-// The copy of the state that a save writes, beside the state in its folder, and
-// renames over it at the end. Where the file system allows, the copy has no name
-// until just before that rename, so a save that dies leaves nothing behind; a copy
-// that was never renamed is removed.
-class TemporaryCopy
-{
-public:
-    TemporaryCopy(int folder, QByteArray stateName) : m_folder(folder), m_stateName(std::move(stateName)) {}
-    ~TemporaryCopy()
-    {
-        if (!m_name.isEmpty() && !m_renamed)
-            ::unlinkat(m_folder, m_name.constData(), 0);
-    }
-    TemporaryCopy(const TemporaryCopy&) = delete;
-    TemporaryCopy& operator=(const TemporaryCopy&) = delete;
-
-    int create()
-    {
-        if (::access("/proc/self/fd", X_OK) == 0) { // needed to give an unnamed file a name
-            const int fd = ::openat(m_folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-            if (fd >= 0) {
-                m_fd = Descriptor(fd);
-                return 0;
-            }
-            if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-                return errno;
-        }
-        return withFreshName([this](const QByteArray& name) {
-            const int fd = ::openat(m_folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            if (fd < 0)
-                return errno;
-            m_fd = Descriptor(fd);
-            m_name = name;
-            return 0;
-        });
-    }
-
-    int fd() const { return m_fd.get(); }
-
-    // Puts the finished copy in the state's place in one step.
-    int replaceState()
-    {
-        if (m_name.isEmpty()) {
-            const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd.get());
-            const int error = withFreshName([&](const QByteArray& name) {
-                if (::linkat(AT_FDCWD, self.constData(), m_folder, name.constData(), AT_SYMLINK_FOLLOW) < 0)
-                    return errno;
-                m_name = name;
-                return 0;
-            });
-            if (error != 0)
-                return error;
-        }
-        if (::renameat(m_folder, m_name.constData(), m_folder, m_stateName.constData()) < 0)
-            return errno;
-        m_renamed = true;
-        return 0;
-    }
-
-private:
-    // Tries names ".<state name>.XXXXXX" until one is free. The state's part is cut
-    // so that the whole name fits the file system's limit.
-    template <typename Use>
-    int withFreshName(Use use)
-    {
-        static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-        constexpr int RandomLetters = 6;
-        long nameMax = ::fpathconf(m_folder, _PC_NAME_MAX);
-        if (nameMax <= 0)
-            nameMax = 255;
-        qsizetype keep = qMax<qsizetype>(0, qMin<qsizetype>(m_stateName.size(), nameMax - RandomLetters - 2));
-        while (keep > 0 && keep < m_stateName.size() && (quint8(m_stateName[keep]) & 0xC0) == 0x80)
-            --keep; // not inside a UTF-8 character
-        const QByteArray prefix = '.' + m_stateName.left(keep) + '.';
-        int error = EEXIST;
-        for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-            QByteArray name = prefix;
-            for (int i = 0; i < RandomLetters; ++i)
-                name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))];
-            error = use(name);
-        }
-        return error;
-    }
-
-    int m_folder;
-    QByteArray m_stateName;
-    Descriptor m_fd;
-    QByteArray m_name; // empty while the copy has no name
-    bool m_renamed = false;
-};
 
 // Gives the copy the state's owner and group, or the group alone where this process
 // may not give away files but belongs to the group; otherwise the copy stays ours.
@@ -328,7 +236,8 @@ Problem commit(const Inspection& now, const NewContent& content)
     const Descriptor folder(::open(now.where.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.isOpen())
         return temporaryCopyProblem(errno, now.where.folder);
-    TemporaryCopy copy(folder.get(), now.where.name);
+    // Beside the state, named like it, and without a name at all where it can be.
+    FileIo::PendingFile copy(folder.get(), now.where.name);
     if (const int error = copy.create())
         return temporaryCopyProblem(error, now.where.folder);
 
@@ -366,7 +275,7 @@ Problem commit(const Inspection& now, const NewContent& content)
     if (::fstatat(folder.get(), now.where.name.constData(), &beforeRename, AT_SYMLINK_NOFOLLOW) < 0
         || !unchanged(now.old.info, beforeRename))
         return FileProblem::of(ProblemKind::ChangedWhileSaving);
-    if (const int error = copy.replaceState())
+    if (const int error = copy.putAt(now.where.name, FileIo::PendingFile::IfTaken::Replace))
         return error == EACCES || error == EPERM || error == ENAMETOOLONG ? temporaryCopyProblem(error, now.where.folder)
                                                                           : FileProblem::system(error);
     return {};

@@ -29,7 +29,7 @@ QPixmap ImageListPicture(int index)
 
 QIcon EditorIcon()
 {
-    // Every size rendered at build time from the program's drawing.
+    // The window icon's sizes, rendered at build time from the program's drawing.
     QIcon icon;
     const QDir sizes(QStringLiteral(":/pictures/editor"));
     for (const QString& name : sizes.entryList({QStringLiteral("*.png")}, QDir::Files))

@@ -1,6 +1,7 @@
 #include "tests/editor/editorfixture.h"
 
 #include "editor/recentfiles.h"
+#include "state/statefile.h"
 #include "tests/support/statefixture.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
+
+#include <stdexcept>
 
 void useEmptyTestSettings()
 {
@@ -32,21 +35,41 @@ void useEmptyTestSettings()
         RecentFiles::remove(path);
 }
 
+namespace {
+
+// Fails the running test and leaves it: what follows would only use a fixture
+// that is not there (QtTest reports the exception and stops the run).
+[[noreturn]] void failSetUp(const QString& what)
+{
+    QTest::qFail(qPrintable(what), __FILE__, __LINE__);
+    throw std::runtime_error(what.toStdString());
+}
+
+} // namespace
+
 EditorFixture::EditorFixture()
 {
     useEmptyTestSettings();
+    if (!dir.isValid())
+        failSetUp(QStringLiteral("no folder for the fixture: ") + dir.errorString());
     statePath = dir.filePath(QStringLiteral("game.zs1"));
     stateImage = randomStateImage(31);
-    writeFile(statePath, stateImage);
+    if (!writeFile(statePath, stateImage))
+        failSetUp(QStringLiteral("cannot write ") + statePath);
     auto scripted = std::make_unique<ScriptedChooser>();
     chooser = scripted.get();
     window = std::make_unique<frmEditor>(std::move(scripted));
 }
 
-void EditorFixture::load(const QString& path)
+bool EditorFixture::load(const QString& path)
 {
     chooser->next = path;
     action("mnuFileLoad")->trigger();
+    Process::EditorState onDisk;
+    if (path.isEmpty() || !Process::LoadState(path, onDisk).ok())
+        return false;
+    onDisk.CurrentMember = window->editorState().CurrentMember;
+    return window->fileName() == path && !window->hasUnsavedEdits() && window->editorState() == onDisk;
 }
 
 void EditorFixture::selectTab(int member)
@@ -96,7 +119,8 @@ EditorFixture::Drag EditorFixture::drag(QWidget* over, const QMimeData& data, Qt
 QString EditorFixture::makeState(const QString& name, quint32 seed)
 {
     const QString path = dir.filePath(name);
-    writeFile(path, randomStateImage(seed));
+    if (!writeFile(path, randomStateImage(seed)))
+        failSetUp(QStringLiteral("cannot write ") + path);
     return path;
 }
 

@@ -29,7 +29,9 @@ public:
 void useEmptyTestSettings();
 
 // An editor window with a scripted file chooser and a state file of its own.
-// The list of recent states starts empty.
+// The list of recent states starts empty. A set-up step that fails (a file that
+// cannot be written) fails the test at once: the test function does not go on
+// with a fixture that is not what it says.
 struct EditorFixture
 {
     EditorFixture();
@@ -40,8 +42,10 @@ struct EditorFixture
     }
     QAction* action(const char* name) const { return find<QAction>(name); }
 
-    // Runs File > Load, the chooser answering path.
-    void load(const QString& path);
+    // Runs File > Load, the chooser answering path (empty: the dialog cancelled).
+    // True when the window then holds that state as the file holds it, nothing
+    // edited.
+    [[nodiscard]] bool load(const QString& path);
     // Selects a tab as the user does, by clicking it.
     void selectTab(int member);
     // Replaces a box's text by typing, one key at a time.
@@ -63,7 +67,8 @@ struct EditorFixture
     QStringList recentItems() const;
     QAction* recentItem(const QString& path) const;
 
-    // Another state file in the fixture's folder, different from the first.
+    // Another state file in the fixture's folder, different from the first: the
+    // random state of the seed (randomStateImage).
     QString makeState(const QString& name, quint32 seed);
 
     QTemporaryDir dir;

@@ -15,6 +15,15 @@
 
 using namespace Process;
 
+namespace {
+
+// How the file work of a command ends.
+enum class Outcome { Failure, OutOfMemory, OtherException, NotAnException };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Outcome)
+
 class TestEditorCommands : public QObject
 {
     Q_OBJECT
@@ -23,7 +32,7 @@ private slots:
     void loadEnablesAndShowsTheSelectedMember()
     {
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         QCOMPARE(f.chooser->asked, 1);
         QCOMPARE(f.window->fileName(), f.statePath);
         QVERIFY(f.action("mnuFileSave")->isEnabled());
@@ -40,7 +49,7 @@ private slots:
     void editAndSaveEndToEnd()
     {
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.selectTab(2);
         f.type("txtName", QStringLiteral("Bob"));
         f.type("txtLevel", QStringLiteral("300"));
@@ -77,7 +86,7 @@ private slots:
     void cancelledFirstLoadChangesNothing()
     {
         EditorFixture f;
-        f.load(QString());
+        QVERIFY(!f.load(QString()));
         QCOMPARE(f.chooser->asked, 1);
         QVERIFY(!f.action("mnuFileSave")->isEnabled());
         QVERIFY(!f.find<QWidget>("picOptions")->isEnabled());
@@ -87,11 +96,11 @@ private slots:
     void cancelledLaterLoadKeepsTheEdits()
     {
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.type("txtStr", QStringLiteral("99"));
         const EditorState edited = f.window->editorState();
         QuestionAnswerer discard(QStringLiteral("&Discard"));
-        f.load(QString());
+        QVERIFY(!f.load(QString()));
         QVERIFY(discard.asked());
         QCOMPARE(f.window->editorState(), edited);
         QCOMPARE(f.window->fileName(), f.statePath);
@@ -105,9 +114,10 @@ private slots:
     {
         QFETCH(QString, reason);
         EditorFixture f;
-        const QString path = prepare(f);
+        const QString path = f.dir.filePath(QStringLiteral("other.zs2"));
+        QVERIFY(prepare(path));
         MessageBoxCatcher message;
-        f.load(path);
+        QVERIFY(!f.load(path));
         QVERIFY(message.seen());
         QVERIFY2(message.text().contains(QDir::toNativeSeparators(path)) && message.text().contains(reason),
                  qPrintable(message.text()));
@@ -123,15 +133,16 @@ private slots:
     {
         QFETCH(QString, reason);
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.selectTab(3);
         f.type("txtMag", QStringLiteral("123"));
         const EditorState edited = f.window->editorState();
-        const QString path = prepare(f);
+        const QString path = f.dir.filePath(QStringLiteral("other.zs2"));
+        QVERIFY(prepare(path));
 
         QuestionAnswerer discard(QStringLiteral("&Discard"));
         MessageBoxCatcher message;
-        f.load(path);
+        QVERIFY(!f.load(path));
         QVERIFY(discard.asked());
         QVERIFY(message.seen());
         QVERIFY2(message.text().contains(reason), qPrintable(message.text()));
@@ -175,7 +186,7 @@ private slots:
     {
         EditorFixture f;
         auto* gold = f.find<QPushButton>("cmdGold");
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         QTest::mouseClick(gold, Qt::LeftButton);
         QCOMPARE(gold->text(), QStringLiteral("Max Out Gold - OK"));
         QTest::mouseClick(gold, Qt::LeftButton);
@@ -195,7 +206,7 @@ private slots:
         QTest::keyClick(f.window.get(), Qt::Key_M, Qt::AltModifier);
         QTest::qWait(300);
         QCOMPARE(gold->text(), QStringLiteral("&Max Out Gold - NO"));
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         QTest::keyClick(f.window.get(), Qt::Key_M, Qt::AltModifier);
         QTRY_COMPARE(gold->text(), QStringLiteral("Max Out Gold - OK"));
         // The new caption has no access key.
@@ -207,7 +218,7 @@ private slots:
     void savesWithGoldOnBothWriteIt()
     {
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         QTest::mouseClick(f.find<QPushButton>("cmdGold"), Qt::LeftButton);
         f.action("mnuFileSave")->trigger();
         QByteArray image = readFile(f.statePath);
@@ -221,7 +232,7 @@ private slots:
     void saveWithGoldOffLeavesTheFileAsItWas()
     {
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.action("mnuFileSave")->trigger();
         QCOMPARE(readFile(f.statePath), f.stateImage);
     }
@@ -229,7 +240,7 @@ private slots:
     void failedSaveKeepsTheEditsAndCanBeRetried()
     {
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.type("txtInt", QStringLiteral("200"));
         const EditorState edited = f.window->editorState();
         QVERIFY(QFile::setPermissions(f.statePath, QFileDevice::ReadOwner));
@@ -252,18 +263,18 @@ private slots:
     // loaded party back over the game's newer one.
     void saveAfterTheFileChangedOnDisk_data()
     {
-        QTest::addColumn<QString>("answer"); // a button's caption, or empty for Escape
+        QTest::addColumn<Answer>("answer");
         QTest::addColumn<bool>("overwrites");
-        QTest::newRow("Overwrite") << QStringLiteral("&Overwrite") << true;
-        QTest::newRow("Cancel") << QStringLiteral("Cancel") << false;
-        QTest::newRow("Escape") << QString() << false;
+        QTest::newRow("Overwrite") << Answer::Overwrite << true;
+        QTest::newRow("Cancel") << Answer::Cancel << false;
+        QTest::newRow("Escape") << Answer::Escape << false;
     }
     void saveAfterTheFileChangedOnDisk()
     {
-        QFETCH(QString, answer);
+        QFETCH(Answer, answer);
         QFETCH(bool, overwrites);
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.type("txtStr", QStringLiteral("99"));
         const EditorState edited = f.window->editorState();
 
@@ -274,9 +285,7 @@ private slots:
         patch(byTheGame, OutsideTheParty, bytesOf({~quint8(byTheGame[OutsideTheParty - 1]) & 0xFF}));
         QVERIFY(writeFile(f.statePath, byTheGame));
 
-        std::unique_ptr<QuestionAnswerer> question = answer.isEmpty()
-            ? std::make_unique<QuestionAnswerer>(QuestionAnswerer::EscapeKey)
-            : std::make_unique<QuestionAnswerer>(answer);
+        const std::unique_ptr<QuestionAnswerer> question = answerWith(answer);
         f.action("mnuFileSave")->trigger();
         QVERIFY(question->asked());
         QCOMPARE(question->question().text,
@@ -307,7 +316,7 @@ private slots:
     {
         EditorFixture f;
         f.window->show();
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.type("txtVig", QStringLiteral("5"));
         QByteArray byTheGame = f.stateImage;
         patch(byTheGame, 7572 + 10, bytesOf({1}));
@@ -328,10 +337,10 @@ private slots:
     void saveRefusesWhatReplacedTheState()
     {
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.type("txtWis", QStringLiteral("8"));
         const EditorState edited = f.window->editorState();
-        const QByteArray zstandard = bytesOf({0x28, 0xB5, 0x2F, 0xFD, 0x24, 0x4D}) + randomBytes(4, 300000);
+        const QByteArray zstandard = zstandardArchive(300000);
         QVERIFY(writeFile(f.statePath, zstandard));
 
         MessageBoxCatcher message;
@@ -349,26 +358,30 @@ private slots:
     // gone: nothing reaches the event loop.
     void fileCommandBoundary_data()
     {
-        QTest::addColumn<int>("outcome"); // 0 a result, 1 out of memory, 2 another exception, 3 anything else
+        QTest::addColumn<Outcome>("outcome");
         QTest::addColumn<QString>("message");
-        QTest::newRow("a failure") << 0 << "Cannot open \"x\": it is a folder, not a state file.";
-        QTest::newRow("out of memory") << 1 << "Cannot open \"x\": there is not enough memory.";
-        QTest::newRow("another exception") << 2 << "Cannot open \"x\": an unexpected error occurred (broken).";
-        QTest::newRow("not an exception class") << 3 << "Cannot open \"x\": an unexpected error occurred.";
+        QTest::newRow("a failure") << Outcome::Failure << "Cannot open \"x\": it is a folder, not a state file.";
+        QTest::newRow("out of memory") << Outcome::OutOfMemory << "Cannot open \"x\": there is not enough memory.";
+        QTest::newRow("another exception")
+            << Outcome::OtherException << "Cannot open \"x\": an unexpected error occurred (broken).";
+        QTest::newRow("not an exception class")
+            << Outcome::NotAnException << "Cannot open \"x\": an unexpected error occurred.";
     }
     void fileCommandBoundary()
     {
-        QFETCH(int, outcome);
+        QFETCH(Outcome, outcome);
         QFETCH(QString, message);
         bool busyWhileWorking = false;
         const FileResult result = runFileCommand(FileCommand::Open, QStringLiteral("x"), [&]() -> FileResult {
             busyWhileWorking = QGuiApplication::overrideCursor() != nullptr;
             switch (outcome) {
-            case 1: throw std::bad_alloc();
-            case 2: throw std::runtime_error("broken");
-            case 3: throw 42;
+            case Outcome::Failure:
+                return FileResult::failure(FileCommand::Open, QStringLiteral("x"), FileProblem::of(ProblemKind::Folder));
+            case Outcome::OutOfMemory: throw std::bad_alloc();
+            case Outcome::OtherException: throw std::runtime_error("broken");
+            case Outcome::NotAnException: throw 42;
             }
-            return FileResult::failure(FileCommand::Open, QStringLiteral("x"), FileProblem::of(ProblemKind::Folder));
+            Q_UNREACHABLE();
         });
         QVERIFY(busyWhileWorking);
         QVERIFY(!QGuiApplication::overrideCursor());
@@ -379,7 +392,7 @@ private slots:
     {
         EditorFixture f;
         f.window->show();
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.type("txtStr", QStringLiteral("1"));
         QuestionAnswerer discard(QStringLiteral("&Discard"));
         f.action("mnuFileExit")->trigger();
@@ -415,7 +428,7 @@ private:
         QTest::addColumn<FileKind>("kind");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("reason");
-        const QByteArray zstandard = bytesOf({0x28, 0xB5, 0x2F, 0xFD, 0x24, 0x4D}) + randomBytes(3, 9000);
+        const QByteArray zstandard = zstandardArchive(9000);
         QTest::newRow("missing") << FileKind::Missing << QByteArray() << "there is no such file";
         QTest::newRow("folder") << FileKind::Folder << QByteArray() << "folder";
         QTest::newRow("too short") << FileKind::Bytes << randomStateImage(31, 7000) << "only 7000 bytes";
@@ -423,14 +436,12 @@ private:
         QTest::newRow("pipe") << FileKind::Pipe << QByteArray() << "is not a regular file";
     }
 
-    static QString prepare(EditorFixture& f)
+    // Puts the row's kind of file where the test loads it from; false when that failed.
+    [[nodiscard]] static bool prepare(const QString& path)
     {
         QFETCH(FileKind, kind);
         QFETCH(QByteArray, content);
-        const QString path = f.dir.filePath(QStringLiteral("other.zs2"));
-        if (!putAt(path, kind, content))
-            qWarning("cannot prepare %s", qPrintable(path));
-        return path;
+        return putAt(path, kind, content);
     }
 };
 

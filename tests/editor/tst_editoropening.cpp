@@ -5,6 +5,7 @@
 #include "state/memberfields.h"
 #include "state/statefile.h"
 #include "tests/editor/editorfixture.h"
+#include "tests/support/editorfacts.h"
 #include "tests/support/modal.h"
 #include "tests/support/statefixture.h"
 
@@ -21,7 +22,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString Caption = QStringLiteral("Quorvane I Save State Editor");
+const QString& Caption = WindowCaption;
+
+// What the editor saw of a folder before its open dialog starts.
+enum class History { NeverLoaded, LoadedHere, LoadedInAnEarlierWindow, FolderGoneSince };
 
 // Runs the real program; false when it did not end by itself.
 struct Run
@@ -78,6 +82,8 @@ private:
     } while (false)
 
 } // namespace
+
+Q_DECLARE_METATYPE(History)
 
 class TestEditorOpening : public QObject
 {
@@ -289,12 +295,12 @@ private slots:
         const QString a = f.makeState(QStringLiteral("a.zs1"), 1);
         const QString b = f.makeState(QStringLiteral("R&D.zs2"), 2);
         const QString c = f.makeState(QStringLiteral("c.zst"), 3);
-        f.load(a);
-        f.load(b);
-        f.load(c);
-        f.load(b); // moves up rather than showing twice
+        QVERIFY(f.load(a));
+        QVERIFY(f.load(b));
+        QVERIFY(f.load(c));
+        QVERIFY(f.load(b)); // moves up rather than showing twice
         MessageBoxCatcher message;
-        f.load(f.dir.filePath(QStringLiteral("missing.zs4"))); // did not load: not listed
+        QVERIFY(!f.load(f.dir.filePath(QStringLiteral("missing.zs4")))); // did not load: not listed
         QVERIFY(message.seen());
 
         QVERIFY(recent->isEnabled());
@@ -316,7 +322,7 @@ private slots:
         EditorFixture f;
         QStringList expected;
         for (int i = 1; i <= 10; ++i) {
-            f.load(f.makeState(QStringLiteral("s%1.zs1").arg(i), quint32(i)));
+            QVERIFY(f.load(f.makeState(QStringLiteral("s%1.zs1").arg(i), quint32(i))));
             if (i > 2)
                 expected.prepend(QStringLiteral("&%1 s%2.zs1").arg(11 - i).arg(i));
         }
@@ -327,8 +333,8 @@ private slots:
     {
         EditorFixture f;
         const QString a = f.makeState(QStringLiteral("a.zs1"), 1);
-        f.load(a);
-        f.load(f.statePath);
+        QVERIFY(f.load(a));
+        QVERIFY(f.load(f.statePath));
         f.window.reset();
 
         frmEditor next(std::make_unique<ScriptedChooser>());
@@ -343,8 +349,8 @@ private slots:
     {
         EditorFixture f;
         const QString a = f.makeState(QStringLiteral("a.zs1"), 1);
-        f.load(a);
-        f.load(f.statePath);
+        QVERIFY(f.load(a));
+        QVERIFY(f.load(f.statePath));
         QVERIFY(QFile::remove(a));
 
         MessageBoxCatcher message;
@@ -362,8 +368,8 @@ private slots:
     {
         EditorFixture f;
         const QString a = f.makeState(QStringLiteral("a.zs1"), 1);
-        f.load(a);
-        f.load(f.statePath);
+        QVERIFY(f.load(a));
+        QVERIFY(f.load(f.statePath));
         f.type("txtMag", QStringLiteral("12"));
         QVERIFY(QFile::remove(a));
 
@@ -385,33 +391,42 @@ private slots:
 
     void openDialogStartsInTheLastFolder_data()
     {
-        QTest::addColumn<QString>("history");
+        QTest::addColumn<History>("history");
         QTest::addColumn<bool>("startsThere");
-        QTest::newRow("nothing loaded ever") << QStringLiteral("none") << false;
-        QTest::newRow("loaded in this window") << QStringLiteral("here") << true;
-        QTest::newRow("loaded in an earlier window") << QStringLiteral("earlier") << true;
-        QTest::newRow("folder gone since") << QStringLiteral("gone") << false;
+        QTest::newRow("nothing loaded ever") << History::NeverLoaded << false;
+        QTest::newRow("loaded in this window") << History::LoadedHere << true;
+        QTest::newRow("loaded in an earlier window") << History::LoadedInAnEarlierWindow << true;
+        QTest::newRow("folder gone since") << History::FolderGoneSince << false;
     }
     void openDialogStartsInTheLastFolder()
     {
-        QFETCH(QString, history);
+        QFETCH(History, history);
         QFETCH(bool, startsThere);
         EditorFixture f;
         const QString folder = f.dir.filePath(QStringLiteral("saves/slot states"));
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/Game.zs5");
         QVERIFY(writeFile(path, f.stateImage));
-        if (history != u"none")
+        switch (history) {
+        case History::NeverLoaded:
+            break;
+        case History::LoadedHere:
             QVERIFY(f.window->loadFile(path));
-        if (history == u"earlier") {
+            break;
+        case History::LoadedInAnEarlierWindow: {
+            QVERIFY(f.window->loadFile(path));
             auto scripted = std::make_unique<ScriptedChooser>();
             f.chooser = scripted.get();
             f.window = std::make_unique<frmEditor>(std::move(scripted));
+            break;
         }
-        if (history == u"gone")
+        case History::FolderGoneSince:
+            QVERIFY(f.window->loadFile(path));
             QVERIFY(QDir(folder).removeRecursively());
+            break;
+        }
 
-        f.load(QString());
+        QVERIFY(!f.load(QString()));
         QCOMPARE(f.chooser->asked, 1);
         QCOMPARE(f.chooser->lastStartFolder, startsThere ? folder : QString());
     }

@@ -1,6 +1,7 @@
 #include "state/namecodec.h"
 #include "state/statefile.h"
 #include "tests/editor/editorfixture.h"
+#include "tests/support/editorfacts.h"
 #include "tests/support/statefixture.h"
 
 #include <QAbstractButton>
@@ -20,9 +21,14 @@ using namespace Process;
 
 namespace {
 
-const char* const TextBoxes[] = {"txtName", "txtLevel", "txtExp", "txtHPL", "txtHPR", "txtAPL",
-                                 "txtAPR", "txtStr", "txtVig", "txtWis", "txtAgl", "txtMag",
-                                 "txtLuck", "txtAtk", "txtDef", "txtInt", "txtAct", "txtFate"};
+// Every text box of the page: the name, then the numbers.
+QStringList textBoxes()
+{
+    QStringList boxes{QString::fromUtf8(NameBox)};
+    for (const FieldLayout& layout : MemberFieldLayout)
+        boxes << QString::fromUtf8(layout.box);
+    return boxes;
+}
 
 
 } // namespace
@@ -112,7 +118,7 @@ private slots:
     {
         EditorFixture f;
         frmEditor& w = *f.window;
-        QCOMPARE(w.windowTitle(), QStringLiteral("Quorvane I Save State Editor"));
+        QCOMPARE(w.windowTitle(), WindowCaption);
         QCOMPARE(w.centralWidget()->size(), QSize(325, 249));
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -169,8 +175,8 @@ private slots:
         QVERIFY(f.action("mnuFileLoad")->isEnabled());
         QVERIFY(f.action("mnuFileExit")->isEnabled());
         QVERIFY(f.action("mnuFileAbout")->isEnabled());
-        for (const char* box : TextBoxes)
-            QVERIFY2(f.find<QLineEdit>(box)->text().isEmpty(), box);
+        for (const QString& box : textBoxes())
+            QVERIFY2(f.window->findChild<QLineEdit*>(box)->text().isEmpty(), qPrintable(box));
         QVERIFY(!f.find<QCheckBox>("chkAilments")->isChecked());
         QCOMPARE(f.find<QPushButton>("cmdGold")->text(), QStringLiteral("&Max Out Gold - NO"));
         auto* tabs = f.find<QTabWidget>("tbsOptions");
@@ -196,7 +202,7 @@ private slots:
         QCOMPARE(f.window->editorState(), EditorState());
         QVERIFY(f.find<QLineEdit>("txtLevel")->text().isEmpty());
 
-        f.load(f.statePath); // the first load shows the member of the selected tab
+        QVERIFY(f.load(f.statePath)); // the first load shows the member of the selected tab
         QCOMPARE(f.window->editorState().CurrentMember, 2);
         QCOMPARE(f.find<QLineEdit>("txtLevel")->text(),
                  QString::number(quint8(f.stateImage[MemberPosition(2) - 1 + 10])));
@@ -205,7 +211,7 @@ private slots:
     void tabOrder()
     {
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         QStringList order;
         QWidget* start = f.find<QWidget>("tbsOptions");
         for (QWidget* w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain())
@@ -266,10 +272,10 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, stored);
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.selectTab(2);
         EditorState expected = f.window->editorState();
-        StoreField(expected, 2, field, stored);
+        putField(expected, layoutOf(field), 2, stored);
 
         f.type(box.toUtf8().constData(), typed);
 
@@ -297,7 +303,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QByteArray, stored);
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.selectTab(3);
         f.type("txtName", typed);
         QCOMPARE(f.find<QLineEdit>("txtName")->text(), shown);
@@ -308,7 +314,7 @@ private slots:
     void ailmentsBox()
     {
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.selectTab(4);
         const EditorState before = f.window->editorState();
         auto* box = f.find<QCheckBox>("chkAilments");
@@ -346,7 +352,7 @@ private slots:
         EditorState onDisk;
         QVERIFY(LoadState(f.statePath, onDisk).ok());
 
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         QCOMPARE(f.find<QLineEdit>("txtExp")->text(), QStringLiteral("150000"));
         QCOMPARE(f.find<QLineEdit>("txtHPL")->text(), QStringLiteral("1200"));
         QCOMPARE(f.find<QLineEdit>("txtDef")->text(), QStringLiteral("-5"));
@@ -376,23 +382,23 @@ private slots:
     {
         QFETCH(int, member);
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.selectTab(member == 1 ? 4 : 1);
         f.selectTab(member);
         const EditorState& state = f.window->editorState();
         QCOMPARE(state.CurrentMember, member);
-        const PartyMember& record = state.Party(member);
-        QCOMPARE(f.find<QLineEdit>("txtName")->text(), ShownName(record.Name));
-        QCOMPARE(f.find<QLineEdit>("txtLevel")->text(), QString::number(record.Level));
-        QCOMPARE(f.find<QLineEdit>("txtExp")->text(), QString::number(state.PartyExp(member)));
-        QCOMPARE(f.find<QLineEdit>("txtHPL")->text(), QString::number(record.HPL));
-        QCOMPARE(f.find<QLineEdit>("txtHPR")->text(), QString::number(record.HPR));
-        QCOMPARE(f.find<QLineEdit>("txtAPL")->text(), QString::number(record.APL));
-        QCOMPARE(f.find<QLineEdit>("txtAPR")->text(), QString::number(record.APR));
-        QCOMPARE(f.find<QLineEdit>("txtAtk")->text(), QString::number(record.Atk));
-        QCOMPARE(f.find<QLineEdit>("txtAct")->text(), QString::number(record.Act));
-        QCOMPARE(f.find<QLineEdit>("txtFate")->text(), QString::number(record.Fate));
-        QCOMPARE(f.find<QCheckBox>("chkAilments")->isChecked(), record.Ailments == 0);
+        // Every box shows the member's bytes as the file holds them.
+        const QByteArrayView record = QByteArrayView(f.stateImage).sliced(MemberPosition(member) - 1, RecordSize);
+        QStringList shownNumbers, expectedNumbers; // "box: text"
+        for (const FieldLayout& layout : MemberFieldLayout) {
+            const QString box = QString::fromUtf8(layout.box) + QStringLiteral(": ");
+            shownNumbers << box + f.find<QLineEdit>(layout.box)->text();
+            expectedNumbers << box + QString::number(fieldNumber(layout, record));
+        }
+        QCOMPARE(shownNumbers, expectedNumbers);
+        const PartyMember& shown = state.Party(member);
+        QCOMPARE(f.find<QLineEdit>("txtName")->text(), ShownName(shown.Name));
+        QCOMPARE(f.find<QCheckBox>("chkAilments")->isChecked(), record[9] == 0);
     }
 
     // A screen reader finds a name for every control the user can change, and no
@@ -400,7 +406,7 @@ private slots:
     void accessibleNames()
     {
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         QMap<QString, QString> names; // accessible name -> control
         for (QWidget* widget : f.find<QWidget>("picOptions")->findChildren<QWidget*>()) {
             if (!qobject_cast<QLineEdit*>(widget) && !qobject_cast<QAbstractButton*>(widget))
@@ -413,8 +419,8 @@ private slots:
             names.insert(name, widget->objectName());
         }
         const QStringList named = names.values();
-        for (const char* box : TextBoxes)
-            QVERIFY2(named.contains(QString::fromUtf8(box)), box);
+        for (const QString& box : textBoxes())
+            QVERIFY2(named.contains(box), qPrintable(box));
         QVERIFY(named.contains(QStringLiteral("chkAilments")));
         QVERIFY(named.contains(QStringLiteral("cmdGold")));
         QCOMPARE(names.value(QStringLiteral("HP left")), QStringLiteral("txtHPL"));
@@ -504,7 +510,7 @@ private slots:
         if (offset >= 0)
             patch(image, MemberPosition(1) + offset, bytes);
         QVERIFY(writeFile(f.statePath, image));
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         if (offset < 0) {
             f.type(box.toUtf8().constData(), QStringLiteral("12abcdef"));
             f.type(box.toUtf8().constData(), typed);
@@ -515,7 +521,7 @@ private slots:
     void editsStayWithTheirMember()
     {
         EditorFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.selectTab(1);
         f.type("txtStr", QStringLiteral("11"));
         f.selectTab(2);

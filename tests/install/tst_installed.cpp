@@ -1,6 +1,7 @@
 // The installed tree as the desktop uses it: the desktop entry, metadata and
 // icons point at each other and at files that exist, and a MIME database built
 // from the installed package tells states from Zstandard archives.
+#include "tests/support/statefixture.h"
 #include "ui/pictures.h"
 
 #include <QDir>
@@ -65,19 +66,6 @@ QMap<QString, QString> readDesktopEntry(const QString& path)
 QByteArray stateBytes()
 {
     return QByteArrayLiteral("ZSNES Save State File\x1a\x3c") + QByteArray(256, '\0');
-}
-
-// A complete Zstandard frame holding "hello": the frame magic, a single-segment
-// header with a one-byte content size, and one raw block that is the last.
-QByteArray zstandardBytes()
-{
-    return QByteArray::fromHex("28b52ffd2005290000") + QByteArrayLiteral("hello");
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 bool copyInto(const QString& source, const QString& folder)
@@ -243,19 +231,23 @@ void TestInstalled::icons()
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
 }
 
-// The window shows the same picture as the desktop does, in every size.
+// The window shows the same picture as the desktop does, in the sizes window
+// systems draw a window icon at; the desktop has every size.
 void TestInstalled::windowIconIsTheInstalledDrawing()
 {
     const QIcon windowIcon = Pictures::EditorIcon();
-    for (int size : iconSizes()) {
-        const QImage desktop(shared(QStringLiteral("icons/hicolor/%1x%1/apps/").arg(size) + AppId
+    const QList<QSize> expected{{16, 16}, {32, 32}, {48, 48}};
+    QCOMPARE(windowIcon.availableSizes(), expected);
+    for (const QSize& size : expected) {
+        QVERIFY(iconSizes().contains(size.width()));
+        const QImage desktop(shared(QStringLiteral("icons/hicolor/%1x%1/apps/").arg(size.width()) + AppId
                                     + QStringLiteral(".png")));
-        const QImage window = windowIcon.pixmap(QSize(size, size)).toImage();
-        QCOMPARE(window.size(), QSize(size, size));
+        const QImage window = windowIcon.pixmap(size).toImage();
+        QCOMPARE(window.size(), size);
         // A pixmap keeps its pixels premultiplied: compare both that way.
         const auto format = QImage::Format_ARGB32_Premultiplied;
         QVERIFY2(window.convertToFormat(format) == desktop.convertToFormat(format),
-                 qPrintable(QStringLiteral("size %1").arg(size)));
+                 qPrintable(QStringLiteral("size %1").arg(size.width())));
     }
 }
 
@@ -276,8 +268,8 @@ void TestInstalled::stateFileType_data()
         row("state in slot 9") << QStringLiteral("Game.zs9") << stateBytes() << StateType;
         row("state named in capitals") << QStringLiteral("GAME.ZS1") << stateBytes() << StateType;
         row("state without an extension") << QStringLiteral("party-backup") << stateBytes() << StateType;
-        row("Zstandard archive") << QStringLiteral("notes.zst") << zstandardBytes() << zstd;
-        row("Zstandard tar archive") << QStringLiteral("photos.tar.zst") << zstandardBytes() << zstdTar;
+        row("Zstandard archive") << QStringLiteral("notes.zst") << zstandardArchive(4096) << zstd;
+        row("Zstandard tar archive") << QStringLiteral("photos.tar.zst") << zstandardArchive(4096) << zstdTar;
     }
 }
 

@@ -33,6 +33,23 @@ Q_DECLARE_METATYPE(KeepOutcome)
 
 namespace {
 
+// One keep of a limits scenario: of which state, and how many bytes.
+enum class Which { X, Y };
+struct Keep
+{
+    Which state;
+    int size;
+};
+
+// What is on disk before a backup is kept, in the privacy cases.
+enum class Before { Nothing, UmaskZero, OpenBackupFolder, OpenStateFolder };
+
+// What stops a backup from being written.
+// How a backup file is spoiled before it is read.
+enum class Damage { None, Cut, Empty, Flip, Grow, Huge, NoChecksums, OtherLine, Link, Folder, Pipe, Missing };
+
+enum class Blocked { ReadOnlyBackupFolder, ReadOnlyStateFolder, ReadOnlyDataFolder, FileAsBackupFolder };
+
 // The moment of the first backup in each test, in local time, as a player reads it
 // in the backup's name: "Game.zs1 2026-12-12 15-04-05".
 const QDateTime FirstMoment(QDate(2026, 12, 12), QTime(15, 4, 5));
@@ -110,6 +127,11 @@ struct Kept
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Keep)
+Q_DECLARE_METATYPE(Before)
+Q_DECLARE_METATYPE(Blocked)
+Q_DECLARE_METATYPE(Damage)
 
 class TestBackups : public QObject
 {
@@ -256,41 +278,50 @@ private slots:
     {
         QTest::addColumn<int>("keptPerState");
         QTest::addColumn<qint64>("maxTotal");
-        QTest::addColumn<QString>("keeps");          // state X or Y with a size, one keep each
+        QTest::addColumn<QList<Keep>>("keeps");      // one keep each, a second apart
         QTest::addColumn<QList<int>>("remaining");   // which keeps are still there
         const qint64 plenty = qint64(256) << 20;
-        QTest::newRow("five kept, three allowed") << 3 << plenty << "X1000 X1000 X1000 X1000 X1000" << QList<int>{2, 3, 4};
-        QTest::newRow("one allowed") << 1 << plenty << "X1000 X1000 X1000" << QList<int>{2};
-        QTest::newRow("the number is per state") << 2 << plenty << "X1000 Y1000 X1000 Y1000 X1000 Y1000"
+        const Keep x1000{Which::X, 1000};
+        const Keep y1000{Which::Y, 1000};
+        QTest::newRow("five kept, three allowed") << 3 << plenty << QList<Keep>{x1000, x1000, x1000, x1000, x1000}
+                                                  << QList<int>{2, 3, 4};
+        QTest::newRow("one allowed") << 1 << plenty << QList<Keep>{x1000, x1000, x1000} << QList<int>{2};
+        QTest::newRow("the number is per state") << 2 << plenty
+                                                 << QList<Keep>{x1000, y1000, x1000, y1000, x1000, y1000}
                                                  << QList<int>{2, 3, 4, 5};
-        QTest::newRow("at the size limit nothing goes") << 20 << qint64(3000) << "X1000 Y1000 X1000"
+        QTest::newRow("at the size limit nothing goes") << 20 << qint64(3000) << QList<Keep>{x1000, y1000, x1000}
                                                         << QList<int>{0, 1, 2};
-        QTest::newRow("the size limit is over all states") << 20 << qint64(3000) << "X1000 Y1000 X1000 Y1000"
+        QTest::newRow("the size limit is over all states") << 20 << qint64(3000)
+                                                           << QList<Keep>{x1000, y1000, x1000, y1000}
                                                            << QList<int>{1, 2, 3};
-        QTest::newRow("as many go as the size needs") << 20 << qint64(2500) << "X1000 Y1000 X2000"
-                                                      << QList<int>{2};
-        QTest::newRow("a state loses its last backup") << 20 << qint64(2500) << "Y1000 X1000 X1000"
+        QTest::newRow("as many go as the size needs") << 20 << qint64(2500)
+                                                      << QList<Keep>{x1000, y1000, {Which::X, 2000}} << QList<int>{2};
+        QTest::newRow("a state loses its last backup") << 20 << qint64(2500) << QList<Keep>{y1000, x1000, x1000}
                                                        << QList<int>{1, 2};
         QTest::newRow("one alone over the size limit stays, and the others too")
-            << 20 << qint64(1500) << "X1000 Y2000" << QList<int>{0, 1};
+            << 20 << qint64(1500) << QList<Keep>{x1000, {Which::Y, 2000}} << QList<int>{0, 1};
         QTest::newRow("once older, the one over the limit goes in its turn")
-            << 20 << qint64(1500) << "X1000 Y2000 X500" << QList<int>{2};
-        QTest::newRow("both limits") << 2 << qint64(2500) << "X1000 X1000 X1000 Y1000" << QList<int>{2, 3};
+            << 20 << qint64(1500) << QList<Keep>{x1000, {Which::Y, 2000}, {Which::X, 500}} << QList<int>{2};
+        QTest::newRow("both limits") << 2 << qint64(2500) << QList<Keep>{x1000, x1000, x1000, y1000}
+                                     << QList<int>{2, 3};
     }
     void limitsDropTheOldest()
     {
         QFETCH(int, keptPerState);
         QFETCH(qint64, maxTotal);
-        QFETCH(QString, keeps);
+        QFETCH(QList<Keep>, keeps);
         QFETCH(QList<int>, remaining);
         m_settings.keptPerState = keptPerState;
         m_settings.maxTotalBytes = maxTotal;
 
         QList<Kept> kept;
-        const QStringList steps = keeps.split(u' ');
-        for (int i = 0; i < steps.size(); ++i) {
-            const QString state = steps[i].startsWith(u'X') ? m_statePath : m_otherStatePath;
-            kept.append({state, contentFor(i, steps[i].mid(1).toInt()), i});
+        for (int i = 0; i < keeps.size(); ++i) {
+            QString state;
+            switch (keeps[i].state) {
+            case Which::X: state = m_statePath; break;
+            case Which::Y: state = m_otherStatePath; break;
+            }
+            kept.append({state, contentFor(i, keeps[i].size), i});
             const KeepResult result = keepAt(state, kept.last().bytes, i);
             QVERIFY2(result.ok(), qPrintable(result.error));
             QCOMPARE(result.outcome, KeepOutcome::Stored);
@@ -448,31 +479,39 @@ private slots:
     // Backups hold the player's progress: the user alone may read them.
     void backupsArePrivate_data()
     {
-        QTest::addColumn<QString>("before");
-        QTest::newRow("no folder yet") << "nothing";
-        QTest::newRow("no folder yet, umask 000") << "umask 000";
-        QTest::newRow("backup folder open to all") << "open backup folder";
-        QTest::newRow("state's folder open to all") << "open state folder";
+        QTest::addColumn<Before>("before");
+        QTest::newRow("no folder yet") << Before::Nothing;
+        QTest::newRow("no folder yet, umask 000") << Before::UmaskZero;
+        QTest::newRow("backup folder open to all") << Before::OpenBackupFolder;
+        QTest::newRow("state's folder open to all") << Before::OpenStateFolder;
     }
     void backupsArePrivate()
     {
-        QFETCH(QString, before);
-        const mode_t umask = ::umask(before == u"umask 000" ? 0 : 022);
+        QFETCH(Before, before);
+        const mode_t umask = ::umask(before == Before::UmaskZero ? 0 : 022);
         const auto restoreUmask = qScopeGuard([&] { ::umask(umask); });
-        if (before == u"open backup folder") {
+        bool madeByTheKeep = false; // the folders above the backup folder too
+        switch (before) {
+        case Before::Nothing:
+        case Before::UmaskZero:
+            madeByTheKeep = true;
+            break;
+        case Before::OpenBackupFolder:
             QVERIFY(QDir().mkpath(backupFolder()));
             QVERIFY(::chmod(QFile::encodeName(backupFolder()).constData(), 0755) == 0);
-        } else if (before == u"open state folder") {
+            break;
+        case Before::OpenStateFolder:
             QVERIFY(keepAt(m_statePath, contentFor(7), -1).ok());
             QVERIFY(::chmod(QFile::encodeName(folderOf(m_statePath)).constData(), 0777) == 0);
             QVERIFY(::chmod(QFile::encodeName(backupFolder()).constData(), 0775) == 0);
+            break;
         }
 
         const KeepResult result = keepAt(m_statePath, contentFor(1), 0);
         QVERIFY2(result.ok(), qPrintable(result.error));
         QCOMPARE(result.outcome, KeepOutcome::Stored);
         QCOMPARE(modeOf(backupFolder()), 0700);
-        if (before.startsWith(u"umask") || before == u"nothing") // made above the backup folder too
+        if (madeByTheKeep)
             QCOMPARE(modeOf(m_dir->filePath(QStringLiteral("data"))), 0700);
         const QString folder = folderOf(m_statePath);
         QCOMPARE(modeOf(folder), 0700);
@@ -489,34 +528,40 @@ private slots:
     // and leaves every file as it was; the window then asks whether to save anyway.
     void unwritableFolderFailsAndWritesNothing_data()
     {
-        QTest::addColumn<QString>("situation");
-        QTest::addColumn<QString>("named");  // the folder the message names, below the test folder
+        QTest::addColumn<Blocked>("blocked");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("backup folder read-only") << "read-only backup folder" << "data/backups" << "permission is denied";
-        QTest::newRow("state's folder read-only") << "read-only state folder" << "state folder" << "permission is denied";
-        QTest::newRow("backup folder cannot be made") << "read-only data folder" << "data/backups" << "permission is denied";
-        QTest::newRow("a file where the folder should be") << "file as backup folder" << "data/backups"
+        QTest::newRow("backup folder read-only") << Blocked::ReadOnlyBackupFolder << "permission is denied";
+        QTest::newRow("state's folder read-only") << Blocked::ReadOnlyStateFolder << "permission is denied";
+        QTest::newRow("backup folder cannot be made") << Blocked::ReadOnlyDataFolder << "permission is denied";
+        QTest::newRow("a file where the folder should be") << Blocked::FileAsBackupFolder
                                                            << "is a file where the backup folder should be";
     }
     void unwritableFolderFailsAndWritesNothing()
     {
-        QFETCH(QString, situation);
-        QFETCH(QString, named);
+        QFETCH(Blocked, blocked);
         QFETCH(QString, reason);
         const QString data = m_dir->filePath(QStringLiteral("data"));
-        const QString folder = named == u"state folder" ? folderOf(m_statePath) : m_dir->filePath(named);
         QVERIFY(QDir().mkpath(data));
-        if (situation == u"read-only state folder")
-            QVERIFY(keepAt(m_statePath, contentFor(1), -1).ok());
-        else if (situation == u"read-only backup folder")
+        QString folder = backupFolder(); // the one the message must name
+        QString locked;                   // made read-only, when one is
+        switch (blocked) {
+        case Blocked::ReadOnlyBackupFolder:
             QVERIFY(QDir().mkpath(backupFolder()));
-        else if (situation == u"file as backup folder")
+            locked = backupFolder();
+            break;
+        case Blocked::ReadOnlyStateFolder:
+            QVERIFY(keepAt(m_statePath, contentFor(1), -1).ok());
+            folder = locked = folderOf(m_statePath);
+            break;
+        case Blocked::ReadOnlyDataFolder:
+            locked = data;
+            break;
+        case Blocked::FileAsBackupFolder:
             QVERIFY(writeFile(backupFolder(), "not a folder"));
+            break;
+        }
         QVERIFY(ChildProcess::giveToOrdinaryUser(m_dir->path()));
-        const QString locked = situation == u"read-only data folder" ? data
-            : situation == u"read-only backup folder"                 ? backupFolder()
-                                                                      : folderOf(m_statePath);
-        if (situation.startsWith(u"read-only"))
+        if (!locked.isEmpty())
             QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0500) == 0);
         const QMap<QString, QByteArray> before = contentsUnder(m_dir->path());
 
@@ -532,7 +577,7 @@ private slots:
             verdict.check(result.backupPath.isEmpty(), QStringLiteral("a backup is named"));
             return verdict.failures();
         });
-        if (situation.startsWith(u"read-only"))
+        if (!locked.isEmpty())
             QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0700) == 0);
         QVERIFY2(failures.isEmpty(), qPrintable(failures));
         QCOMPARE(contentsUnder(m_dir->path()), before);
@@ -618,25 +663,25 @@ private slots:
     // skip the next one. The read never needs memory that grows with the file.
     void readRefusesWhatIsNotAWholeBackup_data()
     {
-        QTest::addColumn<QString>("damage");
+        QTest::addColumn<Damage>("damage");
         QTest::addColumn<QString>("reason"); // empty: it reads back
         const QString damaged = QStringLiteral("it is damaged or cut short");
-        QTest::newRow("untouched") << "none" << "";
-        QTest::newRow("cut short by one byte") << "cut" << damaged;
-        QTest::newRow("emptied") << "empty" << damaged;
-        QTest::newRow("one byte changed") << "flip" << damaged;
-        QTest::newRow("one byte more") << "grow" << damaged;
-        QTest::newRow("larger than a backup may hold") << "huge" << "more than the 64 MiB a backup may hold";
-        QTest::newRow("no checksums file") << "no checksums" << "no checksum was recorded";
-        QTest::newRow("its checksum line gone") << "other line" << "no checksum was recorded";
-        QTest::newRow("a link to a good copy") << "link" << "it is a symbolic link";
-        QTest::newRow("a folder") << "folder" << "it is a folder";
-        QTest::newRow("a pipe") << "pipe" << "it is not a regular file";
-        QTest::newRow("gone") << "missing" << "there is no such file";
+        QTest::newRow("untouched") << Damage::None << "";
+        QTest::newRow("cut short by one byte") << Damage::Cut << damaged;
+        QTest::newRow("emptied") << Damage::Empty << damaged;
+        QTest::newRow("one byte changed") << Damage::Flip << damaged;
+        QTest::newRow("one byte more") << Damage::Grow << damaged;
+        QTest::newRow("larger than a backup may hold") << Damage::Huge << "more than the 64 MiB a backup may hold";
+        QTest::newRow("no checksums file") << Damage::NoChecksums << "no checksum was recorded";
+        QTest::newRow("its checksum line gone") << Damage::OtherLine << "no checksum was recorded";
+        QTest::newRow("a link to a good copy") << Damage::Link << "it is a symbolic link";
+        QTest::newRow("a folder") << Damage::Folder << "it is a folder";
+        QTest::newRow("a pipe") << Damage::Pipe << "it is not a regular file";
+        QTest::newRow("gone") << Damage::Missing << "there is no such file";
     }
     void readRefusesWhatIsNotAWholeBackup()
     {
-        QFETCH(QString, damage);
+        QFETCH(Damage, damage);
         QFETCH(QString, reason);
         const QByteArray bytes = randomStateImage(3);
         const KeepResult kept = keepAt(m_statePath, bytes, 0);
@@ -644,31 +689,29 @@ private slots:
         const QString path = kept.backupPath;
         const QString sums = QFileInfo(path).dir().filePath(QStringLiteral("SHA256SUMS"));
         QByteArray changed = bytes;
-        if (damage == u"cut") {
-            changed.chop(1);
-        } else if (damage == u"empty") {
-            changed.clear();
-        } else if (damage == u"flip") {
-            changed[100] = char(changed[100] ^ 0x40);
-        } else if (damage == u"grow") {
-            changed += '\0';
-        } else if (damage == u"huge") {
+        switch (damage) {
+        case Damage::None: break;
+        case Damage::Cut: changed.chop(1); break;
+        case Damage::Empty: changed.clear(); break;
+        case Damage::Flip: changed[100] = char(changed[100] ^ 0x40); break;
+        case Damage::Grow: changed += '\0'; break;
+        case Damage::Huge: {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.resize(qint64(1) << 30)); // sparse: a read would fill it in memory
-        } else if (damage == u"no checksums") {
-            QVERIFY(QFile::remove(sums));
-        } else if (damage == u"other line") {
+            break;
+        }
+        case Damage::NoChecksums: QVERIFY(QFile::remove(sums)); break;
+        case Damage::OtherLine:
             QVERIFY(writeFile(sums, (sha256Hex(bytes) + QStringLiteral("  Game.zs1 2026-12-12 15-04-04\n")).toUtf8()));
-        } else if (damage == u"link") {
+            break;
+        case Damage::Link:
             QVERIFY(QFile::rename(path, path + QStringLiteral(".copy")));
             QVERIFY(QFile::link(path + QStringLiteral(".copy"), path));
-        } else if (damage == u"folder") {
-            QVERIFY(putAt(path, FileKind::Folder));
-        } else if (damage == u"pipe") {
-            QVERIFY(putAt(path, FileKind::Pipe));
-        } else if (damage == u"missing") {
-            QVERIFY(QFile::remove(path));
+            break;
+        case Damage::Folder: QVERIFY(putAt(path, FileKind::Folder)); break;
+        case Damage::Pipe: QVERIFY(putAt(path, FileKind::Pipe)); break;
+        case Damage::Missing: QVERIFY(QFile::remove(path)); break;
         }
         if (changed != bytes)
             QVERIFY(writeFile(path, changed));

@@ -1,4 +1,5 @@
 #include "state/memberfields.h"
+#include "tests/support/editorfacts.h"
 #include "tests/support/statefixture.h"
 
 #include <QTest>
@@ -17,6 +18,25 @@ EditorState randomParty()
         state.PartyExp(member) = 1000 * member;
     }
     return state;
+}
+
+// What a state holds, as the file lays it out: each member's record, then each
+// member's experience total.
+struct PartyBytes
+{
+    QList<QByteArray> records;
+    QList<qint32> expTotals;
+    friend bool operator==(const PartyBytes&, const PartyBytes&) = default;
+};
+
+PartyBytes partyBytes(const EditorState& state)
+{
+    PartyBytes bytes;
+    for (int member = 1; member <= MemberCount; ++member) {
+        bytes.records << state.Party(member).toFileForm();
+        bytes.expTotals << state.PartyExp(member);
+    }
+    return bytes;
 }
 
 } // namespace
@@ -66,24 +86,38 @@ private slots:
 
         EditorState state = randomParty();
         state.CurrentMember = 3;
-        EditorState expected = state;
-        StoreField(expected, 3, field, stored);
+        EditorState edited = state;
+        putField(edited, layoutOf(field), 3, stored); // experience edits go to the total only
+        const PartyBytes expected = partyBytes(edited);
 
         QCOMPARE(EditField(state, field, typed), kept);
-        QCOMPARE(FieldValue(state, 3, field), stored);
-        QCOMPARE(state, expected); // no other field or member changed
+        QCOMPARE(partyBytes(state), expected); // no other field or member changed
     }
 
-    void fieldsReachTheRecord()
+    // Every field reads its own bytes, for every member, and has its own range.
+    void fieldsReadTheirBytes_data()
     {
-        EditorState state;
-        StoreField(state, 2, MemberField::Atk, 999);
-        StoreField(state, 2, MemberField::Exp, 99999);
-        StoreField(state, 4, MemberField::Fate, 200);
-        QCOMPARE(state.Party(2).Atk, qint16(999));
-        QCOMPARE(state.PartyExp(2), 99999);
-        QCOMPARE(state.Party(4).Fate, quint8(200));
-        QCOMPARE(state.Party(2).ExpLow, qint16(0)); // experience edits go to the total only
+        QTest::addColumn<FieldLayout>("layout");
+        QTest::addColumn<int>("member");
+        for (const FieldLayout& layout : MemberFieldLayout)
+            for (int member = 1; member <= MemberCount; ++member)
+                QTest::addRow("%s, P.%d", layout.box, member) << layout << member;
+    }
+    void fieldsReadTheirBytes()
+    {
+        QFETCH(FieldLayout, layout);
+        QFETCH(int, member);
+        EditorState state = randomParty();
+        QByteArray record = state.Party(member).toFileForm();
+        for (int i = 0; i < int(std::size(MemberFieldLayout)); ++i) {
+            const FieldLayout& each = MemberFieldLayout[i];
+            record.replace(each.offset, each.width, fieldBytes(each, distinctValue(i, member)));
+        }
+        state.Party(member) = PartyMember::fromFileForm(record);
+        // Experience is the total beside the record, not the record's bytes.
+        const qint64 expected = layout.field == MemberField::Exp ? state.PartyExp(member) : fieldNumber(layout, record);
+        QCOMPARE(FieldValue(state, member, layout.field), expected);
+        QCOMPARE(FieldMaximum(layout.field), layout.maximum);
     }
 
     void fieldText_data()
@@ -102,8 +136,8 @@ private slots:
         QFETCH(MemberField, field);
         QFETCH(int, value);
         QFETCH(QString, text);
-        EditorState state;
-        StoreField(state, 1, field, value);
+        EditorState state = randomParty();
+        putField(state, layoutOf(field), 1, value);
         QCOMPARE(FieldText(state, 1, field), text);
     }
 

@@ -26,6 +26,10 @@
 using namespace Process;
 using ChildProcess::Verdict;
 
+// What stands in the way of a save, whatever the file holds.
+enum class Obstacle { ReadOnlyFile, ExperienceOutOfRange, NotWritableByTheUser, LockedFolder, UnreadableFile };
+Q_DECLARE_METATYPE(Obstacle)
+
 // What a file's first bytes and its size make of it.
 enum class HeadOutcome { State, NotAState, TooShort };
 Q_DECLARE_METATYPE(HeadOutcome)
@@ -502,36 +506,43 @@ private slots:
     // byte as it was and the editor keeps the user's edits.
     void saveFailures_data()
     {
-        QTest::addColumn<QString>("situation");
+        QTest::addColumn<Obstacle>("obstacle");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("read-only file") << "read-only" << "the file is read-only";
-        QTest::newRow("experience out of range") << "bad exp" << "outside 0 to 16777215";
-        QTest::newRow("file the user may not write") << "not writable" << "you do not have permission to change it";
-        QTest::newRow("folder that allows no new file") << "locked folder"
+        QTest::newRow("read-only file") << Obstacle::ReadOnlyFile << "the file is read-only";
+        QTest::newRow("experience out of range") << Obstacle::ExperienceOutOfRange << "outside 0 to 16777215";
+        QTest::newRow("file the user may not write") << Obstacle::NotWritableByTheUser
+                                                     << "you do not have permission to change it";
+        QTest::newRow("folder that allows no new file") << Obstacle::LockedFolder
                                                         << "does not allow creating the temporary copy";
-        QTest::newRow("unreadable file") << "unreadable" << "you do not have permission to read it";
+        QTest::newRow("unreadable file") << Obstacle::UnreadableFile << "you do not have permission to read it";
     }
     void saveFailures()
     {
-        QFETCH(QString, situation);
+        QFETCH(Obstacle, obstacle);
         QFETCH(QString, reason);
         EditorState state = m_loaded;
         state.Party(1).Level = 42; // the user's unsaved edit
         state.PartyExp(1) = 12345;
         const QFile::Permissions restore = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
         QVERIFY(ChildProcess::giveToOrdinaryUser(m_dir->path()));
-        if (situation == u"read-only") {
+        switch (obstacle) {
+        case Obstacle::ReadOnlyFile:
             QVERIFY(QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-        } else if (situation == u"bad exp") {
+            break;
+        case Obstacle::ExperienceOutOfRange:
             state.PartyExp(3) = 16777216;
-        } else if (situation == u"not writable") {
+            break;
+        case Obstacle::NotWritableByTheUser:
             // Others may write, its owner may not: permission, not a read-only mark.
             QVERIFY(QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ReadGroup
                                                       | QFileDevice::WriteGroup | QFileDevice::ReadOther));
-        } else if (situation == u"locked folder") {
+            break;
+        case Obstacle::LockedFolder:
             QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        } else if (situation == u"unreadable") {
+            break;
+        case Obstacle::UnreadableFile:
             QVERIFY(QFile::setPermissions(m_path, QFileDevice::WriteOwner));
+            break;
         }
 
         const QString failures = ChildProcess::runAsOrdinaryUser([&] {
@@ -540,7 +551,7 @@ private slots:
             const FileResult result = SaveState(m_path, false, saved, IfChangedOnDisk::Overwrite);
             verdict.check(!result.ok(), QStringLiteral("saved"));
             verdict.check(result.message().contains(shown(m_path)) && result.message().contains(reason), result.message());
-            if (situation == u"locked folder")
+            if (obstacle == Obstacle::LockedFolder)
                 verdict.check(result.message().contains(shown(m_dir->path())), QStringLiteral("the folder is not named"));
             verdict.check(saved == state, QStringLiteral("the editor state changed"));
             return verdict.failures();

@@ -138,3 +138,16 @@ QuestionAnswerer::~QuestionAnswerer()
 {
     cancel(m_ticket);
 }
+
+std::unique_ptr<QuestionAnswerer> answerWith(Answer answer)
+{
+    const auto button = [](const char* caption) { return std::make_unique<QuestionAnswerer>(QString::fromUtf8(caption)); };
+    switch (answer) {
+    case Answer::Save: return button("&Save");
+    case Answer::Discard: return button("&Discard");
+    case Answer::Cancel: return button("Cancel");
+    case Answer::Overwrite: return button("&Overwrite");
+    case Answer::Escape: return std::make_unique<QuestionAnswerer>(QuestionAnswerer::EscapeKey);
+    }
+    Q_UNREACHABLE();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -63,3 +64,10 @@ private:
     std::shared_ptr<SeenMessageBox> m_seen = std::make_shared<SeenMessageBox>();
     int m_ticket;
 };
+
+// The answers the editor's questions offer, as a test names them.
+enum class Answer { Save, Discard, Cancel, Overwrite, Escape };
+Q_DECLARE_METATYPE(Answer)
+
+// Answers the next question with answer: its button, or the Escape key.
+std::unique_ptr<QuestionAnswerer> answerWith(Answer answer);

@@ -32,6 +32,16 @@ QByteArray randomStateImage(quint32 seed, qsizetype size)
     return image;
 }
 
+QByteArray zstandardArchive(qsizetype size)
+{
+    QByteArray archive = QByteArray::fromHex("28b52ffd2005290000") + QByteArrayLiteral("hello");
+    const qsizetype padding = qMax<qsizetype>(size - archive.size() - 8, 0);
+    archive += QByteArray::fromHex("502a4d18"); // a skippable frame, then its length
+    for (int shift = 0; shift < 32; shift += 8)
+        archive += char((padding >> shift) & 0xFF);
+    return archive + randomBytes(quint32(size), padding);
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -42,6 +52,37 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString differingPositions(const QByteArray& a, const QByteArray& b)
+{
+    if (a == b)
+        return {};
+    constexpr int MostShown = 20;
+    QStringList positions;
+    const qsizetype longer = qMax(a.size(), b.size());
+    for (qsizetype i = 0; i < longer && positions.size() < MostShown; ++i)
+        if (i >= a.size() || i >= b.size() || a[i] != b[i])
+            positions << QString::number(i + 1);
+    return positions.join(QStringLiteral(", "));
+}
+
+QString memoryDifferences(const QByteArray& expected, const QByteArray& actual)
+{
+    if (expected.size() != actual.size())
+        return QStringLiteral("%1 bytes instead of %2").arg(actual.size()).arg(expected.size());
+    constexpr int MostShown = 8;
+    QStringList found;
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        if (expected[i] == actual[i] || ++count > MostShown)
+            continue;
+        found.append(QStringLiteral("$%1: %2 instead of %3")
+                         .arg(i, 5, 16, QLatin1Char('0'))
+                         .arg(quint8(actual[i]), 2, 16, QLatin1Char('0'))
+                         .arg(quint8(expected[i]), 2, 16, QLatin1Char('0')));
+    }
+    return QStringLiteral("%1 bytes differ: %2").arg(count).arg(found.join(QStringLiteral(", ")));
 }
 
 void patch(QByteArray& image, qint64 position, const QByteArray& bytes)

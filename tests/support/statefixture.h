@@ -27,9 +27,22 @@ QByteArray randomBytes(quint32 seed, qsizetype size);
 // random bytes, the same for the same seed.
 QByteArray randomStateImage(quint32 seed, qsizetype size = 270 * 1024);
 
+// A real Zstandard archive of size bytes (at least 22): a frame holding "hello",
+// then a skippable frame of random bytes. Such archives also end in ".zst".
+QByteArray zstandardArchive(qsizetype size);
+
 // Writes bytes to a file; false when that failed.
 bool writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
+
+// The first (up to 20) 1-based positions at which two files differ, a position
+// past the end of one of them included, as text: empty when they are equal. A
+// failed comparison then says where.
+QString differingPositions(const QByteArray& a, const QByteArray& b);
+
+// Where two memory images differ, as a failed test shows it: "$01040: 3f instead
+// of 40, ..." with offsets and bytes in hexadecimal, the first few of them.
+QString memoryDifferences(const QByteArray& expected, const QByteArray& actual);
 
 // Puts bytes at a 1-based file position of an image.
 void patch(QByteArray& image, qint64 position, const QByteArray& bytes);
