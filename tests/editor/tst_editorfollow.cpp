@@ -4,6 +4,7 @@
 #include "editor/statewatcher.h"
 #include "state/statefile.h"
 #include "tests/editor/editorfixture.h"
+#include "tests/support/editorfacts.h"
 #include "tests/support/emulatorstates.h"
 #include "tests/support/modal.h"
 #include "tests/support/statefixture.h"
@@ -32,8 +33,9 @@ namespace {
 // machine that can take a while, and a pass comes far sooner.
 constexpr int Patience = 15000;
 
-// The level's byte within a member's record of the party block.
-constexpr qsizetype LevelInRecord = 10;
+// The boxes the tests read and type into.
+const char* const LevelBox = layoutOf(MemberField::Level).box;
+const char* const StrBox = layoutOf(MemberField::Str).box;
 
 enum class Form { Zsnes, RetroArchCompressed };
 
@@ -43,7 +45,8 @@ QByteArray stateOf(Form form, int mark)
 {
     QByteArray ram = EmulatorStates::workRam(7);
     for (int member = 1; member <= MemberCount; ++member)
-        ram[EmulatorStates::PartyInWorkRam + RecordSize * (member - 1) + LevelInRecord] = char(mark + member);
+        ram[EmulatorStates::PartyInWorkRam + RecordSize * (member - 1) + layoutOf(MemberField::Level).offset] =
+            char(mark + member);
     switch (form) {
     case Form::Zsnes:
         return EmulatorStates::zsnesState(ram, 7);
@@ -57,8 +60,8 @@ QByteArray stateOf(Form form, int mark)
 // A member's strength in every state of stateOf(), from the same work RAM.
 int strengthOf(int member)
 {
-    constexpr qsizetype StrInRecord = 23;
-    return quint8(EmulatorStates::workRam(7).at(EmulatorStates::PartyInWorkRam + RecordSize * (member - 1) + StrInRecord));
+    return quint8(EmulatorStates::workRam(7).at(EmulatorStates::PartyInWorkRam + RecordSize * (member - 1)
+                                                 + layoutOf(MemberField::Str).offset));
 }
 
 QString slotName(Form form)
@@ -194,12 +197,6 @@ void remove(const Follow& s, Removal removal, const QString& renamed)
     }
 }
 
-std::unique_ptr<QuestionAnswerer> answering(const QString& caption)
-{
-    return caption.isEmpty() ? std::make_unique<QuestionAnswerer>(QuestionAnswerer::EscapeKey)
-                             : std::make_unique<QuestionAnswerer>(caption);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Form)
@@ -236,7 +233,7 @@ private slots:
             for (int write = 1; write <= 3; ++write)
                 QVERIFY(SlotWriter(s.path, how).write(stateOf(form, 30 * burst + 5 * write)));
             const int newest = 30 * burst + 15;
-            QTRY_COMPARE_WITH_TIMEOUT(s.shown("txtLevel"), Follow::levelOf(newest, 3), Patience);
+            QTRY_COMPARE_WITH_TIMEOUT(s.shown(LevelBox), Follow::levelOf(newest, 3), Patience);
             QTRY_VERIFY_WITH_TIMEOUT(!s.watcher()->isSettling(), Patience);
             QCOMPARE(changed.count(), burst);
             QCOMPARE(s.tab(), 3);
@@ -248,7 +245,7 @@ private slots:
         QCOMPARE(s.f.window->fileName(), s.path);
 
         // What the editor now remembers is the emulator's last state: Save asks nothing.
-        s.f.type("txtStr", QStringLiteral("99"));
+        s.f.type(StrBox, QStringLiteral("99"));
         s.f.action("mnuFileSave")->trigger();
         QCOMPARE(dialogs.seen, QStringList());
         QVERIFY(!s.f.window->hasUnsavedEdits());
@@ -286,7 +283,7 @@ private slots:
         QVERIFY(switchTo(s.window()));
         s.f.selectTab(2);
         if (edits)
-            s.f.type("txtStr", QStringLiteral("99"));
+            s.f.type(StrBox, QStringLiteral("99"));
         const EditorState before = s.f.window->editorState();
         QSignalSpy changed(s.watcher(), &StateWatcher::changed);
         QSignalSpy unreadable(s.watcher(), &StateWatcher::unreadable);
@@ -301,7 +298,7 @@ private slots:
         QCOMPARE(changed.count(), 0);
         QCOMPARE(removed.count(), 0);
         QCOMPARE(s.f.window->editorState(), before);
-        QCOMPARE(s.shown("txtLevel"), Follow::levelOf(0, 2));
+        QCOMPARE(s.shown(LevelBox), Follow::levelOf(0, 2));
 
         QVERIFY(writer.finish());
         QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, Patience);
@@ -314,7 +311,7 @@ private slots:
             QCOMPARE(s.f.window->editorState(), before);
         } else {
             QCOMPARE(dialogs.seen, QStringList());
-            QCOMPARE(s.shown("txtLevel"), Follow::levelOf(50, 2));
+            QCOMPARE(s.shown(LevelBox), Follow::levelOf(50, 2));
         }
         QCOMPARE(changed.count(), 1);
     }
@@ -322,14 +319,13 @@ private slots:
     void editsWaitForThePlayer_data()
     {
         QTest::addColumn<Form>("form");
-        QTest::addColumn<QString>("answer"); // a button's caption, or empty for Escape
+        QTest::addColumn<Answer>("answer");
         QTest::addColumn<bool>("reloads");
-        QTest::newRow("zsnes, reload") << Form::Zsnes << QStringLiteral("&Reload") << true;
-        QTest::newRow("zsnes, keep my edits") << Form::Zsnes << QStringLiteral("&Keep My Edits") << false;
-        QTest::newRow("zsnes, escape") << Form::Zsnes << QString() << false;
-        QTest::newRow("retroarch compressed, reload") << Form::RetroArchCompressed << QStringLiteral("&Reload") << true;
-        QTest::newRow("retroarch compressed, keep my edits")
-            << Form::RetroArchCompressed << QStringLiteral("&Keep My Edits") << false;
+        QTest::newRow("zsnes, reload") << Form::Zsnes << Answer::Reload << true;
+        QTest::newRow("zsnes, keep my edits") << Form::Zsnes << Answer::KeepMyEdits << false;
+        QTest::newRow("zsnes, escape") << Form::Zsnes << Answer::Escape << false;
+        QTest::newRow("retroarch compressed, reload") << Form::RetroArchCompressed << Answer::Reload << true;
+        QTest::newRow("retroarch compressed, keep my edits") << Form::RetroArchCompressed << Answer::KeepMyEdits << false;
     }
 
     // The emulator saves while the player is in the game: nothing is asked there;
@@ -337,12 +333,12 @@ private slots:
     void editsWaitForThePlayer()
     {
         QFETCH(Form, form);
-        QFETCH(QString, answer);
+        QFETCH(Answer, answer);
         QFETCH(bool, reloads);
         Follow s(form);
         QVERIFY(switchTo(s.window()));
         s.f.selectTab(2);
-        s.f.type("txtStr", QStringLiteral("99"));
+        s.f.type(StrBox, QStringLiteral("99"));
         const EditorState edited = s.f.window->editorState();
         QVERIFY(switchTo(&s.game));
 
@@ -356,9 +352,9 @@ private slots:
             QCOMPARE(inTheGame.seen, QStringList());
         }
         QCOMPARE(s.f.window->editorState(), edited);
-        QCOMPARE(s.shown("txtStr"), QStringLiteral("99"));
+        QCOMPARE(s.shown(StrBox), QStringLiteral("99"));
 
-        const std::unique_ptr<QuestionAnswerer> question = answering(answer);
+        const std::unique_ptr<QuestionAnswerer> question = answerWith(answer);
         QVERIFY(switchTo(s.window()));
         QTRY_VERIFY_WITH_TIMEOUT(question->asked(), Patience);
         QCOMPARE(question->question().text,
@@ -372,14 +368,14 @@ private slots:
         QCOMPARE(readFile(s.path), byTheGame); // the editor wrote nothing
 
         if (reloads) {
-            QCOMPARE(s.shown("txtLevel"), Follow::levelOf(40, 2));
-            QCOMPARE(s.shown("txtStr"), QString::number(strengthOf(2)));
+            QCOMPARE(s.shown(LevelBox), Follow::levelOf(40, 2));
+            QCOMPARE(s.shown(StrBox), QString::number(strengthOf(2)));
             QVERIFY(!s.f.window->hasUnsavedEdits());
             QCOMPARE(s.tab(), 2);
             return;
         }
         QCOMPARE(s.f.window->editorState(), edited);
-        QCOMPARE(s.shown("txtStr"), QStringLiteral("99"));
+        QCOMPARE(s.shown(StrBox), QStringLiteral("99"));
         QVERIFY(s.f.window->hasUnsavedEdits());
 
         // Asked once: going to the game and back asks nothing more.
@@ -391,10 +387,10 @@ private slots:
             QCOMPARE(again.seen, QStringList());
         }
         // Save still asks before it puts the edits over the game's party.
-        QuestionAnswerer cancel(QStringLiteral("Cancel"));
+        const std::unique_ptr<QuestionAnswerer> cancel = answerWith(Answer::Cancel);
         s.f.action("mnuFileSave")->trigger();
-        QVERIFY(cancel.asked());
-        QCOMPARE(cancel.question().text,
+        QVERIFY(cancel->asked());
+        QCOMPARE(cancel->question().text,
                  slotName(form)
                      + QStringLiteral(" has changed on disk since it was loaded (the emulator may have saved into "
                                       "this slot)."));
@@ -407,11 +403,11 @@ private slots:
     {
         Follow s(Form::Zsnes);
         QVERIFY(switchTo(s.window()));
-        s.f.type("txtStr", QStringLiteral("99"));
-        QuestionAnswerer reload(QStringLiteral("&Reload"));
+        s.f.type(StrBox, QStringLiteral("99"));
+        const std::unique_ptr<QuestionAnswerer> reload = answerWith(Answer::Reload);
         QVERIFY(SlotWriter(s.path, Write::InPlace).write(stateOf(Form::Zsnes, 20)));
-        QTRY_VERIFY_WITH_TIMEOUT(reload.asked(), Patience);
-        QCOMPARE(s.shown("txtLevel"), Follow::levelOf(20, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(reload->asked(), Patience);
+        QCOMPARE(s.shown(LevelBox), Follow::levelOf(20, 1));
         QVERIFY(!s.f.window->hasUnsavedEdits());
     }
 
@@ -435,7 +431,7 @@ private slots:
         const QByteArray original = readFile(s.path);
         QVERIFY(switchTo(s.window()));
         if (edits)
-            s.f.type("txtStr", QStringLiteral("99"));
+            s.f.type(StrBox, QStringLiteral("99"));
         const EditorState before = s.f.window->editorState();
         QVERIFY(switchTo(&s.game));
 
@@ -503,14 +499,14 @@ private slots:
         QVERIFY(SlotWriter(s.path, Write::RenameOver).write(stateOf(Form::Zsnes, 60)));
         if (removal == Removal::FolderRemoved)
             QVERIFY(switchTo(s.window()));
-        QTRY_COMPARE_WITH_TIMEOUT(s.shown("txtLevel"), Follow::levelOf(60, 4), Patience);
+        QTRY_COMPARE_WITH_TIMEOUT(s.shown(LevelBox), Follow::levelOf(60, 4), Patience);
         QCOMPARE(returned.count(), 1);
         QVERIFY(switchTo(s.window()));
         QCoreApplication::processEvents();
         QCOMPARE(dialogs.seen, QStringList()); // back before the player was: nothing to tell
 
         QVERIFY(SlotWriter(s.path, Write::InPlace).write(stateOf(Form::Zsnes, 70)));
-        QTRY_COMPARE_WITH_TIMEOUT(s.shown("txtLevel"), Follow::levelOf(70, 4), Patience);
+        QTRY_COMPARE_WITH_TIMEOUT(s.shown(LevelBox), Follow::levelOf(70, 4), Patience);
         QCOMPARE(s.tab(), 4);
         QCOMPARE(dialogs.seen, QStringList());
     }
@@ -519,15 +515,14 @@ private slots:
     {
         QTest::addColumn<Form>("form");
         QTest::addColumn<bool>("edits");
-        QTest::addColumn<QString>("answer"); // to "Save changes?": a caption, or empty for Escape
+        QTest::addColumn<Answer>("answer"); // to "Save changes?", when there are edits
         QTest::addColumn<bool>("showsTheFile");
-        QTest::newRow("no edits") << Form::Zsnes << false << QString() << true;
-        QTest::newRow("edits, discard") << Form::Zsnes << true << QStringLiteral("&Discard") << true;
-        QTest::newRow("edits, cancel") << Form::Zsnes << true << QStringLiteral("Cancel") << false;
-        QTest::newRow("edits, escape") << Form::Zsnes << true << QString() << false;
-        QTest::newRow("retroarch compressed, no edits") << Form::RetroArchCompressed << false << QString() << true;
-        QTest::newRow("retroarch compressed, edits, discard")
-            << Form::RetroArchCompressed << true << QStringLiteral("&Discard") << true;
+        QTest::newRow("no edits") << Form::Zsnes << false << Answer::Escape << true;
+        QTest::newRow("edits, discard") << Form::Zsnes << true << Answer::Discard << true;
+        QTest::newRow("edits, cancel") << Form::Zsnes << true << Answer::Cancel << false;
+        QTest::newRow("edits, escape") << Form::Zsnes << true << Answer::Escape << false;
+        QTest::newRow("retroarch compressed, no edits") << Form::RetroArchCompressed << false << Answer::Escape << true;
+        QTest::newRow("retroarch compressed, edits, discard") << Form::RetroArchCompressed << true << Answer::Discard << true;
     }
 
     // File > Reload reads the file as it is now, before the watcher does, asking
@@ -536,28 +531,28 @@ private slots:
     {
         QFETCH(Form, form);
         QFETCH(bool, edits);
-        QFETCH(QString, answer);
+        QFETCH(Answer, answer);
         QFETCH(bool, showsTheFile);
         Follow s(form);
         s.f.selectTab(3);
         if (edits)
-            s.f.type("txtStr", QStringLiteral("99"));
+            s.f.type(StrBox, QStringLiteral("99"));
         const EditorState before = s.f.window->editorState();
         const QByteArray byTheGame = stateOf(form, 80);
         QVERIFY(SlotWriter(s.path, Write::InPlace).write(byTheGame));
 
-        const std::unique_ptr<QuestionAnswerer> question = edits ? answering(answer) : nullptr;
+        const std::unique_ptr<QuestionAnswerer> question = edits ? answerWith(answer) : nullptr;
         s.f.action("mnuFileReload")->trigger();
         if (question) {
             QVERIFY(question->asked());
             QCOMPARE(question->question().text, QStringLiteral("Save changes to %1?").arg(slotName(form)));
         }
         if (showsTheFile) {
-            QCOMPARE(s.shown("txtLevel"), Follow::levelOf(80, 3));
+            QCOMPARE(s.shown(LevelBox), Follow::levelOf(80, 3));
             QVERIFY(!s.f.window->hasUnsavedEdits());
         } else {
             QCOMPARE(s.f.window->editorState(), before);
-            QCOMPARE(s.shown("txtStr"), QStringLiteral("99"));
+            QCOMPARE(s.shown(StrBox), QStringLiteral("99"));
         }
         QCOMPARE(s.tab(), 3);
         QCOMPARE(readFile(s.path), byTheGame);
@@ -575,7 +570,7 @@ private slots:
         QVERIFY(writeFile(path, stateOf(Form::Zsnes, 0)));
         QVERIFY(f.window->loadFile(path));
         QVERIFY(f.action("mnuFileReload")->isEnabled());
-        const auto level = [&] { return f.find<QLineEdit>("txtLevel")->text(); };
+        const auto level = [&] { return f.find<QLineEdit>(LevelBox)->text(); };
         QVERIFY(writeFile(path, stateOf(Form::Zsnes, 10)));
         QTest::keyClick(f.window.get(), Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(level(), Follow::levelOf(10, 1));

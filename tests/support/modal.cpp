@@ -147,6 +147,8 @@ std::unique_ptr<QuestionAnswerer> answerWith(Answer answer)
     case Answer::Discard: return button("&Discard");
     case Answer::Cancel: return button("Cancel");
     case Answer::Overwrite: return button("&Overwrite");
+    case Answer::Reload: return button("&Reload");
+    case Answer::KeepMyEdits: return button("&Keep My Edits");
     case Answer::Escape: return std::make_unique<QuestionAnswerer>(QuestionAnswerer::EscapeKey);
     }
     Q_UNREACHABLE();
