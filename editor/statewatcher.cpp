@@ -39,17 +39,20 @@ Process::FileResult readQuietly(const QString& path, Process::EditorState& state
 
 } // namespace
 
-StateWatcher::StateWatcher(QObject* parent) : QObject(parent), m_watcher(new QFileSystemWatcher(this))
+StateWatcher::StateWatcher(QObject* parent) : QObject(parent)
 {
     m_settle.setSingleShot(true);
     m_settle.setInterval(SettleMilliseconds);
     connect(&m_settle, &QTimer::timeout, this, &StateWatcher::settleTick);
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this] { noticed(true); });
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { noticed(false); });
 }
 
 void StateWatcher::follow(const QString& path, const Process::DiskSnapshot& known)
 {
+    if (!m_watcher) { // made with the first state, so that a start without one does not wait for it
+        m_watcher = new QFileSystemWatcher(this);
+        connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this] { noticed(true); });
+        connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { noticed(false); });
+    }
     if (path != m_path) {
         const QStringList watched = m_watcher->files() + m_watcher->directories();
         if (!watched.isEmpty())

@@ -72,7 +72,7 @@ private:
     void readSettled(const Stamp& settled);
     void keepWatching(const Stamp& now);
 
-    QFileSystemWatcher* m_watcher;
+    QFileSystemWatcher* m_watcher = nullptr;
     QTimer m_settle;
     QString m_path;
     QString m_folder;
