@@ -2,8 +2,10 @@
 
 #include "about/frmabout.h"
 #include "editor/filecommand.h"
+#include "editor/editorsettings.h"
 #include "editor/questions.h"
 #include "editor/recentfiles.h"
+#include "editor/restorebackupdialog.h"
 #include "state/namecodec.h"
 #include "state/statefile.h"
 #include "ui/pictures.h"
@@ -132,6 +134,12 @@ bool acceptStateDrag(QDropEvent* event)
     return true;
 }
 
+// The player's backup settings, read at each use: they may change them meanwhile.
+Backups::Settings backupSettings()
+{
+    return Backups::readSettings(EditorSettings::open());
+}
+
 // Where the open dialog starts: the folder of the state loaded last, while it exists.
 QString lastStateFolder()
 {
@@ -199,6 +207,11 @@ void frmEditor::createMenus()
     mnuFileSave->setObjectName(QStringLiteral("mnuFileSave"));
     mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileSave->setEnabled(false);
+
+    mnuFileRestoreBackup =
+        mnuFile->addAction(QStringLiteral("Restore &Backup..."), this, &frmEditor::mnuFileRestoreBackup_Click);
+    mnuFileRestoreBackup->setObjectName(QStringLiteral("mnuFileRestoreBackup"));
+    mnuFileRestoreBackup->setEnabled(false);
 
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
 
@@ -337,6 +350,7 @@ bool frmEditor::loadFile(const QString& path)
     }
     setCurrentFile(absolutePath);
     mnuFileSave->setEnabled(true);
+    mnuFileRestoreBackup->setEnabled(true);
     picOptions->setEnabled(true);
     tbsOptions_Click();
     return true;
@@ -353,9 +367,14 @@ bool frmEditor::save()
         return runFileCommand(Process::FileCommand::Save, FileName,
                               [&] { return Process::SaveState(FileName, m_maxGold, m_state, ifChanged); });
     };
+    if (!keepBackup(Process::FileCommand::Save))
+        return false;
     Process::FileResult result = saveState(Process::IfChangedOnDisk::Refuse);
     if (result.changedOnDisk()) {
         if (Questions::askOverwriteChanged(this, FileName) == Questions::ChangedOnDisk::Cancel)
+            return false;
+        // The emulator may have saved again while the question was open.
+        if (!keepBackup(Process::FileCommand::Save))
             return false;
         result = saveState(Process::IfChangedOnDisk::Overwrite);
     }
@@ -363,8 +382,61 @@ bool frmEditor::save()
         reportFailure(result.message());
         return false;
     }
+    m_backups.written(backupSettings(), FileName);
     setUnsavedEdits(false);
     return true;
+}
+
+bool frmEditor::keepBackup(Process::FileCommand command)
+{
+    const BackupBeforeWrite::Result kept = m_backups.beforeWrite(
+        backupSettings(), FileName,
+        command == Process::FileCommand::Restore ? BackupBeforeWrite::When::Always : BackupBeforeWrite::When::Needed);
+    if (kept.outcome == BackupBeforeWrite::Outcome::Failed)
+        return Questions::askWriteWithoutBackup(this, command, FileName, kept.error) == Questions::WithoutBackup::Write;
+    if (!kept.note.isEmpty()) {
+        QMessageBox box(QMessageBox::Information, Caption, kept.note, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    return true;
+}
+
+void frmEditor::mnuFileRestoreBackup_Click()
+{
+    if (!maybeSave())
+        return;
+    const Backups::ListResult listed = Backups::list(backupSettings(), FileName);
+    if (!listed.ok()) {
+        reportFailure(listed.error);
+        return;
+    }
+    RestoreBackupDialog dialog(FileName, listed.backups, this);
+    if (dialog.exec() == QDialog::Accepted)
+        restoreBackup(dialog.chosenBackup());
+}
+
+// Puts a backup's bytes in the state's place and shows the party they hold, on the
+// member that was selected.
+void frmEditor::restoreBackup(const QString& backupPath)
+{
+    const Backups::ReadResult backup = readBackup(FileName, backupPath);
+    if (!backup.ok()) {
+        reportFailure(backup.error);
+        return;
+    }
+    if (!keepBackup(Process::FileCommand::Restore))
+        return;
+    const Process::FileResult result = runFileCommand(Process::FileCommand::Restore, FileName, [&] {
+        return Process::RestoreState(FileName, backup.bytes, m_state);
+    });
+    if (!result.ok()) {
+        reportFailure(result.message());
+        return;
+    }
+    m_backups.written(FileName, backup.bytes);
+    setUnsavedEdits(false);
+    showMember();
 }
 
 bool frmEditor::maybeSave()
