@@ -61,8 +61,7 @@ BackupSummary summarizeBackup(const QString& statePath, const QString& backupPat
         if (!backup.ok())
             summary = {false, backup.error};
         else if (const auto problem = Process::ReadPartyFromBytes(backup.bytes, state))
-            summary = {false, sentence(Process::Reason(Process::FileProblem::of(Process::ProblemKind::BackupNotAState,
-                                                                                Process::Reason(*problem))))};
+            summary = {false, sentence(Process::Reason(*problem))};
         else
             summary = {true, partyText(state)};
         return Process::FileResult::success(Process::FileCommand::Restore, statePath);

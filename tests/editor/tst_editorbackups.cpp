@@ -441,8 +441,7 @@ private slots:
                                          .arg(QDir::toNativeSeparators(damaged))),
                  qPrintable(shown[0]));
         QCOMPARE(shown[1], QStringLiteral("2026-12-12 15:04:08 | IVY Lv 0, JO Lv 99, KAI Lv 100, LEO Lv 101"));
-        QVERIFY2(shown[2].startsWith(
-                     QStringLiteral("2026-12-12 15:04:07 | The backup is not a state this editor reads (")),
+        QVERIFY2(shown[2].startsWith(QStringLiteral("2026-12-12 15:04:07 | It is not a save state that this editor reads")),
                  qPrintable(shown[2]));
         QCOMPARE(shown[3], QStringLiteral("2026-12-12 15:04:06 | EVE Lv 10, FINN Lv 20, GUS Lv 30, HAL Lv 255"));
         QCOMPARE(shown[4], QStringLiteral("2026-12-12 15:04:05 | ALEX Lv 1, BORA Lv 2, CYD Lv 3, (no name) Lv 4"));
