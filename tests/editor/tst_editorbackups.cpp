@@ -241,6 +241,24 @@ private slots:
         QCOMPARE(modeOf(files[0]), 0600);
     }
 
+    // A backup larger than all may take is kept all the same, and the player told.
+    void backupAboveTheSizeLimit()
+    {
+        BackupsFixture f;
+        f.set(QStringLiteral("Backups/MaxTotalMiB"), QStringLiteral("1"));
+        const QByteArray large = randomStateImage(61, 1536 * 1024);
+        QVERIFY(writeFile(f.statePath, large));
+        f.load(f.statePath);
+        MessageBoxCatcher note;
+        f.editAndSave();
+        QVERIFY(note.seen());
+        QVERIFY2(note.text().contains(QStringLiteral("1572864 bytes")) && note.text().contains(QStringLiteral("1 MiB")),
+                 qPrintable(note.text()));
+        QCOMPARE(f.backupsOnDisk(), QList<QByteArray>{large});
+        QVERIFY(!f.window->hasUnsavedEdits());
+        QCOMPARE(quint8(readFile(f.statePath)[MemberPosition(1) + 9]), quint8(f.level));
+    }
+
     void backupCannotBeKept_data()
     {
         QTest::addColumn<QString>("answer"); // a button's caption, or "Escape"
