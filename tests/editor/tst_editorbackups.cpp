@@ -226,6 +226,23 @@ private slots:
             QVERIFY(!QFileInfo::exists(f.backupFolder));
     }
 
+    // The emulator's save that an overwrite replaces is kept first.
+    void overwriteKeepsTheEmulatorsSave()
+    {
+        BackupsFixture f;
+        f.load(f.statePath);
+        f.editAndSave();
+        const QByteArray emulators = randomStateImage(71);
+        QVERIFY(writeFile(f.statePath, emulators));
+        QuestionAnswerer overwrite(QStringLiteral("&Overwrite"));
+        f.editAndSave();
+        QVERIFY(overwrite.asked());
+        QVERIFY(!f.window->hasUnsavedEdits());
+        QList<QByteArray> expected{f.stateImage, emulators};
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(f.backupsOnDisk(), expected);
+    }
+
     // Only the player may read the backups, whatever the umask says.
     void backupsArePrivate()
     {
