@@ -7,6 +7,7 @@
 #include "tests/support/modal.h"
 #include "tests/support/statefixture.h"
 
+#include <QAbstractButton>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
@@ -226,19 +227,26 @@ private slots:
             QVERIFY(!QFileInfo::exists(f.backupFolder));
     }
 
-    // The emulator's save that an overwrite replaces is kept first.
-    void overwriteKeepsTheEmulatorsSave()
+    // The emulator's saves that an overwrite replaces are kept first: the one that
+    // made the editor ask, and one made while the question was open.
+    void overwriteKeepsTheEmulatorsSaves()
     {
         BackupsFixture f;
         f.load(f.statePath);
         f.editAndSave();
         const QByteArray emulators = randomStateImage(71);
+        const QByteArray whileAsked = randomStateImage(72);
         QVERIFY(writeFile(f.statePath, emulators));
-        QuestionAnswerer overwrite(QStringLiteral("&Overwrite"));
+        const ModalCheck overwrite([&](QDialog* dialog) {
+            QVERIFY(writeFile(f.statePath, whileAsked));
+            for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                if (button->text() == u"&Overwrite")
+                    QTest::mouseClick(button, Qt::LeftButton);
+        });
         f.editAndSave();
-        QVERIFY(overwrite.asked());
+        QVERIFY(overwrite.ran());
         QVERIFY(!f.window->hasUnsavedEdits());
-        QList<QByteArray> expected{f.stateImage, emulators};
+        QList<QByteArray> expected{f.stateImage, emulators, whileAsked};
         std::sort(expected.begin(), expected.end());
         QCOMPARE(f.backupsOnDisk(), expected);
     }
