@@ -64,3 +64,9 @@ void BackupBeforeWrite::written(const QString& path, const QByteArray& content)
     m_path = path;
     m_written = digestOf(content);
 }
+
+void BackupBeforeWrite::forget()
+{
+    m_path.clear();
+    m_written.clear();
+}

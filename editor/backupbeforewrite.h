@@ -42,6 +42,8 @@ public:
     void written(const Backups::Settings& settings, const QString& path);
     // The same when the editor knows exactly what it wrote (a restore).
     void written(const QString& path, const QByteArray& content);
+    // The next write keeps a backup, whatever the file holds.
+    void forget();
 
 private:
     QString m_path;       // the state the editor wrote into last

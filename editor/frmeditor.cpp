@@ -1,8 +1,8 @@
 #include "editor/frmeditor.h"
 
 #include "about/frmabout.h"
-#include "editor/filecommand.h"
 #include "editor/editorsettings.h"
+#include "editor/filecommand.h"
 #include "editor/questions.h"
 #include "editor/recentfiles.h"
 #include "editor/restorebackupdialog.h"
@@ -420,6 +420,8 @@ void frmEditor::mnuFileRestoreBackup_Click()
 // member that was selected.
 void frmEditor::restoreBackup(const QString& backupPath)
 {
+    // Read before the file as it is now is kept: that may remove the oldest
+    // backups, the chosen one among them.
     const Backups::ReadResult backup = readBackup(FileName, backupPath);
     if (!backup.ok()) {
         reportFailure(backup.error);
@@ -434,7 +436,12 @@ void frmEditor::restoreBackup(const QString& backupPath)
         reportFailure(result.message());
         return;
     }
-    m_backups.written(FileName, backup.bytes);
+    // The restored bytes count as the editor's own while a backup holds them; if
+    // the chosen one made room for the file as it was, the next save keeps them.
+    if (QFileInfo::exists(backupPath))
+        m_backups.written(FileName, backup.bytes);
+    else
+        m_backups.forget();
     setUnsavedEdits(false);
     showMember();
 }

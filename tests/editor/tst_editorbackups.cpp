@@ -381,6 +381,39 @@ private slots:
         QCOMPARE(f.backupFiles().size(), 2);
     }
 
+    // Keeping the file as it was before a restore may remove the very backup
+    // restored; the next save then keeps the restored state again.
+    void restoreOfABackupThatMadeRoom()
+    {
+        BackupsFixture f;
+        f.set(QStringLiteral("Backups/KeptPerState"), QStringLiteral("2"));
+        f.load(f.statePath);
+        f.editAndSave();
+        const QByteArray emulators = randomStateImage(81);
+        QVERIFY(writeFile(f.statePath, emulators));
+        f.load(f.statePath);
+        f.editAndSave();
+        const QByteArray beforeRestore = readFile(f.statePath);
+
+        const ModalCheck oldestChosen([&](QDialog* dialog) {
+            auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("lstBackups"));
+            QVERIFY(list && list->topLevelItemCount() == 2);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdRestore")), Qt::LeftButton);
+        });
+        f.action("mnuFileRestoreBackup")->trigger();
+        QVERIFY(oldestChosen.ran());
+        QCOMPARE(readFile(f.statePath), f.stateImage);
+        QList<QByteArray> expected{emulators, beforeRestore};
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(f.backupsOnDisk(), expected);
+
+        f.editAndSave();
+        expected = {beforeRestore, f.stateImage};
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(f.backupsOnDisk(), expected);
+    }
+
     void restoreAsksAboutUnsavedEdits_data()
     {
         QTest::addColumn<QString>("answer");
