@@ -21,7 +21,10 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Process;
 
@@ -412,6 +415,41 @@ private slots:
         expected = {beforeRestore, f.stateImage};
         std::sort(expected.begin(), expected.end());
         QCOMPARE(f.backupsOnDisk(), expected);
+    }
+
+    // A restore whose backup of the file as it is cannot be kept asks first, and
+    // Cancel leaves the file alone. The backup folder is held by "another editor"
+    // (a lock of the test's, which stops root too); the store waits for it a while.
+    void restoreWithoutBackupAsks()
+    {
+        BackupsFixture f;
+        f.load(f.statePath);
+        f.editAndSave();
+        const QByteArray saved = readFile(f.statePath);
+        const int folder = ::open(QFile::encodeName(f.backupFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folder >= 0);
+        const auto closeFolder = qScopeGuard([folder] { ::close(folder); });
+        QVERIFY(::flock(folder, LOCK_EX | LOCK_NB) == 0);
+
+        const ModalCheck restoreChosen([](QDialog* dialog) {
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdRestore")), Qt::LeftButton);
+        });
+        QuestionAnswerer cancel(QStringLiteral("Cancel"));
+        f.action("mnuFileRestoreBackup")->trigger();
+        QVERIFY(restoreChosen.ran());
+        QVERIFY(cancel.asked());
+        const QString text = cancel.question().text;
+        QVERIFY2(text.contains(QStringLiteral("another copy of the editor is writing into the backup folder"))
+                     && text.endsWith(
+                         QStringLiteral("Restore the backup into game.zs1 without a backup of it as it is now?")),
+                 qPrintable(text));
+        QStringList buttons = cancel.question().buttons;
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Restore &Without Backup")}));
+        QCOMPARE(cancel.question().defaultButton, QStringLiteral("Cancel"));
+        QCOMPARE(cancel.question().escapeButton, QStringLiteral("Cancel"));
+        QCOMPARE(readFile(f.statePath), saved);
+        QCOMPARE(f.backupsOnDisk(), QList<QByteArray>{f.stateImage});
     }
 
     void restoreAsksAboutUnsavedEdits_data()
