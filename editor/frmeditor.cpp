@@ -1,9 +1,11 @@
 #include "editor/frmeditor.h"
 
 #include "about/frmabout.h"
+#include "editor/editorsettings.h"
 #include "editor/filecommand.h"
 #include "editor/questions.h"
 #include "editor/recentfiles.h"
+#include "editor/restorebackupdialog.h"
 #include "state/namecodec.h"
 #include "state/overloaded.h"
 #include "state/statefile.h"
@@ -145,6 +147,12 @@ bool acceptStateDrag(QDropEvent* event)
     return true;
 }
 
+// The player's backup settings, read at each use: they may change them meanwhile.
+Backups::Settings backupSettings()
+{
+    return Backups::readSettings(EditorSettings::open());
+}
+
 // Where the open dialog starts: the folder of the state loaded last, while it exists.
 QString lastStateFolder()
 {
@@ -217,6 +225,11 @@ void frmEditor::createMenus()
     mnuFileSave->setObjectName(QStringLiteral("mnuFileSave"));
     mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileSave->setEnabled(false);
+
+    mnuFileRestoreBackup =
+        mnuFile->addAction(QStringLiteral("Restore &Backup..."), this, &frmEditor::mnuFileRestoreBackup_Click);
+    mnuFileRestoreBackup->setObjectName(QStringLiteral("mnuFileRestoreBackup"));
+    mnuFileRestoreBackup->setEnabled(false);
 
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
 
@@ -355,6 +368,7 @@ bool frmEditor::loadFile(const QString& path)
     }
     setCurrentFile(absolutePath);
     mnuFileSave->setEnabled(true);
+    mnuFileRestoreBackup->setEnabled(true);
     picOptions->setEnabled(true);
     tbsOptions_Click();
     return true;
@@ -371,9 +385,14 @@ bool frmEditor::save()
         return runFileCommand(Process::FileCommand::Save, FileName,
                               [&] { return Process::SaveState(FileName, m_maxGold, m_state, ifChanged); });
     };
+    if (!keepBackup(Process::FileCommand::Save))
+        return false;
     Process::FileResult result = saveState(Process::IfChangedOnDisk::Refuse);
     if (result.changedOnDisk()) {
         if (Questions::askOverwriteChanged(this, FileName) == Questions::ChangedOnDisk::Cancel)
+            return false;
+        // The emulator may have saved again while the question was open.
+        if (!keepBackup(Process::FileCommand::Save))
             return false;
         result = saveState(Process::IfChangedOnDisk::Overwrite);
     }
@@ -381,8 +400,68 @@ bool frmEditor::save()
         reportFailure(result.message());
         return false;
     }
+    m_backups.written(backupSettings(), FileName);
     setUnsavedEdits(false);
     return true;
+}
+
+bool frmEditor::keepBackup(Process::FileCommand command)
+{
+    const BackupBeforeWrite::Result kept = m_backups.beforeWrite(
+        backupSettings(), FileName,
+        command == Process::FileCommand::Restore ? BackupBeforeWrite::When::Always : BackupBeforeWrite::When::Needed);
+    if (kept.outcome == BackupBeforeWrite::Outcome::Failed)
+        return Questions::askWriteWithoutBackup(this, command, FileName, kept.error) == Questions::WithoutBackup::Write;
+    if (!kept.note.isEmpty()) {
+        QMessageBox box(QMessageBox::Information, Caption, kept.note, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    return true;
+}
+
+void frmEditor::mnuFileRestoreBackup_Click()
+{
+    if (!maybeSave())
+        return;
+    const Backups::ListResult listed = Backups::list(backupSettings(), FileName);
+    if (!listed.ok()) {
+        reportFailure(listed.error);
+        return;
+    }
+    RestoreBackupDialog dialog(FileName, listed.backups, this);
+    if (dialog.exec() == QDialog::Accepted)
+        restoreBackup(dialog.chosenBackup());
+}
+
+// Puts a backup's bytes in the state's place and shows the party they hold, on the
+// member that was selected.
+void frmEditor::restoreBackup(const QString& backupPath)
+{
+    // Read before the file as it is now is kept: that may remove the oldest
+    // backups, the chosen one among them.
+    const Backups::ReadResult backup = readBackup(FileName, backupPath);
+    if (!backup.ok()) {
+        reportFailure(backup.error);
+        return;
+    }
+    if (!keepBackup(Process::FileCommand::Restore))
+        return;
+    const Process::FileResult result = runFileCommand(Process::FileCommand::Restore, FileName, [&] {
+        return Process::RestoreState(FileName, backup.bytes, m_state);
+    });
+    if (!result.ok()) {
+        reportFailure(result.message());
+        return;
+    }
+    // The restored bytes count as the editor's own while a backup holds them; if
+    // the chosen one made room for the file as it was, the next save keeps them.
+    if (QFileInfo::exists(backupPath))
+        m_backups.written(FileName, backup.bytes);
+    else
+        m_backups.forget();
+    setUnsavedEdits(false);
+    showMember();
 }
 
 bool frmEditor::maybeSave()

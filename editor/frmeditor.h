@@ -1,8 +1,10 @@
 #pragma once
 
+#include "editor/backupbeforewrite.h"
 #include "editor/editorlayout.h"
 #include "editor/statefilechooser.h"
 #include "state/editorstate.h"
+#include "state/fileproblem.h"
 #include "state/memberfields.h"
 
 #include <QMainWindow>
@@ -55,6 +57,7 @@ private slots:
     void cmdGold_Click();
     void mnuFileLoad_Click();
     void mnuFileSave_Click();
+    void mnuFileRestoreBackup_Click();
     void mnuFileExit_Click();
     void mnuFileAbout_Click();
     void openRecentFile(const QString& path);
@@ -66,6 +69,10 @@ private:
     void updateRecentMenu();
 
     bool save();
+    // Keeps a backup of the state before a save or a restore writes into it; false
+    // when none could be kept and the user would rather not write without one.
+    bool keepBackup(Process::FileCommand command);
+    void restoreBackup(const QString& backupPath);
     // Asks about unsaved edits; false when the user chose to keep them on screen.
     bool maybeSave();
     void setCurrentFile(const QString& path);
@@ -77,6 +84,7 @@ private:
     QString FileName; // empty until a state has loaded
     bool m_maxGold = false;
     bool m_unsavedEdits = false;
+    BackupBeforeWrite m_backups;
 
     std::unique_ptr<StateFileChooser> OSdlg;
 
@@ -84,5 +92,6 @@ private:
     QWidget* picOptions = nullptr;
     EditorLayout::PageWidgets m_page;
     QAction* mnuFileSave = nullptr;
+    QAction* mnuFileRestoreBackup = nullptr;
     QMenu* mnuFileRecent = nullptr;
 };

@@ -90,6 +90,19 @@ void onNextModal(std::function<void(QDialog*)> check)
     enqueue(std::move(check));
 }
 
+ModalCheck::ModalCheck(std::function<void(QDialog*)> check)
+    : m_ticket(enqueue([ran = m_ran, check = std::move(check)](QDialog* dialog) {
+          *ran = true;
+          check(dialog);
+      }))
+{
+}
+
+ModalCheck::~ModalCheck()
+{
+    cancel(m_ticket);
+}
+
 MessageBoxCatcher::MessageBoxCatcher()
     : m_ticket(enqueue([seen = m_seen](QDialog* dialog) {
           if (auto* box = qobject_cast<QMessageBox*>(dialog))
