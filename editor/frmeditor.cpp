@@ -493,14 +493,21 @@ bool frmEditor::endSession(bool userMayBeAsked)
 {
     if (userMayBeAsked)
         return maybeSave();
-    // Nobody to ask and no one to see a message: the edits go into the file unless
-    // it changed on disk since the load, which is then left as the emulator wrote it.
+    // Nobody to ask and no one to see a message: the edits go into the file as a
+    // save puts them there, a backup first, unless the party changed on disk since
+    // the load (then the file stays as the emulator wrote it) or no backup can be
+    // kept (the question's own default: nothing written without one).
     if (!m_unsavedEdits)
+        return true;
+    if (m_backups.beforeWrite(backupSettings(), FileName, BackupBeforeWrite::When::Needed).outcome
+        == BackupBeforeWrite::Outcome::Failed)
         return true;
     const Process::FileResult saved =
         runFileCommand(Process::FileCommand::Save, FileName, [&] { return Process::SaveState(FileName, m_maxGold, m_state); });
-    if (saved.ok())
+    if (saved.ok()) {
+        m_backups.written(backupSettings(), FileName);
         setUnsavedEdits(false);
+    }
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTabWidget>
+#include <QSessionManager>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -202,11 +203,11 @@ private slots:
         for (const QString& setting : settings)
             f.set(setting.section(u'=', 0, 0), setting.section(u'=', 1));
         QList<QByteArray> versions{f.stateImage};
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         for (Step step : steps) {
             switch (step) {
             case Step::Save: f.editAndSave(); break;
-            case Step::Load: f.load(f.statePath); break;
+            case Step::Load: QVERIFY(f.load(f.statePath)); break;
             case Step::EmulatorSaves: versions << randomStateImage(quint32(100 + versions.size())); break;
             case Step::EmulatorSavesParty: {
                 QByteArray next = randomStateImage(quint32(100 + versions.size()));
@@ -235,7 +236,7 @@ private slots:
     void overwriteKeepsTheEmulatorsSaves()
     {
         BackupsFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.editAndSave();
         const QByteArray emulators = randomStateImage(71);
         const QByteArray whileAsked = randomStateImage(72);
@@ -260,7 +261,7 @@ private slots:
         BackupsFixture f;
         const mode_t umaskBefore = ::umask(0);
         const auto restoreUmask = qScopeGuard([&] { ::umask(umaskBefore); });
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.editAndSave();
         const QStringList files = f.backupFiles();
         QCOMPARE(files.size(), 1);
@@ -276,7 +277,7 @@ private slots:
         f.set(QStringLiteral("Backups/MaxTotalMiB"), QStringLiteral("1"));
         const QByteArray large = randomStateImage(61, 1536 * 1024);
         QVERIFY(writeFile(f.statePath, large));
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         MessageBoxCatcher note;
         f.editAndSave();
         QVERIFY(note.seen());
@@ -289,27 +290,25 @@ private slots:
 
     void backupCannotBeKept_data()
     {
-        QTest::addColumn<QString>("answer"); // a button's caption, or "Escape"
+        QTest::addColumn<Answer>("answer");
         QTest::addColumn<bool>("written");
-        QTest::newRow("Cancel") << QStringLiteral("Cancel") << false;
-        QTest::newRow("Escape") << QStringLiteral("Escape") << false;
-        QTest::newRow("save without") << QStringLiteral("Save &Without Backup") << true;
+        QTest::newRow("Cancel") << Answer::Cancel << false;
+        QTest::newRow("Escape") << Answer::Escape << false;
+        QTest::newRow("save without") << Answer::SaveWithoutBackup << true;
     }
 
     // A file where the backup folder should be stops root as it stops anyone.
     void backupCannotBeKept()
     {
-        QFETCH(QString, answer);
+        QFETCH(Answer, answer);
         QFETCH(bool, written);
         BackupsFixture f;
         QVERIFY(QDir().mkpath(QFileInfo(f.backupFolder).path()));
         QVERIFY(writeFile(f.backupFolder, "not a folder"));
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.type("txtLevel", QStringLiteral("200"));
 
-        std::unique_ptr<QuestionAnswerer> answerer = answer == u"Escape"
-            ? std::make_unique<QuestionAnswerer>(QuestionAnswerer::EscapeKey)
-            : std::make_unique<QuestionAnswerer>(answer);
+        const std::unique_ptr<QuestionAnswerer> answerer = answerWith(answer);
         f.action("mnuFileSave")->trigger();
         const SeenMessageBox& question = answerer->question();
         QVERIFY(question.seen);
@@ -333,6 +332,41 @@ private slots:
         QCOMPARE(readFile(f.backupFolder), QByteArray("not a folder"));
     }
 
+    // The session ends with nobody at the screen to ask: the save that goes ahead
+    // keeps its backup like any other, and without a backup nothing is written,
+    // as Cancel, the question's default, would have it.
+    void sessionEndKeepsABackupFirst_data()
+    {
+        QTest::addColumn<bool>("backupFolderBlocked");
+        QTest::newRow("a backup can be kept") << false;
+        QTest::newRow("no backup can be kept") << true;
+    }
+    void sessionEndKeepsABackupFirst()
+    {
+        QFETCH(bool, backupFolderBlocked);
+        QSessionManager* session = qGuiApp->findChild<QSessionManager*>();
+        QVERIFY(session);
+        QVERIFY(!session->allowsInteraction());
+        BackupsFixture f;
+        if (backupFolderBlocked) {
+            QVERIFY(QDir().mkpath(QFileInfo(f.backupFolder).path()));
+            QVERIFY(writeFile(f.backupFolder, "not a folder"));
+        }
+        QVERIFY(f.load(f.statePath));
+        f.type("txtLevel", QStringLiteral("201"));
+        MessageBoxCatcher message; // nobody is there to read one
+        emit qGuiApp->commitDataRequest(*session);
+        QVERIFY(!message.seen());
+
+        QByteArray expected = f.stateImage;
+        if (!backupFolderBlocked)
+            patch(expected, MemberPosition(1) + 10, bytesOf({201}));
+        QCOMPARE(readFile(f.statePath), expected);
+        QCOMPARE(f.window->hasUnsavedEdits(), backupFolderBlocked);
+        if (!backupFolderBlocked)
+            QCOMPARE(f.backupsOnDisk(), QList<QByteArray>{f.stateImage});
+    }
+
     void restoreBringsBackTheOldBytes_data()
     {
         QTest::addColumn<QByteArray>("original");
@@ -351,7 +385,7 @@ private slots:
         BackupsFixture f;
         QVERIFY(writeFile(f.statePath, original));
         QVERIFY(!f.action("mnuFileRestoreBackup")->isEnabled());
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         QVERIFY(f.action("mnuFileRestoreBackup")->isEnabled());
         f.selectTab(3);
         f.type("txtLevel", QStringLiteral("99"));
@@ -390,11 +424,11 @@ private slots:
     {
         BackupsFixture f;
         f.set(QStringLiteral("Backups/KeptPerState"), QStringLiteral("2"));
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.editAndSave();
         const QByteArray emulators = randomStateImage(81);
         QVERIFY(writeFile(f.statePath, emulators));
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.editAndSave();
         const QByteArray beforeRestore = readFile(f.statePath);
 
@@ -423,7 +457,7 @@ private slots:
     void restoreWithoutBackupAsks()
     {
         BackupsFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.editAndSave();
         const QByteArray saved = readFile(f.statePath);
         const int folder = ::open(QFile::encodeName(f.backupFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -454,23 +488,24 @@ private slots:
 
     void restoreAsksAboutUnsavedEdits_data()
     {
-        QTest::addColumn<QString>("answer");
-        QTest::newRow("Cancel") << QStringLiteral("Cancel");
-        QTest::newRow("Discard") << QStringLiteral("&Discard");
-        QTest::newRow("Save") << QStringLiteral("&Save");
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("Cancel") << Answer::Cancel;
+        QTest::newRow("Discard") << Answer::Discard;
+        QTest::newRow("Save") << Answer::Save;
     }
 
     void restoreAsksAboutUnsavedEdits()
     {
-        QFETCH(QString, answer);
+        QFETCH(Answer, answer);
         BackupsFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.editAndSave();
         const QByteArray saved = readFile(f.statePath);
         f.type("txtLevel", QStringLiteral("3"));
 
         QByteArray beforeRestore;
-        QuestionAnswerer question(answer);
+        const std::unique_ptr<QuestionAnswerer> answerer = answerWith(answer);
+        const QuestionAnswerer& question = *answerer;
         const ModalCheck listed([&](QDialog* dialog) {
             auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("lstBackups"));
             QVERIFY(list);
@@ -484,18 +519,25 @@ private slots:
         QVERIFY(question.asked());
         QCOMPARE(question.question().text, QStringLiteral("Save changes to game.zs1?"));
 
-        if (answer == u"Cancel") {
+        bool savedFirst = false;
+        switch (answer) {
+        case Answer::Cancel:
             QVERIFY(!listed.ran());
             QCOMPARE(readFile(f.statePath), saved);
             QVERIFY(f.window->hasUnsavedEdits());
             QCOMPARE(f.find<QLineEdit>("txtLevel")->text(), QStringLiteral("3"));
             return;
+        case Answer::Save: savedFirst = true; break;
+        case Answer::Discard: break;
+        case Answer::Overwrite:
+        case Answer::SaveWithoutBackup:
+        case Answer::Escape: QFAIL("not an answer to this question"); break;
         }
         QVERIFY(listed.ran());
         QCOMPARE(readFile(f.statePath), f.stateImage);
         QVERIFY(!f.window->hasUnsavedEdits());
         QCOMPARE(quint8(f.find<QLineEdit>("txtLevel")->text().toInt()), quint8(f.stateImage[MemberPosition(1) + 9]));
-        if (answer == u"&Save") // the edit was saved, and kept before the restore
+        if (savedFirst) // the edit was saved, and kept before the restore
             QCOMPARE(quint8(beforeRestore[MemberPosition(1) + 9]), quint8(3));
         else
             QCOMPARE(beforeRestore, saved);
@@ -527,7 +569,7 @@ private slots:
         QVERIFY(damage.setFileTime(keptAt, QFileDevice::FileModificationTime));
         damage.close();
 
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         QStringList shown;
         QList<bool> enabled;
         QString heading;
@@ -567,7 +609,7 @@ private slots:
     void dialogWithoutBackups()
     {
         BackupsFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         QString heading;
         int items = -1;
         bool restoreEnabled = true;
@@ -598,7 +640,7 @@ private slots:
         QFETCH(bool, damageBackup);
         QFETCH(QString, reason);
         BackupsFixture f;
-        f.load(f.statePath);
+        QVERIFY(f.load(f.statePath));
         f.editAndSave();
         const QString backup = f.backupFiles().value(0);
         const QByteArray saved = readFile(f.statePath);

@@ -160,6 +160,7 @@ std::unique_ptr<QuestionAnswerer> answerWith(Answer answer)
     case Answer::Discard: return button("&Discard");
     case Answer::Cancel: return button("Cancel");
     case Answer::Overwrite: return button("&Overwrite");
+    case Answer::SaveWithoutBackup: return button("Save &Without Backup");
     case Answer::Escape: return std::make_unique<QuestionAnswerer>(QuestionAnswerer::EscapeKey);
     }
     Q_UNREACHABLE();

@@ -83,7 +83,7 @@ private:
 };
 
 // The answers the editor's questions offer, as a test names them.
-enum class Answer { Save, Discard, Cancel, Overwrite, Escape };
+enum class Answer { Save, Discard, Cancel, Overwrite, SaveWithoutBackup, Escape };
 Q_DECLARE_METATYPE(Answer)
 
 // Answers the next question with answer: its button, or the Escape key.
