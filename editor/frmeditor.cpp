@@ -12,6 +12,7 @@
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -175,8 +176,11 @@ frmEditor::frmEditor(std::unique_ptr<StateFileChooser> chooser, QWidget* parent)
     setWindowTitle(Caption);
     setWindowIcon(Pictures::EditorIcon());
     setAcceptDrops(true);
+    // The whole program, menus and message boxes too, in the layout's face: one
+    // face to load rather than two, and one look throughout.
     QFont font(layoutFontFamily());
     font.setPointSizeF(EditorLayout::FontPointSize);
+    QApplication::setFont(font);
     setFont(font);
 
     createMenus();
