@@ -1,4 +1,5 @@
 #include "editor/commandline.h"
+#include "editor/editorsettings.h"
 #include "editor/frmeditor.h"
 #include "state/statefile.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
     Process::IgnoreFileSizeSignal();
     answerHelpOrVersion(argc, argv);
     QApplication app(argc, argv);
+    EditorSettings::nameApplication();
     // Lets the desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
     const QString stateFile = stateFileFromCommandLine(QApplication::arguments());

@@ -1,9 +1,11 @@
 #include "editor/frmeditor.h"
 
 #include "about/frmabout.h"
+#include "editor/editorsettings.h"
 #include "editor/filecommand.h"
 #include "editor/questions.h"
 #include "editor/recentfiles.h"
+#include "editor/restorebackupdialog.h"
 #include "editor/statewatcher.h"
 #include "state/namecodec.h"
 #include "state/overloaded.h"
@@ -34,6 +36,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 #include <variant>
 
@@ -148,6 +151,12 @@ bool acceptStateDrag(QDropEvent* event)
     return true;
 }
 
+// The player's backup settings, read at each use: they may change them meanwhile.
+Backups::Settings backupSettings()
+{
+    return Backups::readSettings(EditorSettings::open());
+}
+
 // Where the open dialog starts: the folder of the state loaded last, while it exists.
 QString lastStateFolder()
 {
@@ -170,8 +179,11 @@ frmEditor::frmEditor(std::unique_ptr<StateFileChooser> chooser, QWidget* parent)
     setWindowTitle(Caption);
     setWindowIcon(Pictures::EditorIcon());
     setAcceptDrops(true);
+    // The whole program, menus and message boxes too, in the layout's face: one
+    // face to load rather than two, and one look throughout.
     QFont font(layoutFontFamily());
     font.setPointSizeF(EditorLayout::FontPointSize);
+    QApplication::setFont(font);
     setFont(font);
 
     createMenus();
@@ -231,6 +243,11 @@ void frmEditor::createMenus()
     mnuFileSave->setObjectName(QStringLiteral("mnuFileSave"));
     mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileSave->setEnabled(false);
+
+    mnuFileRestoreBackup =
+        mnuFile->addAction(QStringLiteral("Restore &Backup..."), this, &frmEditor::mnuFileRestoreBackup_Click);
+    mnuFileRestoreBackup->setObjectName(QStringLiteral("mnuFileRestoreBackup"));
+    mnuFileRestoreBackup->setEnabled(false);
 
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
 
@@ -370,6 +387,7 @@ bool frmEditor::loadFile(const QString& path)
     setCurrentFile(absolutePath);
     mnuFileReload->setEnabled(true);
     mnuFileSave->setEnabled(true);
+    mnuFileRestoreBackup->setEnabled(true);
     picOptions->setEnabled(true);
     tbsOptions_Click();
     followFile();
@@ -394,9 +412,19 @@ bool frmEditor::save()
         return runFileCommand(Process::FileCommand::Save, FileName,
                               [&] { return Process::SaveState(FileName, m_maxGold, m_state, ifChanged); });
     };
+    // A state that is gone has nothing to keep a backup of: the save says so at once.
+    if (!QFileInfo::exists(FileName)) {
+        reportFailure(Process::Describe(Process::FileCommand::Save, FileName, Process::FileProblem::system(ENOENT)));
+        return false;
+    }
+    if (!keepBackup(Process::FileCommand::Save))
+        return false;
     Process::FileResult result = saveState(Process::IfChangedOnDisk::Refuse);
     if (result.changedOnDisk()) {
         if (Questions::askOverwriteChanged(this, FileName) == Questions::ChangedOnDisk::Cancel)
+            return false;
+        // The emulator may have saved again while the question was open.
+        if (!keepBackup(Process::FileCommand::Save))
             return false;
         result = saveState(Process::IfChangedOnDisk::Overwrite);
     }
@@ -404,9 +432,70 @@ bool frmEditor::save()
         reportFailure(result.message());
         return false;
     }
+    m_backups.written(backupSettings(), FileName);
     setUnsavedEdits(false);
     followFile();
     return true;
+}
+
+bool frmEditor::keepBackup(Process::FileCommand command)
+{
+    const BackupBeforeWrite::Result kept = m_backups.beforeWrite(
+        backupSettings(), FileName,
+        command == Process::FileCommand::Restore ? BackupBeforeWrite::When::Always : BackupBeforeWrite::When::Needed);
+    if (kept.outcome == BackupBeforeWrite::Outcome::Failed)
+        return Questions::askWriteWithoutBackup(this, command, FileName, kept.error) == Questions::WithoutBackup::Write;
+    if (!kept.note.isEmpty()) {
+        QMessageBox box(QMessageBox::Information, Caption, kept.note, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    return true;
+}
+
+void frmEditor::mnuFileRestoreBackup_Click()
+{
+    if (!maybeSave())
+        return;
+    const Backups::ListResult listed = Backups::list(backupSettings(), FileName);
+    if (!listed.ok()) {
+        reportFailure(listed.error);
+        return;
+    }
+    RestoreBackupDialog dialog(FileName, listed.backups, this);
+    if (dialog.exec() == QDialog::Accepted)
+        restoreBackup(dialog.chosenBackup());
+}
+
+// Puts a backup's bytes in the state's place and shows the party they hold, on the
+// member that was selected.
+void frmEditor::restoreBackup(const QString& backupPath)
+{
+    // Read before the file as it is now is kept: that may remove the oldest
+    // backups, the chosen one among them.
+    const Backups::ReadResult backup = readBackup(FileName, backupPath);
+    if (!backup.ok()) {
+        reportFailure(backup.error);
+        return;
+    }
+    if (!keepBackup(Process::FileCommand::Restore))
+        return;
+    const Process::FileResult result = runFileCommand(Process::FileCommand::Restore, FileName, [&] {
+        return Process::RestoreState(FileName, backup.bytes, m_state);
+    });
+    if (!result.ok()) {
+        reportFailure(result.message());
+        return;
+    }
+    // The restored bytes count as the editor's own while a backup holds them; if
+    // the chosen one made room for the file as it was, the next save keeps them.
+    if (QFileInfo::exists(backupPath))
+        m_backups.written(FileName, backup.bytes);
+    else
+        m_backups.forget();
+    setUnsavedEdits(false);
+    showMember();
+    followFile();
 }
 
 bool frmEditor::maybeSave()
@@ -448,13 +537,19 @@ bool frmEditor::endSession(bool userMayBeAsked)
 {
     if (userMayBeAsked)
         return maybeSave();
-    // Nobody to ask and no one to see a message: the edits go into the file unless
-    // it changed on disk since the load, which is then left as the emulator wrote it.
+    // Nobody to ask and no one to see a message: the edits go into the file as a
+    // save puts them there, a backup first, unless the party changed on disk since
+    // the load (then the file stays as the emulator wrote it) or no backup can be
+    // kept (the question's own default: nothing written without one).
     if (!m_unsavedEdits)
+        return true;
+    if (m_backups.beforeWrite(backupSettings(), FileName, BackupBeforeWrite::When::Needed).outcome
+        == BackupBeforeWrite::Outcome::Failed)
         return true;
     const Process::FileResult saved =
         runFileCommand(Process::FileCommand::Save, FileName, [&] { return Process::SaveState(FileName, m_maxGold, m_state); });
     if (saved.ok()) {
+        m_backups.written(backupSettings(), FileName);
         setUnsavedEdits(false);
         followFile();
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "editor/backupbeforewrite.h"
 #include "editor/editorlayout.h"
 #include "editor/statefilechooser.h"
 #include "state/editorstate.h"
+#include "state/fileproblem.h"
 #include "state/memberfields.h"
 
 #include <QMainWindow>
@@ -59,6 +61,7 @@ private slots:
     void mnuFileLoad_Click();
     void mnuFileReload_Click();
     void mnuFileSave_Click();
+    void mnuFileRestoreBackup_Click();
     void mnuFileExit_Click();
     void mnuFileAbout_Click();
     void openRecentFile(const QString& path);
@@ -70,6 +73,10 @@ private:
     void updateRecentMenu();
 
     bool save();
+    // Keeps a backup of the state before a save or a restore writes into it; false
+    // when none could be kept and the user would rather not write without one.
+    bool keepBackup(Process::FileCommand command);
+    void restoreBackup(const QString& backupPath);
     // Asks about unsaved edits; false when the user chose to keep them on screen.
     bool maybeSave();
     void setCurrentFile(const QString& path);
@@ -91,6 +98,7 @@ private:
     QString FileName; // empty until a state has loaded
     bool m_maxGold = false;
     bool m_unsavedEdits = false;
+    BackupBeforeWrite m_backups;
     StateWatcher* m_watcher = nullptr;
     DiskNews m_diskNews = DiskNews::None;
     std::optional<Process::EditorState> m_newerOnDisk; // what Reload shows, while edits wait
@@ -102,5 +110,6 @@ private:
     EditorLayout::PageWidgets m_page;
     QAction* mnuFileReload = nullptr;
     QAction* mnuFileSave = nullptr;
+    QAction* mnuFileRestoreBackup = nullptr;
     QMenu* mnuFileRecent = nullptr;
 };

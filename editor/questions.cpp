@@ -56,4 +56,25 @@ ChangedOnDisk askOverwriteChanged(QWidget* parent, const QString& filePath)
     return ChangedOnDisk(ask(parent, question));
 }
 
+WithoutBackup askWriteWithoutBackup(QWidget* parent, Process::FileCommand command, const QString& filePath,
+                                    const QString& why)
+{
+    const QString name = QFileInfo(filePath).fileName();
+    const bool restore = command == Process::FileCommand::Restore;
+    // In the order of WithoutBackup.
+    const Question question{
+        why + QStringLiteral("\n\n")
+            + (restore ? QStringLiteral("Restore the backup into %1 without a backup of it as it is now?").arg(name)
+                       : QStringLiteral("Save %1 without a backup?").arg(name)),
+        {
+            {restore ? QStringLiteral("Restore &Without Backup") : QStringLiteral("Save &Without Backup"),
+             QMessageBox::DestructiveRole},
+            {QStringLiteral("Cancel"), QMessageBox::RejectRole},
+        },
+        int(WithoutBackup::Cancel),
+        int(WithoutBackup::Cancel),
+    };
+    return WithoutBackup(ask(parent, question));
+}
+
 } // namespace Questions

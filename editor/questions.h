@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/fileproblem.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -41,5 +43,14 @@ enum class ChangedOnDisk { Overwrite, Cancel };
 // changed since it was loaded. Only the file's name is shown. Cancel is the default
 // and the Escape button: overwriting throws the other program's party away.
 ChangedOnDisk askOverwriteChanged(QWidget* parent, const QString& filePath);
+
+enum class WithoutBackup { Write, Cancel };
+
+// Before a save or a restore whose backup of the file as it is could not be kept:
+// why (a sentence naming the state and the cause), then whether to write all the
+// same. Cancel is the default and the Escape button: without the backup the file
+// as it is could not be had back.
+WithoutBackup askWriteWithoutBackup(QWidget* parent, Process::FileCommand command, const QString& filePath,
+                                    const QString& why);
 
 } // namespace Questions

@@ -1,19 +1,12 @@
 #include "editor/recentfiles.h"
 
-#include <QSettings>
+#include "editor/editorsettings.h"
 
 namespace RecentFiles {
 
 namespace {
 
 const QString Key = QStringLiteral("recentStates");
-
-// Named here rather than taken from the application object, so that the list is
-// the same whatever program or test opens it.
-QSettings settings()
-{
-    return QSettings(QStringLiteral("quorvane-editor"), QStringLiteral("quorvane-editor"));
-}
 
 void store(QSettings& settings, QStringList paths)
 {
@@ -26,7 +19,7 @@ void store(QSettings& settings, QStringList paths)
 
 QStringList list()
 {
-    QStringList paths = settings().value(Key).toStringList();
+    QStringList paths = EditorSettings::open().value(Key).toStringList();
     paths.removeAll(QString());
     if (paths.size() > Capacity)
         paths.resize(Capacity);
@@ -35,7 +28,7 @@ QStringList list()
 
 void add(const QString& path)
 {
-    QSettings s = settings();
+    QSettings s = EditorSettings::open();
     QStringList paths = s.value(Key).toStringList();
     paths.removeAll(path);
     paths.prepend(path);
@@ -44,7 +37,7 @@ void add(const QString& path)
 
 void remove(const QString& path)
 {
-    QSettings s = settings();
+    QSettings s = EditorSettings::open();
     QStringList paths = s.value(Key).toStringList();
     paths.removeAll(path);
     store(s, paths);

@@ -85,7 +85,7 @@ private slots:
         const QString path = f.dir.filePath(fileName);
         QVERIFY(writeFile(path, built.file));
 
-        f.load(path);
+        QVERIFY(f.load(path));
         QCOMPARE(f.window->fileName(), path);
         f.selectTab(2);
         QCOMPARE(f.find<QLineEdit>("txtName")->text(), QStringLiteral("Mia"));

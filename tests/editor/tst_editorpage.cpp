@@ -148,7 +148,7 @@ private slots:
         QVERIFY(!bar[1]->menu()); // a command, not a submenu
 
         const auto items = bar[0]->menu()->actions();
-        QCOMPARE(items.size(), 6);
+        QCOMPARE(items.size(), 7);
         QCOMPARE(items[0], f.action("mnuFileLoad"));
         QCOMPARE(items[0]->text(), QStringLiteral("&Load"));
         QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
@@ -161,9 +161,11 @@ private slots:
         QCOMPARE(items[3], f.action("mnuFileSave"));
         QCOMPARE(items[3]->text(), QStringLiteral("&Save"));
         QCOMPARE(items[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-        QVERIFY(items[4]->isSeparator());
-        QCOMPARE(items[5], f.action("mnuFileExit"));
-        QCOMPARE(items[5]->text(), QStringLiteral("&Exit"));
+        QCOMPARE(items[4], f.action("mnuFileRestoreBackup"));
+        QCOMPARE(items[4]->text(), QStringLiteral("Restore &Backup..."));
+        QVERIFY(items[5]->isSeparator());
+        QCOMPARE(items[6], f.action("mnuFileExit"));
+        QCOMPARE(items[6]->text(), QStringLiteral("&Exit"));
     }
 
     void startState()

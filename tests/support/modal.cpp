@@ -90,6 +90,19 @@ void onNextModal(std::function<void(QDialog*)> check)
     enqueue(std::move(check));
 }
 
+ModalCheck::ModalCheck(std::function<void(QDialog*)> check)
+    : m_ticket(enqueue([ran = m_ran, check = std::move(check)](QDialog* dialog) {
+          *ran = true;
+          check(dialog);
+      }))
+{
+}
+
+ModalCheck::~ModalCheck()
+{
+    cancel(m_ticket);
+}
+
 MessageBoxCatcher::MessageBoxCatcher()
     : m_ticket(enqueue([seen = m_seen](QDialog* dialog) {
           if (auto* box = qobject_cast<QMessageBox*>(dialog))
@@ -149,6 +162,7 @@ std::unique_ptr<QuestionAnswerer> answerWith(Answer answer)
     case Answer::Overwrite: return button("&Overwrite");
     case Answer::Reload: return button("&Reload");
     case Answer::KeepMyEdits: return button("&Keep My Edits");
+    case Answer::SaveWithoutBackup: return button("Save &Without Backup");
     case Answer::Escape: return std::make_unique<QuestionAnswerer>(QuestionAnswerer::EscapeKey);
     }
     Q_UNREACHABLE();

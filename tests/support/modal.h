@@ -14,6 +14,23 @@
 // were made. Each gives up after about two seconds.
 void onNextModal(std::function<void(QDialog*)> check);
 
+// The same for as long as it lives: a check whose window never opened is dropped
+// with it, so that it cannot take a later window (or a later test's).
+class ModalCheck
+{
+public:
+    explicit ModalCheck(std::function<void(QDialog*)> check);
+    ~ModalCheck();
+    ModalCheck(const ModalCheck&) = delete;
+    ModalCheck& operator=(const ModalCheck&) = delete;
+
+    bool ran() const { return *m_ran; }
+
+private:
+    std::shared_ptr<bool> m_ran = std::make_shared<bool>(false);
+    int m_ticket;
+};
+
 // What a test saw of one message box.
 struct SeenMessageBox
 {
@@ -66,7 +83,7 @@ private:
 };
 
 // The answers the editor's questions offer, as a test names them.
-enum class Answer { Save, Discard, Cancel, Overwrite, Reload, KeepMyEdits, Escape };
+enum class Answer { Save, Discard, Cancel, Overwrite, SaveWithoutBackup, Reload, KeepMyEdits, Escape };
 Q_DECLARE_METATYPE(Answer)
 
 // Answers the next question with answer: its button, or the Escape key.

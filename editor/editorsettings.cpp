@@ -1,0 +1,23 @@
+#include "editor/editorsettings.h"
+
+#include <QCoreApplication>
+
+namespace EditorSettings {
+
+namespace {
+
+const QString ProgramName = QStringLiteral("quorvane-editor");
+
+} // namespace
+
+QSettings open()
+{
+    return QSettings(ProgramName, ProgramName);
+}
+
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(ProgramName);
+}
+
+} // namespace EditorSettings
