@@ -699,8 +699,8 @@ void frmEditor::tellAboutDiskWhenActive()
 
 void frmEditor::tellAboutDisk()
 {
-    // A dialog or a menu of the window is open: the player is busy with it, and
-    // its closing activates the window again.
+    // Not over a dialog or a menu the player is busy with: a dialog's closing
+    // activates the window again; after a menu, the next activation tells.
     if (m_diskNews == DiskNews::None || !isActiveWindow() || QApplication::activeModalWidget()
         || QApplication::activePopupWidget())
         return;
