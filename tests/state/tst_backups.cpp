@@ -48,6 +48,9 @@ enum class Before { Nothing, UmaskZero, OpenBackupFolder, OpenStateFolder };
 // How a backup file is spoiled before it is read.
 enum class Damage { None, Cut, Empty, Flip, Grow, Huge, NoChecksums, OtherLine, Link, Folder, Pipe, Missing };
 
+// Why a keep writes nothing.
+enum class Refusal { TurnedOff, TooLarge, NoDataFolder };
+
 enum class Blocked { ReadOnlyBackupFolder, ReadOnlyStateFolder, ReadOnlyDataFolder, FileAsBackupFolder };
 
 // The moment of the first backup in each test, in local time, as a player reads it
@@ -132,6 +135,7 @@ Q_DECLARE_METATYPE(Keep)
 Q_DECLARE_METATYPE(Before)
 Q_DECLARE_METATYPE(Blocked)
 Q_DECLARE_METATYPE(Damage)
+Q_DECLARE_METATYPE(Refusal)
 
 class TestBackups : public QObject
 {
@@ -747,27 +751,26 @@ private slots:
     // be read back as a backup.
     void keepRefuses_data()
     {
-        QTest::addColumn<QString>("situation");
+        QTest::addColumn<Refusal>("refusal");
         QTest::addColumn<KeepOutcome>("outcome");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("backups turned off") << "off" << KeepOutcome::TurnedOff << "";
-        QTest::newRow("larger than a backup may hold") << "huge" << KeepOutcome::Failed
+        QTest::newRow("backups turned off") << Refusal::TurnedOff << KeepOutcome::TurnedOff << "";
+        QTest::newRow("larger than a backup may hold") << Refusal::TooLarge << KeepOutcome::Failed
                                                        << "more than the 64 MiB a backup may hold";
-        QTest::newRow("no place for data") << "no folder" << KeepOutcome::Failed
+        QTest::newRow("no place for data") << Refusal::NoDataFolder << KeepOutcome::Failed
                                            << "the system names no folder where this program may keep its data";
     }
     void keepRefuses()
     {
-        QFETCH(QString, situation);
+        QFETCH(Refusal, refusal);
         QFETCH(KeepOutcome, outcome);
         QFETCH(QString, reason);
         QByteArray bytes = contentFor(1);
-        if (situation == u"off")
-            m_settings.enabled = false;
-        else if (situation == u"huge")
-            bytes = QByteArray((qint64(64) << 20) + 1, 'x');
-        else if (situation == u"no folder")
-            m_settings.folder.clear();
+        switch (refusal) {
+        case Refusal::TurnedOff: m_settings.enabled = false; break;
+        case Refusal::TooLarge: bytes = QByteArray((qint64(64) << 20) + 1, 'x'); break;
+        case Refusal::NoDataFolder: m_settings.folder.clear(); break;
+        }
         const QMap<QString, QByteArray> before = contentsUnder(m_dir->path());
 
         const KeepResult result = keepAt(m_statePath, bytes, 0);
