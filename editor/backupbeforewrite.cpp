@@ -6,11 +6,19 @@
 #include <QCryptographicHash>
 #include <QDir>
 
+#include <cerrno>
+
 namespace {
 
 QByteArray digestOf(const QByteArray& bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+bool isGone(const Process::FileResult& read)
+{
+    return read.problem && read.problem->kind == Process::ProblemKind::SystemError
+        && (read.problem->error == ENOENT || read.problem->error == ENOTDIR);
 }
 
 } // namespace
@@ -26,6 +34,10 @@ BackupBeforeWrite::Result BackupBeforeWrite::beforeWrite(const Backups::Settings
     const Process::FileResult guarded = runFileCommand(Process::FileCommand::Open, path, [&] {
         QByteArray bytes;
         Process::FileResult read = Process::ReadWholeFile(path, Backups::MaxBackupSize, bytes);
+        if (isGone(read)) { // nothing to keep: the write itself says the file is gone
+            result = {Outcome::NotNeeded, {}, {}};
+            return Process::FileResult::success(Process::FileCommand::Open, path);
+        }
         if (!read.ok())
             return read;
         if (when == When::Needed && path == m_path && !m_written.isEmpty() && digestOf(bytes) == m_written) {

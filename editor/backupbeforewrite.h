@@ -17,7 +17,7 @@ class BackupBeforeWrite
 public:
     enum class Outcome {
         Kept,      // a backup holds the file as it is on disk (the newest may have held it already)
-        NotNeeded, // the file is what the editor wrote; what it held before was kept then
+        NotNeeded, // the file is what the editor wrote (what it held before was kept then), or there is none
         TurnedOff, // the player turned backups off: nothing was read or written
         Failed,    // nothing was kept; error says why
     };

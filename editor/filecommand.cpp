@@ -8,11 +8,17 @@
 Process::FileResult runFileCommand(Process::FileCommand command, const QString& fileName,
                                    const std::function<Process::FileResult()>& work)
 {
+    const BusyCursor busy;
+    return runFileWorkQuietly(command, fileName, work);
+}
+
+Process::FileResult runFileWorkQuietly(Process::FileCommand command, const QString& fileName,
+                                       const std::function<Process::FileResult()>& work)
+{
     using Process::FileProblem;
     using Process::ProblemKind;
     FileProblem problem;
     try {
-        const BusyCursor busy;
         return work();
     } catch (const std::bad_alloc&) {
         problem = FileProblem::of(ProblemKind::OutOfMemory);

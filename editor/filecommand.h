@@ -12,3 +12,7 @@
 // the file and the edits as they were.
 Process::FileResult runFileCommand(Process::FileCommand command, const QString& fileName,
                                    const std::function<Process::FileResult()>& work);
+
+// The same without the busy pointer, for work the player did not ask for.
+Process::FileResult runFileWorkQuietly(Process::FileCommand command, const QString& fileName,
+                                       const std::function<Process::FileResult()>& work);

@@ -36,7 +36,6 @@
 #include <QValidator>
 
 #include <algorithm>
-#include <cerrno>
 #include <utility>
 #include <variant>
 
@@ -412,11 +411,6 @@ bool frmEditor::save()
         return runFileCommand(Process::FileCommand::Save, FileName,
                               [&] { return Process::SaveState(FileName, m_maxGold, m_state, ifChanged); });
     };
-    // A state that is gone has nothing to keep a backup of: the save says so at once.
-    if (!QFileInfo::exists(FileName)) {
-        reportFailure(Process::Describe(Process::FileCommand::Save, FileName, Process::FileProblem::system(ENOENT)));
-        return false;
-    }
     if (!keepBackup(Process::FileCommand::Save))
         return false;
     Process::FileResult result = saveState(Process::IfChangedOnDisk::Refuse);
@@ -704,27 +698,16 @@ void frmEditor::tellAboutDisk()
     if (m_diskNews == DiskNews::None || !isActiveWindow() || QApplication::activeModalWidget()
         || QApplication::activePopupWidget())
         return;
-    const QString name = QFileInfo(FileName).fileName();
     if (std::exchange(m_diskNews, DiskNews::None) == DiskNews::Gone) {
         if (QFileInfo::exists(FileName)) // back already: the watcher reads it as any change
             return;
         reportFailure(QStringLiteral("%1 is no longer on disk: it was deleted, moved or renamed. The party stays "
                                      "in the editor, edits included; Save writes into %1 again once it is back.")
-                          .arg(name));
+                          .arg(QFileInfo(FileName).fileName()));
         return;
     }
-    enum { Reload, Keep };
-    const Questions::Question question{
-        QStringLiteral("%1 has changed on disk (the emulator saved into this slot).").arg(name),
-        {
-            {QStringLiteral("&Reload"), QMessageBox::DestructiveRole},
-            {QStringLiteral("&Keep My Edits"), QMessageBox::RejectRole},
-        },
-        Keep,
-        Keep,
-    };
     // The newest party on disk, even if it changed again while the question was open.
-    if (Questions::ask(this, question) == Reload && m_newerOnDisk)
+    if (Questions::askReloadNewer(this, FileName) == Questions::NewerOnDisk::Reload && m_newerOnDisk)
         takeFromDisk(*m_newerOnDisk);
     else if (m_diskNews == DiskNews::None)
         m_newerOnDisk.reset();

@@ -56,6 +56,21 @@ ChangedOnDisk askOverwriteChanged(QWidget* parent, const QString& filePath)
     return ChangedOnDisk(ask(parent, question));
 }
 
+NewerOnDisk askReloadNewer(QWidget* parent, const QString& filePath)
+{
+    // In the order of NewerOnDisk.
+    const Question question{
+        QStringLiteral("%1 has changed on disk (the emulator saved into this slot).").arg(QFileInfo(filePath).fileName()),
+        {
+            {QStringLiteral("&Reload"), QMessageBox::DestructiveRole},
+            {QStringLiteral("&Keep My Edits"), QMessageBox::RejectRole},
+        },
+        int(NewerOnDisk::KeepMyEdits),
+        int(NewerOnDisk::KeepMyEdits),
+    };
+    return NewerOnDisk(ask(parent, question));
+}
+
 WithoutBackup askWriteWithoutBackup(QWidget* parent, Process::FileCommand command, const QString& filePath,
                                     const QString& why)
 {

@@ -44,6 +44,13 @@ enum class ChangedOnDisk { Overwrite, Cancel };
 // and the Escape button: overwriting throws the other program's party away.
 ChangedOnDisk askOverwriteChanged(QWidget* parent, const QString& filePath);
 
+enum class NewerOnDisk { Reload, KeepMyEdits };
+
+// When the emulator saved into the open slot while the editor holds unsaved edits.
+// Only the file's name is shown. Keeping the edits is the default and the Escape
+// button: reloading throws them away.
+NewerOnDisk askReloadNewer(QWidget* parent, const QString& filePath);
+
 enum class WithoutBackup { Write, Cancel };
 
 // Before a save or a restore whose backup of the file as it is could not be kept:

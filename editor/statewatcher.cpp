@@ -1,5 +1,6 @@
 #include "editor/statewatcher.h"
 
+#include "editor/filecommand.h"
 #include "state/statefile.h"
 
 #include <QFile>
@@ -7,8 +8,6 @@
 #include <QFileSystemWatcher>
 
 #include <cerrno>
-#include <exception>
-#include <new>
 
 #include <sys/stat.h>
 
@@ -17,24 +16,6 @@ namespace {
 qint64 nanoseconds(const timespec& time)
 {
     return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
-}
-
-// Reads the file as a load does, without the busy pointer: the player did not ask.
-Process::FileResult readQuietly(const QString& path, Process::EditorState& state)
-{
-    using Process::FileProblem;
-    using Process::ProblemKind;
-    FileProblem problem;
-    try {
-        return Process::LoadState(path, state);
-    } catch (const std::bad_alloc&) {
-        problem = FileProblem::of(ProblemKind::OutOfMemory);
-    } catch (const std::exception& e) {
-        problem = FileProblem::of(ProblemKind::Unexpected, QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        problem = FileProblem::of(ProblemKind::Unexpected);
-    }
-    return Process::FileResult::failure(Process::FileCommand::Open, path, problem);
 }
 
 } // namespace
@@ -135,9 +116,11 @@ void StateWatcher::readSettled(const Stamp& settled)
         return;
     }
     Process::EditorState onDisk;
-    const Process::FileResult result = readQuietly(m_path, onDisk);
-    if (stampOf() != settled) { // written to during the read: what was read may be torn
-        m_lastSeen = stampOf();
+    // As a load reads it, without the busy pointer: the player did not ask.
+    const Process::FileResult result = runFileWorkQuietly(Process::FileCommand::Open, m_path,
+                                                          [&] { return Process::LoadState(m_path, onDisk); });
+    if (const Stamp after = stampOf(); after != settled) { // written to during the read: what was read may be torn
+        m_lastSeen = after;
         m_settle.start();
         return;
     }

@@ -138,24 +138,18 @@ int backupsIn(int stateFolder, const QByteArray& folderName, QList<Entry>& entri
 // Reads a whole small file of a folder, refusing one larger than limit (EFBIG).
 int readSmallFile(int folder, const char* name, qint64 limit, QByteArray& content)
 {
-    const Descriptor fd(::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.isOpen())
-        return errno;
-    struct stat info{};
-    if (::fstat(fd.get(), &info) < 0)
-        return errno;
-    if (!S_ISREG(info.st_mode))
-        return EINVAL;
-    if (info.st_size > limit)
-        return EFBIG;
-    content.resize(qsizetype(info.st_size) + 1); // one more, to notice growth
-    const qint64 got = FileIo::readInto(fd.get(), 0, content.data(), content.size());
-    if (got < 0)
-        return int(-got);
-    if (got != info.st_size)
-        return ENODATA;
-    content.resize(qsizetype(got));
-    return 0;
+    using Outcome = FileIo::WholeFile::Outcome;
+    const FileIo::WholeFile read = FileIo::readWholeFile(folder, name, O_NOFOLLOW, limit, content);
+    switch (read.outcome) {
+    case Outcome::Read: return 0;
+    case Outcome::OpenFailed:
+    case Outcome::ReadFailed: return read.error;
+    case Outcome::Folder:
+    case Outcome::NotRegular: return EINVAL;
+    case Outcome::TooLarge: return EFBIG;
+    case Outcome::Changed: return ENODATA;
+    }
+    return EINVAL;
 }
 
 // Writes content into a pending file, makes it the user's alone, and flushes it.
@@ -425,31 +419,22 @@ private:
 // refused as a clause, or nothing.
 QString readBackup(int stateFolder, const QByteArray& name, QByteArray& bytes)
 {
-    const Descriptor fd(::openat(stateFolder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.isOpen()) {
-        if (errno == ELOOP)
-            return QStringLiteral("it is a symbolic link, not a backup");
-        return FileIo::describe(errno);
-    }
-    struct stat info{};
-    if (::fstat(fd.get(), &info) < 0)
-        return FileIo::describe(errno);
-    if (S_ISDIR(info.st_mode))
-        return QStringLiteral("it is a folder, not a backup");
-    if (!S_ISREG(info.st_mode))
-        return QStringLiteral("it is not a regular file");
-    if (info.st_size > MaxBackupSize)
+    using Outcome = FileIo::WholeFile::Outcome;
+    QByteArray content;
+    const FileIo::WholeFile read = FileIo::readWholeFile(stateFolder, name.constData(), O_NOFOLLOW, MaxBackupSize, content);
+    switch (read.outcome) {
+    case Outcome::Read: break;
+    case Outcome::OpenFailed:
+        return read.error == ELOOP ? QStringLiteral("it is a symbolic link, not a backup") : FileIo::describe(read.error);
+    case Outcome::Folder: return QStringLiteral("it is a folder, not a backup");
+    case Outcome::NotRegular: return QStringLiteral("it is not a regular file");
+    case Outcome::TooLarge:
         return QStringLiteral("it has %1 bytes, more than the %2 a backup may hold")
-            .arg(info.st_size)
+            .arg(read.size)
             .arg(sizeText(MaxBackupSize));
-
-    QByteArray content(qsizetype(info.st_size) + 1, Qt::Uninitialized); // one more, to notice growth
-    const qint64 got = FileIo::readInto(fd.get(), 0, content.data(), content.size());
-    if (got < 0)
-        return QStringLiteral("reading it failed: %1").arg(FileIo::describe(int(-got)));
-    if (got != info.st_size)
-        return QStringLiteral("it changed while it was read");
-    content.resize(qsizetype(got));
+    case Outcome::ReadFailed: return QStringLiteral("reading it failed: %1").arg(FileIo::describe(read.error));
+    case Outcome::Changed: return QStringLiteral("it changed while it was read");
+    }
 
     Checksums sums;
     if (const int error = readChecksums(stateFolder, sums))

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <stdio.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -239,6 +240,32 @@ qint64 readInto(int fd, qint64 offset, char* buffer, qint64 size)
         done += got;
     }
     return done;
+}
+
+WholeFile readWholeFile(int folder, const char* name, int flags, qint64 limit, QByteArray& content)
+{
+    using Outcome = WholeFile::Outcome;
+    const Descriptor fd(::openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags));
+    if (!fd.isOpen())
+        return {Outcome::OpenFailed, errno, 0};
+    struct stat info{};
+    if (::fstat(fd.get(), &info) < 0)
+        return {Outcome::ReadFailed, errno, 0};
+    if (S_ISDIR(info.st_mode))
+        return {Outcome::Folder, 0, 0};
+    if (!S_ISREG(info.st_mode))
+        return {Outcome::NotRegular, 0, 0};
+    if (info.st_size > limit)
+        return {Outcome::TooLarge, 0, info.st_size};
+    QByteArray whole(qsizetype(info.st_size) + 1, Qt::Uninitialized); // one more, to notice growth
+    const qint64 got = readInto(fd.get(), 0, whole.data(), whole.size());
+    if (got < 0)
+        return {Outcome::ReadFailed, int(-got), info.st_size};
+    if (got != info.st_size)
+        return {Outcome::Changed, 0, info.st_size};
+    whole.truncate(got);
+    content = std::move(whole);
+    return {Outcome::Read, 0, info.st_size};
 }
 
 int writeAt(int fd, qint64 offset, const QByteArray& bytes)

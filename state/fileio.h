@@ -83,6 +83,29 @@ private:
 // only at the end of the file. The count read, or minus an errno value.
 qint64 readInto(int fd, qint64 offset, char* buffer, qint64 size);
 
+// What reading a file whole found.
+struct WholeFile
+{
+    enum class Outcome {
+        Read,       // content holds the file
+        OpenFailed, // error says why (ELOOP: a symbolic link where none is followed)
+        Folder,
+        NotRegular, // a device, a pipe or a socket, never waited on
+        TooLarge,   // size is the file's
+        ReadFailed, // error says why
+        Changed,    // it grew or shrank while it was read
+    };
+    Outcome outcome = Outcome::OpenFailed;
+    int error = 0;
+    qint64 size = 0;
+};
+
+// Reads a regular file whole into content, in one pass and bounded: name is
+// opened in folder (AT_FDCWD for a path) without waiting, with flags added (such
+// as O_NOFOLLOW), and a file over limit bytes is not read. content is only
+// changed when the whole file was read.
+WholeFile readWholeFile(int folder, const char* name, int flags, qint64 limit, QByteArray& content);
+
 // Writes all of bytes at offset.
 int writeAt(int fd, qint64 offset, const QByteArray& bytes);
 

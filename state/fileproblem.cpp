@@ -1,5 +1,6 @@
 #include "state/fileproblem.h"
 
+#include "state/expcodec.h"
 #include "state/fileio.h"
 
 #include <QDir>
@@ -37,11 +38,14 @@ QString Reason(const FileProblem& problem)
         return QStringLiteral("member %1's experience %2 is outside 0 to %3")
             .arg(problem.first)
             .arg(problem.second)
-            .arg(0xFFFFFF);
+            .arg(MaxExpTotal);
     case ProblemKind::ChangedOnDisk:
         return QStringLiteral("it has changed on disk since it was loaded");
     case ProblemKind::ChangedWhileSaving:
         return QStringLiteral("it changed while it was being saved (another program, perhaps the emulator, is "
+                              "writing it). Try again in a moment");
+    case ProblemKind::ChangedWhileReading:
+        return QStringLiteral("it changed while it was being read (another program, perhaps the emulator, is "
                               "writing it). Try again in a moment");
     case ProblemKind::TemporaryCopy:
         switch (problem.error) {

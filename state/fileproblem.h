@@ -26,6 +26,7 @@ enum class ProblemKind {
     ExperienceOutOfRange, // first: the member; second: the total
     ChangedOnDisk,        // the party differs from what was loaded
     ChangedWhileSaving,
+    ChangedWhileReading,
     TemporaryCopy,        // error, with detail the folder where the copy was to go
     AttributeNotKept,     // error, with detail the attribute's name
     PermissionsNotKept,   // error

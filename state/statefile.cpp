@@ -344,21 +344,25 @@ FileResult RestoreState(const QString& fileName, const QByteArray& content, Edit
 
 FileResult ReadWholeFile(const QString& fileName, qint64 maxBytes, QByteArray& bytes)
 {
-    Descriptor fd;
-    struct stat info{};
-    if (Problem problem = openRegularFile(fileName, fd, info))
-        return FileResult::failure(FileCommand::Open, fileName, std::move(*problem));
-    if (info.st_size > maxBytes)
-        return FileResult::failure(FileCommand::Open, fileName,
-                                   FileProblem::sizes(ProblemKind::TooLarge, info.st_size, maxBytes));
-    QByteArray whole(info.st_size, Qt::Uninitialized);
-    const qint64 got = FileIo::readInto(fd.get(), 0, whole.data(), whole.size());
-    if (got < 0)
-        return FileResult::failure(FileCommand::Open, fileName, FileProblem::system(int(-got)));
-    if (got != whole.size())
-        return FileResult::failure(FileCommand::Open, fileName, FileProblem::system(ENODATA));
-    bytes = std::move(whole);
-    return FileResult::success(FileCommand::Open, fileName);
+    using Outcome = FileIo::WholeFile::Outcome;
+    const FileIo::WholeFile read =
+        FileIo::readWholeFile(AT_FDCWD, QFile::encodeName(fileName).constData(), 0, maxBytes, bytes);
+    const auto failure = [&](FileProblem problem) {
+        return FileResult::failure(FileCommand::Open, fileName, std::move(problem));
+    };
+    switch (read.outcome) {
+    case Outcome::Read: return FileResult::success(FileCommand::Open, fileName);
+    case Outcome::OpenFailed:
+        return failure(read.error == EACCES ? FileProblem::of(ProblemKind::NoPermissionToRead)
+                                            : FileProblem::system(read.error));
+    case Outcome::Folder: return failure(FileProblem::of(ProblemKind::Folder));
+    case Outcome::NotRegular: return failure(FileProblem::of(ProblemKind::NotRegularFile));
+    case Outcome::TooLarge: return failure(FileProblem::sizes(ProblemKind::TooLarge, read.size, maxBytes));
+    case Outcome::ReadFailed: return failure(FileProblem::system(read.error));
+    case Outcome::Changed: return failure(FileProblem::of(ProblemKind::ChangedWhileReading));
+    }
+    Q_UNREACHABLE();
+    return {};
 }
 
 std::optional<FileProblem> ReadPartyFromBytes(const QByteArray& bytes, EditorState& state)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tests/support/retroarchprocess.h"
+#include "tests/support/testcartridge.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -39,6 +42,17 @@ inline qsizetype stateSize(const QString& profile, qsizetype batteryRamBytes)
 inline QString corePath(const QString& profile)
 {
     return QStringLiteral(LIBRETRO_CORE_FOLDER "/bsnes_mercury_%1_libretro.so").arg(profile.toLower());
+}
+
+// RetroArch running the sample party's test cartridge, with batteryRamKiB of
+// battery RAM, on the core of that profile, its states compressed or not.
+inline RetroArchProcess::Options retroArchOptions(const QString& profile, int batteryRamKiB, bool compressed)
+{
+    RetroArchProcess::Options options;
+    options.corePath = corePath(profile);
+    options.cartridge = TestCartridge::build(batteryRamKiB, TestCartridge::sampleParty(), TestCartridge::sampleGold());
+    options.compressStates = compressed;
+    return options;
 }
 
 } // namespace BsnesMercury

@@ -97,11 +97,8 @@ QByteArray deflateRzip(const QByteArray& image, quint32 chunkSize)
 
 RetroArchProcess::Options optionsFor(const QString& profile, int batteryRamKiB, bool compressed)
 {
-    RetroArchProcess::Options options;
-    options.corePath = BsnesMercury::corePath(profile);
-    options.cartridge = TestCartridge::build(batteryRamKiB, TestCartridge::sampleParty(), TestCartridge::sampleGold());
+    RetroArchProcess::Options options = BsnesMercury::retroArchOptions(profile, batteryRamKiB, compressed);
     options.cartridgeName = CartridgeName;
-    options.compressStates = compressed;
     return options;
 }
 

@@ -49,11 +49,7 @@ private slots:
         QFETCH(bool, compressed);
 
         RetroArchProcess retroArch;
-        RetroArchProcess::Options options;
-        options.corePath = BsnesMercury::corePath(profile);
-        options.cartridge = TestCartridge::build(batteryRamKiB, TestCartridge::sampleParty(), TestCartridge::sampleGold());
-        options.compressStates = compressed;
-        QString problem = retroArch.start(options);
+        QString problem = retroArch.start(BsnesMercury::retroArchOptions(profile, batteryRamKiB, compressed));
         QVERIFY2(problem.isEmpty(), qPrintable(problem + u'\n' + retroArch.log()));
         problem = retroArch.saveState();
         QVERIFY2(problem.isEmpty(), qPrintable(problem));

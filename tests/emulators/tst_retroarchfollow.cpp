@@ -47,11 +47,7 @@ private slots:
     {
         QFETCH(bool, compressed);
         RetroArchProcess retroArch;
-        RetroArchProcess::Options options;
-        options.corePath = BsnesMercury::corePath(QStringLiteral("Balanced"));
-        options.cartridge = TestCartridge::build(8, TestCartridge::sampleParty(), TestCartridge::sampleGold());
-        options.compressStates = compressed;
-        QString problem = retroArch.start(options);
+        QString problem = retroArch.start(BsnesMercury::retroArchOptions(QStringLiteral("Balanced"), 8, compressed));
         QVERIFY2(problem.isEmpty(), qPrintable(problem + u'\n' + retroArch.log()));
         problem = retroArch.saveState();
         QVERIFY2(problem.isEmpty(), qPrintable(problem));

@@ -37,13 +37,6 @@ QByteArray partyBlockOf(const EditorState& state)
     return block;
 }
 
-struct stat statusOf(const QString& path)
-{
-    struct stat info{};
-    ::lstat(QFile::encodeName(path).constData(), &info);
-    return info;
-}
-
 } // namespace
 
 class TestRestoreState : public QObject

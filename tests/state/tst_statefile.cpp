@@ -38,25 +38,9 @@ namespace {
 
 const QString StateName = QStringLiteral("party.zst");
 
-// The first bytes of a real Zstandard archive: its frame magic, then a header.
-QByteArray zstandardFrame()
-{
-    QByteArray frame = bytesOf({0x28, 0xB5, 0x2F, 0xFD, 0x24, 0x4D, 0x6D, 0x02, 0x00});
-    frame += randomBytes(8, 270 * 1024);
-    return frame;
-}
-
 QString shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-// A field of a file's status, as a test compares it.
-struct stat statusOf(const QString& path)
-{
-    struct stat info{};
-    ::lstat(QFile::encodeName(path).constData(), &info);
-    return info;
 }
 
 // What the test process may lose to a save: a few MiB, whatever the file's size.
@@ -142,7 +126,7 @@ private slots:
         lowerCase[0] = 'z';
         QTest::newRow("signature in other letters") << lowerCase << PartyBlockEnd << HeadOutcome::NotAState;
         QTest::newRow("signature one byte late") << (' ' + full).left(PartyBlockEnd) << PartyBlockEnd << HeadOutcome::NotAState;
-        QTest::newRow("zstandard archive") << zstandardFrame().left(PartyBlockEnd) << PartyBlockEnd << HeadOutcome::NotAState;
+        QTest::newRow("zstandard archive") << zstandardArchive(270 * 1024).left(PartyBlockEnd) << PartyBlockEnd << HeadOutcome::NotAState;
     }
     void headShapes()
     {
@@ -245,7 +229,7 @@ private slots:
         QTest::newRow("empty") << FileKind::Bytes << QByteArray() << QString() << "is not a save state that this editor reads";
         QTest::newRow("random bytes") << FileKind::Bytes << randomBytes(5, 270 * 1024) << QString()
                                       << "is not a save state that this editor reads";
-        QTest::newRow("zstandard archive") << FileKind::Bytes << zstandardFrame() << QString()
+        QTest::newRow("zstandard archive") << FileKind::Bytes << zstandardArchive(270 * 1024) << QString()
                                            << "is a Zstandard archive, not a save state";
         QTest::newRow("signature cut short") << FileKind::Bytes << signature.chopped(1) + 'X' + state.mid(21) << QString()
                                              << "is not a save state that this editor reads";
@@ -467,7 +451,7 @@ private slots:
         QTest::newRow("pipe") << FileKind::Pipe << QByteArray() << false << "is not a regular file";
         QTest::newRow("link to a device") << FileKind::LinkTo << QByteArray("/dev/zero") << false
                                           << "is not a regular file";
-        QTest::newRow("zstandard archive") << FileKind::Bytes << zstandardFrame() << false
+        QTest::newRow("zstandard archive") << FileKind::Bytes << zstandardArchive(270 * 1024) << false
                                            << "is a Zstandard archive, not a save state";
         QTest::newRow("shorter than the party") << FileKind::Bytes << state.left(7890) << false << "only 7890 bytes";
         QTest::newRow("shorter than the gold") << FileKind::Bytes << state.left(23605) << true << "up to byte 23606";

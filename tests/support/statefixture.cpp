@@ -108,6 +108,13 @@ bool putAt(const QString& path, FileKind kind, const QByteArray& content)
     return false;
 }
 
+struct stat statusOf(const QString& path)
+{
+    struct stat info{};
+    ::lstat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
 QStringList namesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);

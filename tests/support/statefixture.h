@@ -10,6 +10,8 @@
 
 #include <initializer_list>
 
+#include <sys/stat.h>
+
 // Lets tables of test cases name the field they are about.
 Q_DECLARE_METATYPE(Process::MemberField)
 
@@ -60,6 +62,10 @@ Q_DECLARE_METATYPE(FileKind)
 // Replaces whatever is at path by a thing of that kind; content is the bytes of a
 // file or the target of a link. False when that failed.
 bool putAt(const QString& path, FileKind kind, const QByteArray& content = {});
+
+// What lstat says of a path (all zero when it fails), for tests that compare a
+// file's mode, owner or inode before and after.
+struct stat statusOf(const QString& path);
 
 // The names in a folder, hidden ones too: a save must leave no temporary copy.
 QStringList namesIn(const QString& folder);
