@@ -1,8 +1,8 @@
 # Sourced by the other scripts: the Debian packages this project needs, in one place.
 
-# To build, test and run the editor (zlib reads compressed states; rsvg-convert draws
-# the icons from their SVG).
-BUILD_PACKAGES=(qt6-base-dev zlib1g-dev cmake ninja-build g++ fonts-liberation librsvg2-bin)
+# To build, test and run the editor (zlib and Zstandard read compressed states;
+# rsvg-convert draws the icons from their SVG).
+BUILD_PACKAGES=(qt6-base-dev zlib1g-dev libzstd-dev cmake ninja-build g++ fonts-liberation librsvg2-bin)
 # To check what gets installed: the validators of desktop files, the MIME database,
 # and the Debian package tools with lintian.
 INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream shared-mime-info dpkg-dev file lintian)
