@@ -6,6 +6,7 @@
 #include "state/memberfields.h"
 #include "state/statefile.h"
 #include "tests/support/emulatorstates.h"
+#include "tests/support/mesenstates.h"
 #include "tests/support/statefixture.h"
 
 #include <QTemporaryDir>
@@ -26,8 +27,19 @@ namespace {
 
 // How a core's state is wrapped on disk, from the inside out.
 // ...Zstd: RetroArch's compressed stream in version 2, with Zstandard frames.
-enum class Wrapping { None, Container, CompressedContainer, Compressed, CompressedContainerZstd, CompressedZstd, Gzip };
-enum class Core { Zsnes, BsnesMercury, Snes9x };
+// Mesen: the body of a Mesen 2 state in its file, compressed or not.
+enum class Wrapping {
+    None,
+    Container,
+    CompressedContainer,
+    Compressed,
+    CompressedContainerZstd,
+    CompressedZstd,
+    Gzip,
+    Mesen,
+    MesenUncompressed,
+};
+enum class Core { Zsnes, BsnesMercury, Snes9x, MesenSuperNes };
 
 struct Sample
 {
@@ -45,7 +57,7 @@ struct Recipe
     Wrapping wrapping;
     Profile profile = Profile::Balanced;
     qsizetype batteryRam = 0;
-    int version = 0; // of a Snes9x snapshot
+    int version = 0; // of a Snes9x snapshot, or the format of a Mesen 2 state
     bool longBlock = false;
 };
 
@@ -74,7 +86,13 @@ Sample build(const Recipe& recipe, quint32 seed = 7)
         sample.core = snes9xSnapshot(sample.workRam, recipe.version, seed, recipe.longBlock);
         sample.workRamAt = sample.core.indexOf("RAM:131072:") + 11;
         break;
+    case Core::MesenSuperNes:
+        sample.core = MesenStates::superNesBody(sample.workRam, seed);
+        sample.workRamAt = MesenStates::workRamIn(sample.core);
+        break;
     }
+    MesenStates::Header mesen;
+    mesen.format = quint32(recipe.version);
     const QList<Block> before{{"RPLY", randomBytes(seed + 100, 61)}};
     const QList<Block> after{{"ACHV", randomBytes(seed + 101, 300)}};
     const auto contained = [&] {
@@ -91,6 +109,8 @@ Sample build(const Recipe& recipe, quint32 seed = 7)
         break;
     case Wrapping::CompressedZstd: sample.file = retroArchCompressed(sample.core, 128 * 1024, 9, Rzip::Codec::Zstandard); break;
     case Wrapping::Gzip: sample.file = gzipped(sample.core); break;
+    case Wrapping::Mesen: sample.file = MesenStates::state(sample.core, seed, mesen); break;
+    case Wrapping::MesenUncompressed: sample.file = MesenStates::state(sample.core, seed, mesen, false); break;
     }
     return sample;
 }
@@ -117,6 +137,8 @@ QByteArray coreOf(const QByteArray& file, Wrapping wrapping, QList<Block>* other
     case Wrapping::Compressed:
     case Wrapping::CompressedZstd: return fromRetroArchCompressed(file).bytes;
     case Wrapping::Gzip: return gunzipped(file);
+    case Wrapping::Mesen:
+    case Wrapping::MesenUncompressed: return MesenStates::read(file).body;
     }
     return {};
 }
@@ -155,6 +177,12 @@ void addSampleRows()
         << Recipe{Core::Snes9x, Wrapping::CompressedContainerZstd, Profile::Balanced, 0, 11} << "Snes9x snapshot (version 11)";
     QTest::newRow("Snes9x core in RetroArch, uncompressed")
         << Recipe{Core::Snes9x, Wrapping::Container, Profile::Balanced, 0, 11} << "in a RetroArch state";
+    QTest::newRow("Mesen 2") << Recipe{Core::MesenSuperNes, Wrapping::Mesen, Profile::Balanced, 0, 4}
+                             << "Mesen 2 Super NES state in a Mesen 2 save state (version 2.1.1)";
+    QTest::newRow("Mesen 2, format 3") << Recipe{Core::MesenSuperNes, Wrapping::Mesen, Profile::Balanced, 0, 3}
+                                       << "Mesen 2";
+    QTest::newRow("Mesen 2, uncompressed")
+        << Recipe{Core::MesenSuperNes, Wrapping::MesenUncompressed, Profile::Balanced, 0, 4} << "Mesen 2";
 }
 
 bool isRetroArchCompressed(Wrapping wrapping)
@@ -165,7 +193,7 @@ bool isRetroArchCompressed(Wrapping wrapping)
 
 bool isCompressed(Wrapping wrapping)
 {
-    return isRetroArchCompressed(wrapping) || wrapping == Wrapping::Gzip;
+    return isRetroArchCompressed(wrapping) || wrapping == Wrapping::Gzip || wrapping == Wrapping::Mesen;
 }
 
 } // namespace
@@ -188,6 +216,10 @@ private slots:
         QCOMPARE(sample.core.mid(sample.workRamAt, WorkRamBytes), sample.workRam);
         const Sample gzip = build({Core::Snes9x, Wrapping::Gzip, Profile::Balanced, 0, 11});
         QCOMPARE(coreOf(gzip.file, gzip.wrapping), gzip.core);
+        const Sample mesen = build({Core::MesenSuperNes, Wrapping::Mesen, Profile::Balanced, 0, 4});
+        QCOMPARE(coreOf(mesen.file, mesen.wrapping), mesen.core);
+        QCOMPARE(mesen.core.mid(mesen.workRamAt, WorkRamBytes), mesen.workRam);
+        QVERIFY(mesen.workRamAt > 64);
     }
 
     void loadShowsTheParty_data() { addSampleRows(); }
@@ -248,6 +280,14 @@ private slots:
         }
         if (recipe.wrapping == Wrapping::Gzip)
             QCOMPARE(file.left(10 + 9), sample.file.left(10 + 9)); // flags, time, system and "Game.000"
+        if (recipe.wrapping == Wrapping::Mesen) {
+            // The header with its picture as it was, the body as hard compressed.
+            const MesenStates::Read before = MesenStates::read(sample.file);
+            const MesenStates::Read after = MesenStates::read(file);
+            QVERIFY(after.ok && after.compressed);
+            QVERIFY(after.header == before.header);
+            QCOMPARE(after.levelHint, before.levelHint);
+        }
         if (isRetroArchCompressed(recipe.wrapping)) {
             // The same version, chunk size and kind of frames: a RetroArch of before
             // version 2 could not read it otherwise, nor could RetroArch read a frame
@@ -518,6 +558,52 @@ private slots:
         // with its name: 3 is reserved.
         QTest::newRow("gzip, damaged data")
             << changed(gzip, 19, QByteArray(1, char(gzip[19] | 0x06))) << "compressed data is damaged";
+        // Mesen 2: the header's fields, then the body's records.
+        const QByteArray mesenBody = MesenStates::superNesBody(randomBytes(9, WorkRamBytes), 9);
+        const QByteArray mesen = MesenStates::state(mesenBody, 9);
+        const qsizetype mesenBodyAt = MesenStates::read(mesen).header.size(); // the flag byte
+        const auto mesenWith = [](QByteArray body) { return MesenStates::state(body, 9); };
+        const auto renamed = [&](const char* from, const char* to) {
+            QByteArray body = mesenBody;
+            body.replace(body.indexOf(from), qsizetype(qstrlen(from)), to);
+            return body;
+        };
+        MesenStates::Header gameBoy;
+        gameBoy.console = 1;
+        MesenStates::Header format5;
+        format5.format = 5;
+        QTest::newRow("Mesen 2, a Game Boy game") << MesenStates::state(mesenBody, 9, gameBoy)
+                                                  << "it holds a game of the Game Boy, not of the Super NES";
+        QTest::newRow("Mesen 2, format 5") << MesenStates::state(mesenBody, 9, format5) << "format version 5";
+        QTest::newRow("Mesen 2, header cut short") << mesen.left(40) << "Mesen 2 save state, but it is cut short";
+        QTest::newRow("Mesen 2, a picture of 3 GiB") << changed(mesen, 3 + 4 + 4 + 4 + 16, le32(0xC0000000))
+                                                     << "picture of the screen claims 3221225472 bytes";
+        QTest::newRow("Mesen 2, cut short") << mesen.left(mesen.size() - 100) << "its compressed data ends before";
+        QTest::newRow("Mesen 2, bytes after it") << mesen + QByteArray(16, '\0') << "more bytes follow the end";
+        QTest::newRow("Mesen 2, body of 16 MiB") << changed(mesen, mesenBodyAt + 1, le32(16 << 20))
+                                                 << "gives a size of 16777216 bytes";
+        QTest::newRow("Mesen 2, body size one short") << changed(mesen, mesenBodyAt + 1, le32(quint32(mesenBody.size() - 1)))
+                                                      << "holds more than the size its header gives";
+        QTest::newRow("Mesen 2, body size one long") << changed(mesen, mesenBodyAt + 1, le32(quint32(mesenBody.size() + 1)))
+                                                     << "holds less than the size its header gives";
+        QTest::newRow("Mesen 2, damaged body") << changed(mesen, mesenBodyAt + 9 + 2, QByteArray(1, char(mesen[mesenBodyAt + 11] | 0x06)))
+                                               << "compressed data is damaged";
+        QTest::newRow("Mesen 2 without work RAM") << mesenWith(renamed("memoryManager.workRam", "memoryManager.workRan"))
+                                                  << "it holds no work RAM";
+        const QByteArray secondWorkRam = QByteArray(MesenStates::WorkRamKey) + '\0' + le32(WorkRamBytes)
+            + QByteArray(WorkRamBytes, '\x55');
+        QTest::newRow("Mesen 2, work RAM twice") << mesenWith(mesenBody + secondWorkRam)
+                                                 << "holds the console's work RAM twice";
+        QTest::newRow("Mesen 2, work RAM of the wrong size")
+            << mesenWith(mesenBody.left(mesenBody.indexOf("memoryManager.workRam")) + QByteArray(MesenStates::WorkRamKey)
+                         + '\0' + le32(65536) + QByteArray(65536, '\0'))
+            << "its work RAM holds 65536 bytes";
+        QTest::newRow("Mesen 2, a damaged record name") << mesenWith(renamed("cpu.ps", "cpu\x01ps"))
+                                                        << "record at byte";
+        QTest::newRow("Mesen 2, a record past the end") << mesenWith(mesenBody.left(mesenBody.size() - 2))
+                                                        << "record \"controlManager.pollCounter\" runs past the end";
+        QTest::newRow("Mesen 2, uncompressed, cut short")
+            << MesenStates::state(mesenBody, 9, {}, false).chopped(5) << "cut short in its last record";
         QTest::newRow("gzip of something else") << gzipped(randomBytes(4, 3000)) << "what it holds is not a Snes9x snapshot";
     }
     void refusals()
