@@ -16,16 +16,18 @@ const StateForm& RetroArchContainerForm();
 const StateForm& GzipForm();
 const StateForm& BsnesMercuryStateForm();
 const StateForm& Snes9xSnapshotForm();
+const StateForm& MednafenStateForm();
 
 namespace {
 
 // The forms a state can take. Each says where it can be found and what it holds,
 // so the order matters only to which is asked first.
-const std::array<const StateForm*, 6>& forms()
+const std::array<const StateForm*, 7>& forms()
 {
-    static const std::array<const StateForm*, 6> all{
+    static const std::array<const StateForm*, 7> all{
         &ZsnesStateForm(),        &RetroArchCompressionForm(), &RetroArchContainerForm(),
         &GzipForm(),              &BsnesMercuryStateForm(),    &Snes9xSnapshotForm(),
+        &MednafenStateForm(),
     };
     return all;
 }
