@@ -14,9 +14,9 @@ BENCH_PACKAGES=(xvfb xauth)
 # To see the window on a machine without a display (Xvfb) and take screenshots of it.
 DISPLAY_PACKAGES=(xvfb xauth imagemagick)
 # The emulators that the tests run for real: RetroArch with the bsnes-mercury cores,
-# and the core info files without which RetroArch refuses save states.
+# the core info files without which RetroArch refuses save states, and Mednafen.
 EMULATOR_PACKAGES=(retroarch libretro-core-info libretro-bsnes-mercury-accuracy
-    libretro-bsnes-mercury-balanced libretro-bsnes-mercury-performance)
+    libretro-bsnes-mercury-balanced libretro-bsnes-mercury-performance mednafen)
 
 # install_missing PACKAGE... : apt-get install whatever is not installed yet.
 install_missing() {
