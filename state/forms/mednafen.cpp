@@ -32,7 +32,7 @@ constexpr qint64 VersionAt = 16;
 constexpr qint64 LengthAt = 20;
 constexpr qint64 PreviewSizeAt = 24;
 constexpr quint32 BigEndianMark = 0x80000000u;
-constexpr quint32 OldestVersion = 0x900; // Mednafen refuses anything older, or "negative"
+constexpr quint32 OldestVersion = 0x900; // Mednafen refuses anything older
 constexpr qint64 SectionNameSize = 32;
 constexpr qint64 SectionHeaderSize = SectionNameSize + 4;
 
@@ -112,7 +112,7 @@ public:
             return Inside::broken(QStringLiteral("its header says it is %1 bytes long, but it holds %2 bytes")
                                       .arg(length)
                                       .arg(size));
-        if (const quint32 version = le32(bytes, VersionAt); version < OldestVersion || version >= 0x80000000u)
+        if (qint32(le32(bytes, VersionAt)) < qint32(OldestVersion)) // a signed number to Mednafen
             return Inside::broken(QStringLiteral("its version number is damaged"));
         // Each side is checked on its own first, so that the product cannot overflow.
         const quint32 width = le32(bytes, PreviewSizeAt);
