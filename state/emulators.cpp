@@ -15,6 +15,7 @@ const StateForm& RetroArchContainerForm();
 const StateForm& GzipForm();
 const StateForm& BsnesMercuryStateForm();
 const StateForm& Snes9xSnapshotForm();
+const StateForm& MednafenStateForm();
 const StateForm& MesenStateForm();
 const StateForm& MesenSuperNesStateForm();
 
@@ -60,6 +61,18 @@ std::vector<Emulator> makeTable()
          {},
          false,
          {&GzipForm(), &Snes9xSnapshotForm()}},
+        {QStringLiteral("Mednafen"),
+         {},
+         tr("1.29 (Debian 12), with its snes or snes_faust module; gzip-compressed or plain"),
+         tr("Mednafen states"),
+         {QStringLiteral("*.mc[0-9]"), QStringLiteral("*.mca")},
+         tr("Game.<id>.mc0 to Game.<id>.mc9, and Game.<id>.mca for the state it keeps by itself"),
+         {QStringLiteral("~/.mednafen/mcs")},
+         tr("or where its setting filesys.path_state points; Mednafen writes Game.<id>.mca again when it quits, "
+            "so edit that one while Mednafen is closed"),
+         {},
+         false,
+         {&GzipForm(), &MednafenStateForm()}},
         {QStringLiteral("Mesen 2"),
          {},
          tr("2.0 and later (state formats 3 and 4), of Super NES games"),

@@ -41,7 +41,8 @@ QString filterTitled(const QStringList& filters, const QString& title)
 }
 
 const QStringList EmulatorFilters{QStringLiteral("RetroArch states"), QStringLiteral("Snes9x snapshots"),
-                                  QStringLiteral("Mesen 2 states"), QStringLiteral("ZSNES states")};
+                                  QStringLiteral("Mednafen states"), QStringLiteral("Mesen 2 states"),
+                                  QStringLiteral("ZSNES states")};
 
 // A home folder of its own for the test, with the configuration folder in it.
 class FakeHome
@@ -121,6 +122,7 @@ private slots:
         QTest::addColumn<QStringList>("filters"); // which list it, besides all save states and all files
         const QStringList retroArch{QStringLiteral("RetroArch states")};
         const QStringList snes9x{QStringLiteral("Snes9x snapshots")};
+        const QStringList mednafen{QStringLiteral("Mednafen states")};
         const QStringList mesen{QStringLiteral("Mesen 2 states")};
         const QStringList zsnes{QStringLiteral("ZSNES states")};
         QTest::newRow("RetroArch slot 0") << "Quorvane I (USA).state" << retroArch;
@@ -131,6 +133,10 @@ private slots:
         QTest::newRow("Snes9x slot 9") << "Game.009" << snes9x;
         QTest::newRow("Snes9x backup before a load") << "Game.undo" << snes9x;
         QTest::newRow("Snes9x backup before a save") << "Game.oops" << snes9x;
+        QTest::newRow("Mednafen slot 0") << "party.12c4d52a59a301e59d3ebe9f84c56b2c.mc0" << mednafen;
+        QTest::newRow("Mednafen slot 9") << "Game.54b14e88655d1dbe41d0182c419ef3e8.mc9" << mednafen;
+        QTest::newRow("Mednafen automatic state") << "Game.54b14e88655d1dbe41d0182c419ef3e8.mca" << mednafen;
+        QTest::newRow("Mednafen movie (not a state)") << "Game.54b14e88655d1dbe41d0182c419ef3e8.mcm" << QStringList{};
         QTest::newRow("Mesen 2 slot 1") << "Quorvane I (USA)_1.mss" << mesen;
         QTest::newRow("Mesen 2 automatic state") << "Game_11.mss" << mesen;
         QTest::newRow("ZSNES slot 0") << "Game.zst" << zsnes;
@@ -171,6 +177,7 @@ private slots:
         const QString mercury = home.make(QStringLiteral(".config/retroarch/states/bsnes-mercury Balanced"));
         const QString snes9x = home.make(QStringLiteral(".config/retroarch/states/Snes9x"));
         home.make(QStringLiteral(".config/retroarch/states/mGBA")); // another console's core
+        const QString mednafen = home.make(QStringLiteral(".mednafen/mcs"));
         const QString mesen = home.make(QStringLiteral(".config/Mesen2/SaveStates"));
         const QString elsewhere = home.make(QStringLiteral("games"));
 
@@ -180,7 +187,7 @@ private slots:
         QCOMPARE(shown.folder, elsewhere);
         QCOMPARE(shown.places, (QList<QUrl>{QUrl::fromLocalFile(home.path(QString())), QUrl::fromLocalFile(retroArch),
                                             QUrl::fromLocalFile(snes9x), QUrl::fromLocalFile(mercury),
-                                            QUrl::fromLocalFile(mesen)}));
+                                            QUrl::fromLocalFile(mednafen), QUrl::fromLocalFile(mesen)}));
     }
 
     // Without a folder of its own to start in, the dialog starts where the newest
