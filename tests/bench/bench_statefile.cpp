@@ -1,13 +1,15 @@
 // Load and save of a state measured against plain POSIX calls doing the same work,
 // run in alternating batches in one process so that the machine's noise falls on
-// both; the same for a compressed RetroArch state against zlib alone inflating and
-// deflating its bytes; then the time and peak memory of saving a 1 GiB sparse
+// both; the same for compressed states against the compression library alone
+// unpacking and packing their bytes again (RetroArch's zlib and Zstandard states,
+// a Mednafen gzip state); then the time and peak memory of saving a 1 GiB sparse
 // state. Prints the figures and exits non-zero when a target is missed. Run it with
 // scripts/bench.
 #include "state/statefile.h"
 #include "state/stateformat.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/emulatorstates.h"
+#include "tests/support/mednafenstates.h"
 #include "tests/support/processmemory.h"
 #include "tests/support/statefixture.h"
 
@@ -25,6 +27,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <zlib.h>
+#include <zstd.h>
 
 using namespace Process;
 using Clock = std::chrono::steady_clock;
@@ -101,39 +104,94 @@ QByteArray readWhole(const QByteArray& path)
     return file.readAll();
 }
 
-// zlib alone on a RetroArch compressed state: every chunk inflated into one buffer.
+// The library alone on a RetroArch compressed state: every chunk unpacked into one
+// buffer, zlib for version 1, Zstandard for version 2.
 QByteArray inflateChunks(const QByteArray& file)
 {
+    const bool zstandard = file[6] == 2;
     QByteArray inside(qsizetype(qFromLittleEndian<quint64>(file.data() + 12)), '\0');
     const quint32 chunkSize = qFromLittleEndian<quint32>(file.data() + 8);
     qsizetype produced = 0;
     for (qsizetype at = 20; at < file.size();) {
         const quint32 length = qFromLittleEndian<quint32>(file.data() + at);
-        uLongf room = qMin<uLongf>(chunkSize, uLongf(inside.size() - produced));
-        if (uncompress(reinterpret_cast<Bytef*>(inside.data() + produced), &room,
-                       reinterpret_cast<const Bytef*>(file.data() + at + 4), length) != Z_OK)
-            fail("floor inflate");
-        produced += qsizetype(room);
+        const qsizetype room = qMin<qsizetype>(chunkSize, inside.size() - produced);
+        if (zstandard) {
+            const size_t made = ZSTD_decompress(inside.data() + produced, size_t(room), file.data() + at + 4, length);
+            if (ZSTD_isError(made))
+                fail("floor decompress");
+            produced += qsizetype(made);
+        } else {
+            uLongf made = uLongf(room);
+            if (uncompress(reinterpret_cast<Bytef*>(inside.data() + produced), &made,
+                           reinterpret_cast<const Bytef*>(file.data() + at + 4), length) != Z_OK)
+                fail("floor inflate");
+            produced += qsizetype(made);
+        }
         at += 4 + length;
     }
     return inside;
 }
 
-// And every chunk deflated again.
+// And every chunk packed again, as RetroArch does.
 QByteArray deflateChunks(const QByteArray& header, const QByteArray& inside, quint32 chunkSize)
 {
+    const bool zstandard = header[6] == 2;
     QByteArray file = header;
-    std::vector<Bytef> buffer(compressBound(chunkSize));
+    std::vector<char> buffer(std::max<size_t>(compressBound(chunkSize), ZSTD_compressBound(chunkSize)));
     for (qsizetype at = 0; at < inside.size(); at += chunkSize) {
-        uLongf length = uLongf(buffer.size());
-        if (compress2(buffer.data(), &length, reinterpret_cast<const Bytef*>(inside.data() + at),
-                      uLong(qMin<qsizetype>(chunkSize, inside.size() - at)), 6) != Z_OK)
-            fail("floor deflate");
+        const size_t piece = size_t(qMin<qsizetype>(chunkSize, inside.size() - at));
+        size_t length = buffer.size();
+        if (zstandard) {
+            length = ZSTD_compress(buffer.data(), buffer.size(), inside.data() + at, piece, 3);
+            if (ZSTD_isError(length))
+                fail("floor compress");
+        } else {
+            uLongf made = uLongf(buffer.size());
+            if (compress2(reinterpret_cast<Bytef*>(buffer.data()), &made, reinterpret_cast<const Bytef*>(inside.data() + at),
+                          uLong(piece), 6) != Z_OK)
+                fail("floor deflate");
+            length = made;
+        }
         char size[4];
         qToLittleEndian(quint32(length), size);
-        file.append(size, 4).append(reinterpret_cast<const char*>(buffer.data()), qsizetype(length));
+        file.append(size, 4).append(buffer.data(), qsizetype(length));
     }
     return file;
+}
+
+// zlib alone on a gzip file: the whole stream inflated, and deflated again at
+// level 6 with the same header.
+QByteArray gunzipWhole(const QByteArray& file)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, 15 + 16) != Z_OK)
+        fail("floor inflate");
+    QByteArray out(qsizetype(qFromLittleEndian<quint32>(file.data() + file.size() - 4)), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(file.data()));
+    stream.avail_in = uInt(file.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    if (inflate(&stream, Z_FINISH) != Z_STREAM_END)
+        fail("floor inflate");
+    inflateEnd(&stream);
+    return out;
+}
+
+QByteArray gzipWhole(const QByteArray& inside)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, 6, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        fail("floor deflate");
+    QByteArray out(qsizetype(deflateBound(&stream, uLong(inside.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(inside.data()));
+    stream.avail_in = uInt(inside.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    if (deflate(&stream, Z_FINISH) != Z_STREAM_END)
+        fail("floor deflate");
+    out.truncate(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return out;
 }
 
 void writeByRename(const QByteArray& bytes, const QByteArray& copy, const QByteArray& path)
@@ -144,6 +202,52 @@ void writeByRename(const QByteArray& bytes, const QByteArray& copy, const QByteA
     ::close(out);
     if (::rename(copy.constData(), path.constData()) < 0)
         fail("floor rename");
+}
+
+struct CompressedFigures
+{
+    Comparison load;
+    Comparison save;
+};
+
+// Load and save of a compressed state (a member edited, the file rewritten in its
+// form) against the library alone: unpack for a load; unpack, pack again and write
+// by rename for a save.
+CompressedFigures measureCompressed(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes,
+                                    const std::function<QByteArray(const QByteArray&)>& unpack,
+                                    const std::function<QByteArray(const QByteArray&, const QByteArray&)>& pack)
+{
+    const QString path = dir.filePath(name);
+    const QByteArray native = QFile::encodeName(path);
+    const QByteArray nativeCopy = QFile::encodeName(dir.filePath(QStringLiteral(".copy-") + name));
+    writeFile(path, bytes);
+    CompressedFigures figures;
+    figures.load = compare(
+        [&] { unpack(readWhole(native)); },
+        [&] {
+            EditorState loaded;
+            if (!LoadState(path, loaded).ok())
+                fail("compressed load");
+        },
+        40, 10);
+    EditorState state;
+    if (!LoadState(path, state).ok())
+        fail("compressed load");
+    figures.save = compare(
+        [&] {
+            const QByteArray file = readWhole(native);
+            writeByRename(pack(file, unpack(file)), nativeCopy, native);
+        },
+        [&] {
+            state.Party(1).Str ^= 1;
+            const FileResult result = SaveState(path, false, state);
+            if (!result.ok()) {
+                std::fprintf(stderr, "%s\n", qPrintable(result.message()));
+                std::exit(2);
+            }
+        },
+        25, 4);
+    return figures;
 }
 
 } // namespace
@@ -238,34 +342,23 @@ int main()
     const double compressedGrowth = measured.toDouble(&measuredOk);
     if (!measuredOk)
         fail(qPrintable(measured));
-    writeFile(compressedPath, EmulatorStates::retroArchCompressed(container, 128 * 1024, 6));
-
-    const Comparison compressedLoad = compare(
-        [&] { inflateChunks(readWhole(nativeCompressed)); },
-        [&] {
-            EditorState loaded;
-            if (!LoadState(compressedPath, loaded).ok())
-                fail("compressed load");
-        },
-        40, 10);
-    EditorState compressedState;
-    if (!LoadState(compressedPath, compressedState).ok())
-        fail("compressed load");
-    const Comparison compressedSave = compare(
-        [&] {
-            const QByteArray file = readWhole(nativeCompressed);
-            const QByteArray inside = inflateChunks(file);
-            writeByRename(deflateChunks(file.left(20), inside, 128 * 1024), nativeCompressedCopy, nativeCompressed);
-        },
-        [&] {
-            compressedState.Party(1).Str ^= 1;
-            const FileResult result = SaveState(compressedPath, false, compressedState);
-            if (!result.ok()) {
-                std::fprintf(stderr, "%s\n", qPrintable(result.message()));
-                std::exit(2);
-            }
-        },
-        25, 4);
+    const auto repackChunks = [](const QByteArray& file, const QByteArray& inside) {
+        return deflateChunks(file.left(20), inside, 128 * 1024);
+    };
+    const CompressedFigures zlibState = measureCompressed(
+        dir, QStringLiteral("Game.state"), EmulatorStates::retroArchCompressed(container, 128 * 1024, 6), inflateChunks,
+        repackChunks);
+    const CompressedFigures zstdState = measureCompressed(
+        dir, QStringLiteral("Game.state1"),
+        EmulatorStates::retroArchCompressed(container, 128 * 1024, 3, EmulatorStates::Rzip::Codec::Zstandard),
+        inflateChunks, repackChunks);
+    // A Mednafen state of the snes_faust module with a slot's preview, gzipped as
+    // Mednafen does.
+    const QByteArray mednafen = MednafenStates::state(MednafenStates::Module::SnesFaust,
+                                                      stateLike(7, EmulatorStates::WorkRamSize), 256, 224, 7);
+    const CompressedFigures gzipState = measureCompressed(
+        dir, QStringLiteral("Game.mc0"), MednafenStates::gzipped(mednafen), gunzipWhole,
+        [](const QByteArray&, const QByteArray& inside) { return gzipWhole(inside); });
 
     // A 1 GiB sparse state: time and the peak memory the save adds to the idle
     // program.
@@ -293,16 +386,32 @@ int main()
 
     std::printf("%-44s %8.2f us  (floor %.2f us)\n", "load, editor", load.editorMicroseconds, load.floorMicroseconds);
     std::printf("%-44s %8.2f us  (floor %.2f us)\n", "save, editor", save.editorMicroseconds, save.floorMicroseconds);
-    std::printf("%-44s %8.2f us  (floor %.2f us)\n", "compressed load, editor", compressedLoad.editorMicroseconds,
-                compressedLoad.floorMicroseconds);
-    std::printf("%-44s %8.2f us  (floor %.2f us)\n", "compressed save, editor", compressedSave.editorMicroseconds,
-                compressedSave.floorMicroseconds);
+    const struct
+    {
+        const char* name;
+        const char* library;
+        const CompressedFigures* figures;
+    } compressed[] = {{"RetroArch zlib", "zlib", &zlibState},
+                      {"RetroArch Zstandard", "zstd", &zstdState},
+                      {"Mednafen gzip", "zlib", &gzipState}};
+    for (const auto& [name, library, figures] : compressed) {
+        std::printf("%-44s %8.2f us  (floor %.2f us)\n", qPrintable(QStringLiteral("%1 load, editor").arg(QLatin1StringView(name))),
+                    figures->load.editorMicroseconds, figures->load.floorMicroseconds);
+        std::printf("%-44s %8.2f us  (floor %.2f us)\n", qPrintable(QStringLiteral("%1 save, editor").arg(QLatin1StringView(name))),
+                    figures->save.editorMicroseconds, figures->save.floorMicroseconds);
+    }
     std::printf("%-44s %8.2f ms\n", "save of a 1 GiB sparse state", hugeMilliseconds);
     std::printf("%-44s %8.2f MiB\n\n", "idle program, resident", double(idle) / (1 << 20));
     bool met = report("load / floor", load.ratio(), "x", LoadTarget);
     met = report("save / floor", save.ratio(), "x", SaveTarget) && met;
-    met = report("compressed load / zlib floor", compressedLoad.ratio(), "x", CompressedTarget) && met;
-    met = report("compressed save / zlib floor", compressedSave.ratio(), "x", CompressedTarget) && met;
+    for (const auto& [name, library, figures] : compressed) {
+        met = report(qPrintable(QStringLiteral("%1 load / %2 floor").arg(QLatin1StringView(name), QLatin1StringView(library))),
+                     figures->load.ratio(), "x", CompressedTarget)
+            && met;
+        met = report(qPrintable(QStringLiteral("%1 save / %2 floor").arg(QLatin1StringView(name), QLatin1StringView(library))),
+                     figures->save.ratio(), "x", CompressedTarget)
+            && met;
+    }
     met = report("compressed load and save, peak memory", compressedGrowth, "x state", CompressedMemoryTarget) && met;
     met = report("1 GiB save, peak memory above idle", hugeGrowthMiB, " MiB", HugeSaveMemoryTargetMiB) && met;
     return met ? 0 : 1;
