@@ -1,6 +1,7 @@
 // The installed tree as the desktop uses it: the desktop entry, metadata and
 // icons point at each other and at files that exist, and a MIME database built
 // from the installed package tells states from Zstandard archives.
+#include "state/emulators.h"
 #include "tests/support/statefixture.h"
 #include "ui/pictures.h"
 
@@ -160,13 +161,21 @@ void TestInstalled::desktopEntry()
     QCOMPARE(entry.value(QStringLiteral("StartupWMClass")), Program);
     QCOMPARE(entry.value(QStringLiteral("Icon")), AppId);
     QVERIFY(entry.value(QStringLiteral("MimeType")).split(u';', Qt::SkipEmptyParts).contains(StateType));
+
+    // A search for any emulator whose states the editor reads finds it.
+    const QStringList keywords = entry.value(QStringLiteral("Keywords")).split(u';', Qt::SkipEmptyParts);
+    for (const Process::Emulator& emulator : Process::Emulators()) {
+        QVERIFY2(keywords.contains(emulator.name.section(u' ', 0, 0)), qPrintable(emulator.name));
+        for (const QString& core : emulator.cores)
+            QVERIFY2(keywords.contains(core), qPrintable(core));
+    }
 }
 
 void TestInstalled::metainfo()
 {
     QFile file(shared(QStringLiteral("metainfo/") + AppId + QStringLiteral(".metainfo.xml")));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-    QString id, launchable, binary, mediaType, newestRelease;
+    QString id, launchable, binary, mediaType, newestRelease, description;
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
@@ -182,6 +191,8 @@ void TestInstalled::metainfo()
             binary = xml.readElementText();
         else if (name == u"mediatype")
             mediaType = xml.readElementText();
+        else if (name == u"p" && description.isEmpty())
+            description = xml.readElementText().simplified();
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
 
@@ -189,6 +200,12 @@ void TestInstalled::metainfo()
     QVERIFY2(QFileInfo::exists(shared(QStringLiteral("applications/") + launchable)), qPrintable(launchable));
     QVERIFY2(QFileInfo(installedProgram(binary)).isExecutable(), qPrintable(binary));
     QCOMPARE(mediaType, StateType);
+    // The software centre names every emulator whose states the editor reads.
+    for (const Process::Emulator& emulator : Process::Emulators()) {
+        QVERIFY2(description.contains(emulator.name), qPrintable(emulator.name));
+        for (const QString& core : emulator.cores)
+            QVERIFY2(description.contains(core), qPrintable(core));
+    }
     // Releases go newest first: the first one is the version being installed.
     QCOMPARE(newestRelease, QStringLiteral(PROJECT_VERSION_TEXT));
 }
