@@ -3,6 +3,7 @@
 #include "tests/editor/editorfixture.h"
 #include "tests/support/emulatorstates.h"
 #include "tests/support/mednafenstates.h"
+#include "tests/support/mesenstates.h"
 #include "tests/support/statefixture.h"
 
 #include <QLineEdit>
@@ -12,7 +13,16 @@ using namespace EmulatorStates;
 
 namespace {
 
-enum class Form { Zsnes, RetroArchCompressed, Snes9xGzip, Snes9xPlain, MednafenFaustGzip, MednafenSnesPlain };
+enum class Form {
+    Zsnes,
+    RetroArchCompressed,
+    RetroArchZstandard,
+    Snes9xGzip,
+    Snes9xPlain,
+    MednafenFaustGzip,
+    MednafenSnesPlain,
+    Mesen,
+};
 
 struct Built
 {
@@ -38,6 +48,15 @@ Built build(Form form, const QByteArray& ram)
         const QByteArray core = bsnesMercuryState(ram, Profile::Performance, 2048, 3);
         return {retroArchCompressed(retroArchContainer({{"MEM ", core}})), BsnesWorkRamAt + 2048};
     }
+    case Form::RetroArchZstandard: {
+        const QByteArray core = bsnesMercuryState(ram, Profile::Accuracy, 8192, 3);
+        return {retroArchCompressed(retroArchContainer({{"MEM ", core}}), 128 * 1024, 3, Rzip::Codec::Zstandard),
+                BsnesWorkRamAt + 8192};
+    }
+    case Form::Mesen: {
+        const QByteArray body = MesenStates::superNesBody(ram, 3);
+        return {MesenStates::state(body, 3), MesenStates::workRamIn(body)};
+    }
     case Form::Snes9xGzip:
     case Form::Snes9xPlain: {
         const QByteArray snapshot = snes9xSnapshot(ram, 11, 3);
@@ -60,6 +79,11 @@ QByteArray unwrapped(Form form, const QByteArray& file)
     switch (form) {
     case Form::Zsnes: return file;
     case Form::RetroArchCompressed: return blocksOf(fromRetroArchCompressed(file).bytes).value(0).data;
+    case Form::RetroArchZstandard: {
+        const Rzip rzip = fromRetroArchCompressed(file);
+        return rzip.codec == Rzip::Codec::Zstandard ? blocksOf(rzip.bytes).value(0).data : QByteArray();
+    }
+    case Form::Mesen: return MesenStates::read(file).body;
     case Form::Snes9xGzip: return gunzipped(file);
     case Form::Snes9xPlain: return file;
     case Form::MednafenFaustGzip: return MednafenStates::plainOf(file);
@@ -83,6 +107,8 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::newRow("ZSNES") << Form::Zsnes << "Game.zs1";
         QTest::newRow("RetroArch, compressed") << Form::RetroArchCompressed << "Game.state";
+        QTest::newRow("RetroArch, Zstandard") << Form::RetroArchZstandard << "Game.state3";
+        QTest::newRow("Mesen 2") << Form::Mesen << "Game_1.mss";
         QTest::newRow("Snes9x, gzip") << Form::Snes9xGzip << "Game.000";
         QTest::newRow("Snes9x, plain") << Form::Snes9xPlain << "Game.001";
         QTest::newRow("Mednafen snes_faust, gzip") << Form::MednafenFaustGzip << "Game.54b14e88655d1dbe41d0182c419ef3e8.mc0";
