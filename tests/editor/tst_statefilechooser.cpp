@@ -72,7 +72,8 @@ public:
     bool write(const QString& relative, const QDateTime& time) const
     {
         QFile file(path(relative));
-        return file.open(QIODevice::WriteOnly) && file.write("state") == 5
+        // Written out before the time is set, or the write at close would set it again.
+        return file.open(QIODevice::WriteOnly) && file.write("state") == 5 && file.flush()
             && file.setFileTime(time, QFileDevice::FileModificationTime);
     }
 
