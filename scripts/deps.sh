@@ -1,8 +1,8 @@
 # Sourced by the other scripts: the Debian packages this project needs, in one place.
 
-# To build, test and run the editor (zlib reads compressed states; rsvg-convert draws
-# the icons from their SVG).
-BUILD_PACKAGES=(qt6-base-dev zlib1g-dev cmake ninja-build g++ fonts-liberation librsvg2-bin)
+# To build, test and run the editor (zlib and Zstandard read compressed states;
+# rsvg-convert draws the icons from their SVG).
+BUILD_PACKAGES=(qt6-base-dev zlib1g-dev libzstd-dev cmake ninja-build g++ fonts-liberation librsvg2-bin)
 # To check what gets installed: the validators of desktop files, the MIME database,
 # and the Debian package tools with lintian.
 INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream shared-mime-info dpkg-dev file lintian)
@@ -14,9 +14,10 @@ BENCH_PACKAGES=(xvfb xauth)
 # To see the window on a machine without a display (Xvfb) and take screenshots of it.
 DISPLAY_PACKAGES=(xvfb xauth imagemagick)
 # The emulators that the tests run for real: RetroArch with the bsnes-mercury cores,
-# and the core info files without which RetroArch refuses save states.
+# the core info files without which RetroArch refuses save states, and
+# dbus-run-session to give RetroArch a session bus of its own.
 EMULATOR_PACKAGES=(retroarch libretro-core-info libretro-bsnes-mercury-accuracy
-    libretro-bsnes-mercury-balanced libretro-bsnes-mercury-performance)
+    libretro-bsnes-mercury-balanced libretro-bsnes-mercury-performance dbus-daemon)
 
 # install_missing PACKAGE... : apt-get install whatever is not installed yet.
 install_missing() {

@@ -63,26 +63,35 @@ public:
     Inside unwrap(QByteArrayView bytes, qint64 size) const override
     {
         const qsizetype header = headerLength(bytes);
-        if (bytes.size() != size || header < 0 || size - header < TrailerSize)
+        if (bytes.size() != size || header < 0)
             return Inside::broken(QStringLiteral("its header is damaged or cut short"));
-        // The length at the very end, believed only as far as the cap, and checked.
-        const quint32 claimed = qFromLittleEndian<quint32>(bytes.data() + size - 4);
-        if (claimed > MaxStateBytes)
-            return Inside::broken(QStringLiteral("it claims to hold %1 bytes, far more than any save state").arg(claimed));
-        QByteArray inside(qsizetype(claimed), Qt::Uninitialized);
+        // The length at the very end is only a hint until the stream is known to
+        // end right before it: in a file cut short it is whatever bytes are there.
+        const quint32 recorded = size - header >= TrailerSize ? qFromLittleEndian<quint32>(bytes.data() + size - 4) : 0;
+        const qint64 hint = recorded <= MaxStateBytes ? qint64(recorded) : 64 * 1024;
+        QByteArray inside;
         const ZlibStreams::Inflated inflated =
-            ZlibStreams::inflateInto(bytes.sliced(header), ZlibStreams::Framing::Raw, inside.data(), claimed);
-        if (!inflated.problem.isEmpty())
-            return Inside::broken(inflated.problem);
-        const qsizetype trailer = header + inflated.consumed;
+            ZlibStreams::inflateBounded(bytes.sliced(header), ZlibStreams::Framing::Raw, inside, hint, MaxStateBytes);
+        switch (inflated.outcome) {
+        case ZlibStreams::Outcome::Complete:
+            break;
+        case ZlibStreams::Outcome::CutShort:
+            return Inside::broken(QStringLiteral("it is cut short: its compressed data stops before its end"));
+        case ZlibStreams::Outcome::TooLarge:
+            return Inside::broken(
+                QStringLiteral("it unpacks to more than %1 bytes, far more than any save state").arg(MaxStateBytes));
+        case ZlibStreams::Outcome::Damaged:
+            return Inside::broken(QStringLiteral("its compressed data is damaged"));
+        }
+        const qint64 trailer = header + inflated.consumed;
         if (size - trailer < TrailerSize)
-            return Inside::broken(QStringLiteral("it ends before its checksum"));
+            return Inside::broken(QStringLiteral("it is cut short: it ends before the checksum that closes it"));
         if (size - trailer > TrailerSize)
-            return Inside::broken(QStringLiteral("it has more data after its compressed stream"));
-        if (inflated.produced != claimed || qFromLittleEndian<quint32>(bytes.data() + trailer + 4) != claimed)
-            return Inside::broken(QStringLiteral("its length does not match its content"));
+            return Inside::broken(QStringLiteral("more bytes follow the end of its compressed data"));
+        if (qFromLittleEndian<quint32>(bytes.data() + trailer + 4) != quint32(inside.size()))
+            return Inside::broken(QStringLiteral("the length it records does not match its content, so it is damaged"));
         if (qFromLittleEndian<quint32>(bytes.data() + trailer) != ZlibStreams::crc32(inside))
-            return Inside::broken(QStringLiteral("its checksum does not match its content"));
+            return Inside::broken(QStringLiteral("its checksum does not match its content, so it is damaged"));
         return Inside::madeOf(std::move(inside));
     }
 

@@ -1,13 +1,17 @@
 // RetroArch's compressed states (savestate_file_compression, on by default): a
 // 20-byte header, "#RZIPv", a version byte and "#", the chunk size (u32) and the
 // whole uncompressed size (u64), both little-endian; then, to the end of the file,
-// chunks of a u32 compressed length and one complete zlib stream each. Every chunk
-// but the last inflates to exactly the chunk size.
+// chunks of a u32 compressed length and one complete stream each. Every chunk but
+// the last holds exactly the chunk size. Version 1 deflates each chunk as a zlib
+// stream; version 2, RetroArch's newer default where it is built with Zstandard,
+// makes each one Zstandard frame. RetroArch before version 2 existed cannot read
+// it, so a save keeps the version the file has.
 //
-// A save deflates again only the chunks whose bytes changed; the others keep
+// A save compresses again only the chunks whose bytes changed; the others keep
 // their compressed bytes as they were.
 #include "state/stateforms.h"
 #include "state/zlibstreams.h"
+#include "state/zstdframes.h"
 
 #include <QtEndian>
 
@@ -19,10 +23,13 @@ namespace {
 
 constexpr char Magic[] = "#RZIPv";
 constexpr qsizetype MagicSize = 6;
+constexpr qsizetype VersionAt = 6;
 constexpr qsizetype HeaderSize = 20;
 constexpr qsizetype ChunkLengthSize = 4;
-constexpr char ReadVersion = 1;
-constexpr int CompressionLevel = 6;
+
+enum class Codec : char { Deflate = 1, Zstandard = 2 };
+constexpr int DeflateLevel = 6;
+constexpr int ZstandardLevel = 3; // RetroArch's own
 
 struct Header
 {
@@ -35,9 +42,43 @@ Header headerOf(QByteArrayView bytes)
     return {qFromLittleEndian<quint32>(bytes.data() + 8), qFromLittleEndian<quint64>(bytes.data() + 12)};
 }
 
-QString versionName(int version)
+// Why a chunk could not be decompressed, as a clause; empty when it was.
+QString chunkProblem(Codec codec, QByteArrayView chunk, char* out, qint64 room, qint64& produced)
 {
-    return version == 2 ? QStringLiteral("version 2 (Zstandard)") : QStringLiteral("version %1").arg(version);
+    if (codec == Codec::Deflate) {
+        const ZlibStreams::Inflated inflated = ZlibStreams::inflateInto(chunk, ZlibStreams::Framing::Zlib, out, room);
+        produced = inflated.produced;
+        switch (inflated.outcome) {
+        case ZlibStreams::Outcome::Complete:
+            return inflated.consumed == chunk.size() ? QString()
+                                                     : QStringLiteral("has bytes after its compressed data");
+        case ZlibStreams::Outcome::CutShort: return QStringLiteral("is cut short");
+        case ZlibStreams::Outcome::TooLarge: return QStringLiteral("holds more than the size its header gives");
+        case ZlibStreams::Outcome::Damaged: return QStringLiteral("is damaged");
+        }
+    }
+    const ZstdFrames::Decompressed frame = ZstdFrames::decompressInto(chunk, out, room);
+    produced = frame.produced;
+    switch (frame.outcome) {
+    case ZstdFrames::Outcome::Complete: return {};
+    case ZstdFrames::Outcome::CutShort: return QStringLiteral("is cut short");
+    case ZstdFrames::Outcome::TrailingBytes: return QStringLiteral("has bytes after its compressed data");
+    case ZstdFrames::Outcome::TooLarge: return QStringLiteral("holds more than the size its header gives");
+    case ZstdFrames::Outcome::NoContentSize: return QStringLiteral("does not record how much it holds");
+    case ZstdFrames::Outcome::NeedsDictionary:
+        return QStringLiteral("needs a Zstandard dictionary, which RetroArch never uses");
+    case ZstdFrames::Outcome::WindowTooLarge: return QStringLiteral("asks for more memory than RetroArch allows");
+    case ZstdFrames::Outcome::NotAFrame: return QStringLiteral("is not a Zstandard frame");
+    case ZstdFrames::Outcome::Damaged: return QStringLiteral("is damaged");
+    }
+    return QStringLiteral("is damaged");
+}
+
+bool compressChunk(Codec codec, QByteArray& output, QByteArrayView chunk)
+{
+    if (codec == Codec::Deflate)
+        return ZlibStreams::deflateAppend(output, chunk, ZlibStreams::Framing::Zlib, DeflateLevel);
+    return ZstdFrames::compressAppend(output, chunk, ZstandardLevel);
 }
 
 class RetroArchCompression final : public StateForm
@@ -55,50 +96,54 @@ public:
     Inside unwrap(QByteArrayView bytes, qint64 size) const override
     {
         if (bytes.size() != size || size < HeaderSize)
-            return Inside::broken(QStringLiteral("its header is cut short"));
-        if (bytes[6] != ReadVersion)
-            return Inside::broken(QStringLiteral("it is compressed with %1, which this editor does not read")
-                                      .arg(versionName(quint8(bytes[6]))));
+            return Inside::broken(QStringLiteral("it is cut short within its header"));
+        const quint8 version = quint8(bytes[VersionAt]);
+        if (version != quint8(Codec::Deflate) && version != quint8(Codec::Zstandard))
+            return Inside::broken(
+                QStringLiteral("it is compressed with version %1, which this editor does not read").arg(version));
+        const Codec codec = Codec(version);
         const Header header = headerOf(bytes);
         if (header.chunkSize == 0 || header.chunkSize > MaxStateBytes)
             return Inside::broken(QStringLiteral("its chunk size of %1 bytes cannot be right").arg(header.chunkSize));
         if (header.totalSize > quint64(MaxStateBytes))
-            return Inside::broken(QStringLiteral("it claims to hold %1 bytes, far more than any save state")
+            return Inside::broken(QStringLiteral("its header gives a size of %1 bytes, far more than any save state")
                                       .arg(header.totalSize));
 
         QByteArray inside(qsizetype(header.totalSize), Qt::Uninitialized);
         qint64 produced = 0;
         qint64 at = HeaderSize;
         for (int chunk = 1; at < size; ++chunk) {
+            if (produced == qint64(header.totalSize))
+                return Inside::broken(QStringLiteral("more bytes follow the chunks that its header calls for"));
             if (size - at < ChunkLengthSize)
-                return Inside::broken(QStringLiteral("chunk %1 is cut short").arg(chunk));
+                return Inside::broken(QStringLiteral("it is cut short at chunk %1").arg(chunk));
             const quint32 length = qFromLittleEndian<quint32>(bytes.data() + at);
             at += ChunkLengthSize;
-            if (length == 0 || length > size - at)
-                return Inside::broken(QStringLiteral("chunk %1 runs past the end of the file").arg(chunk));
-            if (produced == qint64(header.totalSize))
-                return Inside::broken(QStringLiteral("it holds more chunks than its size calls for"));
+            if (length == 0)
+                return Inside::broken(QStringLiteral("chunk %1 is empty").arg(chunk));
+            if (length > size - at)
+                return Inside::broken(QStringLiteral("it is cut short: chunk %1 runs past the end of the file").arg(chunk));
             const qint64 room = qMin<qint64>(header.chunkSize, qint64(header.totalSize) - produced);
-            const ZlibStreams::Inflated inflated = ZlibStreams::inflateInto(
-                bytes.sliced(at, length), ZlibStreams::Framing::Zlib, inside.data() + produced, room);
-            if (!inflated.problem.isEmpty())
-                return Inside::broken(QStringLiteral("chunk %1 is damaged: %2").arg(chunk).arg(inflated.problem));
-            if (inflated.consumed != length)
-                return Inside::broken(QStringLiteral("chunk %1 has bytes after its compressed data").arg(chunk));
-            produced += inflated.produced;
+            qint64 made = 0;
+            if (const QString problem = chunkProblem(codec, bytes.sliced(at, length), inside.data() + produced, room, made);
+                !problem.isEmpty())
+                return Inside::broken(QStringLiteral("chunk %1 %2").arg(chunk).arg(problem));
+            produced += made;
             at += length;
-            if (inflated.produced != room && at < size) // only the last chunk may be short
+            if (made != room && at < size) // only the last chunk may be short
                 return Inside::broken(QStringLiteral("chunk %1 holds fewer bytes than the chunk size").arg(chunk));
         }
         if (produced != qint64(header.totalSize))
-            return Inside::broken(QStringLiteral("its chunks hold %1 bytes, but its header says %2")
+            return Inside::broken(QStringLiteral("it is cut short: its chunks hold %1 of the %2 bytes its header gives")
                                       .arg(produced)
                                       .arg(header.totalSize));
-        return Inside::madeOf(std::move(inside));
+        return Inside::madeOf(std::move(inside),
+                              codec == Codec::Zstandard ? QStringLiteral("Zstandard") : QString());
     }
 
     QByteArray wrap(QByteArrayView outer, QByteArrayView newInside, const std::vector<ChangedBytes>& changed) const override
     {
+        const Codec codec = Codec(outer[VersionAt]);
         const Header header = headerOf(outer);
         const qint64 chunkSize = header.chunkSize;
         const bool sameLength = qint64(header.totalSize) == newInside.size();
@@ -127,8 +172,7 @@ public:
             }
             const qsizetype lengthAt = result.size();
             result.append(ChunkLengthSize, '\0');
-            if (!ZlibStreams::deflateAppend(result, newInside.sliced(start, length), ZlibStreams::Framing::Zlib,
-                                            CompressionLevel))
+            if (!compressChunk(codec, result, newInside.sliced(start, length)))
                 return {};
             qToLittleEndian<quint32>(quint32(result.size() - lengthAt - ChunkLengthSize), result.data() + lengthAt);
         }

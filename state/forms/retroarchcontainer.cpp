@@ -6,6 +6,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace Process {
 
 namespace {
@@ -15,12 +17,13 @@ constexpr qsizetype HeaderSize = 8;
 constexpr qsizetype BlockHeaderSize = 8;
 constexpr char ReadVersion = 1;
 
-QString printable(QByteArrayView id)
+// Block ids are four letters, digits or spaces ("MEM ", "ACHV"); anything else
+// means the bytes read as a block header are not one.
+bool isBlockId(QByteArrayView id)
 {
-    QString text;
-    for (const char c : id)
-        text += c >= 0x20 && c < 0x7F ? QChar(QLatin1Char(c)) : QChar(u'?');
-    return text;
+    return std::all_of(id.begin(), id.end(), [](char c) {
+        return c == ' ' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
 }
 
 class RetroArchContainer final : public StateForm
@@ -43,12 +46,15 @@ public:
         qint64 coreLength = 0;
         for (qint64 at = HeaderSize;;) {
             if (size - at < BlockHeaderSize)
-                return Inside::broken(QStringLiteral("it ends before its closing block"));
+                return Inside::broken(QStringLiteral("it is cut short: it ends before its closing block"));
             const QByteArrayView id = bytes.sliced(at, 4);
             const quint32 length = qFromLittleEndian<quint32>(bytes.data() + at + 4);
             const qint64 data = at + BlockHeaderSize;
+            if (!isBlockId(id))
+                return Inside::broken(QStringLiteral("it is damaged at byte %1, where a block should begin").arg(at + 1));
             if (length > size - data)
-                return Inside::broken(QStringLiteral("its block \"%1\" runs past the end of the file").arg(printable(id)));
+                return Inside::broken(QStringLiteral("it is cut short: its \"%1\" block runs past the end of the file")
+                                          .arg(QString::fromLatin1(id)));
             if (id == "END ")
                 break;
             if (id == "MEM ") {

@@ -1,4 +1,7 @@
+#include "state/memberfields.h"
+#include "state/statefile.h"
 #include "tests/emulators/bsnesmercury.h"
+#include "tests/support/emulatorstates.h"
 #include "tests/support/retroarchprocess.h"
 #include "tests/support/statefixture.h"
 #include "tests/support/testcartridge.h"
@@ -179,6 +182,75 @@ private slots:
         QVERIFY2(read.isEmpty(), qPrintable(read));
         QVERIFY2(workRam == expected, qPrintable(memoryDifferences(expected, workRam)));
 
+        const QString quit = retroArch.quit();
+        QVERIFY2(quit.isEmpty(), qPrintable(quit));
+    }
+
+    // RetroArch's newer compressed form, Zstandard frames (version 2), made from a
+    // state RetroArch 1.14 saved: the editor saves it in version 2 with frames as
+    // RetroArch writes them, and its content is what RetroArch loads with exactly
+    // the edits (RetroArch 1.14 reads version 1 only, so the test deflates the
+    // chunks again for it).
+    void zstandardStateSavesInItsVersion_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<int>("batteryRamKiB");
+        QTest::newRow("Balanced, 8 KiB") << QStringLiteral("Balanced") << 8;
+        QTest::newRow("Accuracy, 32 KiB") << QStringLiteral("Accuracy") << 32;
+    }
+    void zstandardStateSavesInItsVersion()
+    {
+        using EmulatorStates::Rzip;
+        QFETCH(QString, profile);
+        QFETCH(int, batteryRamKiB);
+        RetroArchProcess retroArch;
+        const QString started = retroArch.start(optionsFor(profile, batteryRamKiB, true));
+        QVERIFY2(started.isEmpty(), qPrintable(started));
+        QByteArray workRam;
+        QString read = retroArch.readMemory(WorkRamBusAddress, TestCartridge::WorkRamSize, workRam);
+        QVERIFY2(read.isEmpty(), qPrintable(read));
+        const QString saved = retroArch.saveState();
+        QVERIFY2(saved.isEmpty(), qPrintable(saved));
+        const QString path = retroArch.statePath();
+        const Rzip written = EmulatorStates::fromRetroArchCompressed(readFile(path));
+        QVERIFY(written.ok);
+        QCOMPARE(written.codec, Rzip::Codec::Deflate);
+        QVERIFY(writeFile(path, EmulatorStates::retroArchCompressed(written.bytes, written.chunkSize, 3,
+                                                                    Rzip::Codec::Zstandard)));
+
+        Process::EditorState state;
+        QVERIFY_LOADS(path, state);
+        QCOMPARE(state.Party(1).toFileForm(), TestCartridge::sampleParty().left(160));
+        using Process::MemberField;
+        Process::StoreField(state, 2, MemberField::Str, 201);
+        Process::StoreField(state, 4, MemberField::Level, 77);
+        Process::StoreField(state, 1, MemberField::Exp, 54321);
+        const Process::FileResult result = Process::SaveState(path, true, state);
+        QVERIFY2(result.ok(), qPrintable(result.message()));
+
+        const Rzip edited = EmulatorStates::fromRetroArchCompressed(readFile(path));
+        QVERIFY(edited.ok);
+        QCOMPARE(edited.codec, Rzip::Codec::Zstandard);
+        QCOMPARE(edited.chunkSize, written.chunkSize);
+        QVERIFY(edited.everyFrameRecordsItsSize);
+        QVERIFY(!edited.anyFrameHasAChecksum);
+        QCOMPARE(edited.bytes.size(), written.bytes.size());
+        QVERIFY(writeFile(path, EmulatorStates::retroArchCompressed(edited.bytes, edited.chunkSize, 6)));
+
+        // The edits, written down from the record layout.
+        QByteArray expected = workRam;
+        const auto put = [&](int member, int offset, const QByteArray& bytes) {
+            expected.replace(TestCartridge::PartyAddress + 160 * (member - 1) + offset, bytes.size(), bytes);
+        };
+        put(2, 23, bytesOf({201}));
+        put(4, 10, bytesOf({77}));
+        put(1, 20, bytesOf({0x31, 0xD4, 0x00}));
+        expected.replace(TestCartridge::GoldAddress, 3, bytesOf({0x3F, 0x42, 0x0F}));
+        const QString loaded = retroArch.loadState();
+        QVERIFY2(loaded.isEmpty(), qPrintable(loaded));
+        read = retroArch.readMemory(WorkRamBusAddress, TestCartridge::WorkRamSize, workRam);
+        QVERIFY2(read.isEmpty(), qPrintable(read));
+        QVERIFY2(workRam == expected, qPrintable(memoryDifferences(expected, workRam)));
         const QString quit = retroArch.quit();
         QVERIFY2(quit.isEmpty(), qPrintable(quit));
     }

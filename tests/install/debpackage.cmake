@@ -25,7 +25,7 @@ foreach(file ./usr/bin/quorvane-editor ./usr/share/applications/${APP_ID}.deskto
 endforeach()
 
 execute_process(COMMAND dpkg-deb --field ${debs} Depends OUTPUT_VARIABLE depends COMMAND_ERROR_IS_FATAL ANY)
-foreach(library libqt6widgets6 libqt6gui6 libqt6core6 zlib1g libc6)
+foreach(library libqt6widgets6 libqt6gui6 libqt6core6 zlib1g libzstd1 libc6)
     if(NOT depends MATCHES "(^|, )${library} ")
         message(FATAL_ERROR "the package does not depend on ${library}: ${depends}")
     endif()

@@ -25,7 +25,8 @@ constexpr qsizetype WorkRamBytes = EmulatorStates::WorkRamSize;
 namespace {
 
 // How a core's state is wrapped on disk, from the inside out.
-enum class Wrapping { None, Container, CompressedContainer, Compressed, Gzip };
+// ...Zstd: RetroArch's compressed stream in version 2, with Zstandard frames.
+enum class Wrapping { None, Container, CompressedContainer, Compressed, CompressedContainerZstd, CompressedZstd, Gzip };
 enum class Core { Zsnes, BsnesMercury, Snes9x };
 
 struct Sample
@@ -85,6 +86,10 @@ Sample build(const Recipe& recipe, quint32 seed = 7)
     case Wrapping::Container: sample.file = contained(); break;
     case Wrapping::CompressedContainer: sample.file = retroArchCompressed(contained()); break;
     case Wrapping::Compressed: sample.file = retroArchCompressed(sample.core); break;
+    case Wrapping::CompressedContainerZstd:
+        sample.file = retroArchCompressed(contained(), 128 * 1024, 9, Rzip::Codec::Zstandard);
+        break;
+    case Wrapping::CompressedZstd: sample.file = retroArchCompressed(sample.core, 128 * 1024, 9, Rzip::Codec::Zstandard); break;
     case Wrapping::Gzip: sample.file = gzipped(sample.core); break;
     }
     return sample;
@@ -107,8 +112,10 @@ QByteArray coreOf(const QByteArray& file, Wrapping wrapping, QList<Block>* other
     switch (wrapping) {
     case Wrapping::None: return file;
     case Wrapping::Container: return fromContainer(file);
-    case Wrapping::CompressedContainer: return fromContainer(fromRetroArchCompressed(file).bytes);
-    case Wrapping::Compressed: return fromRetroArchCompressed(file).bytes;
+    case Wrapping::CompressedContainer:
+    case Wrapping::CompressedContainerZstd: return fromContainer(fromRetroArchCompressed(file).bytes);
+    case Wrapping::Compressed:
+    case Wrapping::CompressedZstd: return fromRetroArchCompressed(file).bytes;
     case Wrapping::Gzip: return gunzipped(file);
     }
     return {};
@@ -130,6 +137,10 @@ void addSampleRows()
                                                   << "bsnes-mercury core state (Performance profile) in a RetroArch state";
     QTest::newRow("bsnes-mercury compressed without a container")
         << Recipe{Core::BsnesMercury, Wrapping::Compressed, Profile::Accuracy, 2048} << "in a RetroArch compressed";
+    QTest::newRow("bsnes-mercury, Zstandard") << Recipe{Core::BsnesMercury, Wrapping::CompressedContainerZstd, Profile::Balanced, 8192}
+                                              << "in a RetroArch compressed state (Zstandard)";
+    QTest::newRow("bsnes-mercury, Zstandard without a container")
+        << Recipe{Core::BsnesMercury, Wrapping::CompressedZstd, Profile::Accuracy, 32 * 1024} << "(Zstandard)";
     QTest::newRow("bsnes-mercury raw") << Recipe{Core::BsnesMercury, Wrapping::None, Profile::Balanced, 0} << "bsnes-mercury";
     QTest::newRow("Snes9x 11, gzip") << Recipe{Core::Snes9x, Wrapping::Gzip, Profile::Balanced, 0, 11} << "Snes9x snapshot (version 11) in a gzip";
     QTest::newRow("Snes9x 12, gzip") << Recipe{Core::Snes9x, Wrapping::Gzip, Profile::Balanced, 0, 12} << "version 12";
@@ -140,13 +151,21 @@ void addSampleRows()
         << Recipe{Core::Snes9x, Wrapping::Gzip, Profile::Balanced, 0, 12, true} << "Snes9x";
     QTest::newRow("Snes9x core in RetroArch") << Recipe{Core::Snes9x, Wrapping::CompressedContainer, Profile::Balanced, 0, 11}
                                               << "Snes9x snapshot (version 11) in a RetroArch state in a RetroArch compressed";
+    QTest::newRow("Snes9x core in RetroArch, Zstandard")
+        << Recipe{Core::Snes9x, Wrapping::CompressedContainerZstd, Profile::Balanced, 0, 11} << "Snes9x snapshot (version 11)";
     QTest::newRow("Snes9x core in RetroArch, uncompressed")
         << Recipe{Core::Snes9x, Wrapping::Container, Profile::Balanced, 0, 11} << "in a RetroArch state";
 }
 
+bool isRetroArchCompressed(Wrapping wrapping)
+{
+    return wrapping == Wrapping::CompressedContainer || wrapping == Wrapping::Compressed
+        || wrapping == Wrapping::CompressedContainerZstd || wrapping == Wrapping::CompressedZstd;
+}
+
 bool isCompressed(Wrapping wrapping)
 {
-    return wrapping == Wrapping::CompressedContainer || wrapping == Wrapping::Compressed || wrapping == Wrapping::Gzip;
+    return isRetroArchCompressed(wrapping) || wrapping == Wrapping::Gzip;
 }
 
 } // namespace
@@ -229,10 +248,17 @@ private slots:
         }
         if (recipe.wrapping == Wrapping::Gzip)
             QCOMPARE(file.left(10 + 9), sample.file.left(10 + 9)); // flags, time, system and "Game.000"
-        if (recipe.wrapping == Wrapping::CompressedContainer || recipe.wrapping == Wrapping::Compressed) {
+        if (isRetroArchCompressed(recipe.wrapping)) {
+            // The same version, chunk size and kind of frames: a RetroArch of before
+            // version 2 could not read it otherwise, nor could RetroArch read a frame
+            // that does not say its size.
+            const Rzip before = fromRetroArchCompressed(sample.file);
             const Rzip rzip = fromRetroArchCompressed(file);
             QVERIFY(rzip.ok);
+            QCOMPARE(rzip.codec, before.codec);
             QCOMPARE(rzip.chunkSize, quint32(128 * 1024));
+            QVERIFY(rzip.everyFrameRecordsItsSize);
+            QVERIFY(!rzip.anyFrameHasAChecksum);
         }
 
         // What the editor now holds is what the file holds.
@@ -272,11 +298,18 @@ private slots:
 
     // A compressed state is deflated again only where it changed: every chunk that
     // holds neither the party nor the gold keeps its compressed bytes.
+    void unchangedChunksKeepTheirBytes_data()
+    {
+        QTest::addColumn<Wrapping>("wrapping");
+        QTest::newRow("version 1, zlib") << Wrapping::Compressed;
+        QTest::newRow("version 2, Zstandard") << Wrapping::CompressedZstd;
+    }
     void unchangedChunksKeepTheirBytes()
     {
+        QFETCH(Wrapping, wrapping);
         // Work RAM begins past the first chunk's end, so the party and the gold
         // fall into the second chunk; the first and the last hold neither.
-        const Sample sample = build({Core::BsnesMercury, Wrapping::Compressed, Profile::Accuracy, 128 * 1024});
+        const Sample sample = build({Core::BsnesMercury, wrapping, Profile::Accuracy, 128 * 1024});
         const qint64 party = sample.workRamAt + PartyAt;
         const qint64 gold = sample.workRamAt + GoldAt;
         QCOMPARE(party / (128 * 1024), qint64(1));
@@ -390,16 +423,29 @@ private slots:
             qToLittleEndian(value, bytes.data());
             return bytes;
         };
+        const auto le32At = [](const QByteArray& bytes, qsizetype at) {
+            return qsizetype(qFromLittleEndian<quint32>(bytes.constData() + at));
+        };
 
-        QTest::newRow("compression version 2") << changed(compressed, 6, "\x02") << "version 2 (Zstandard)";
-        QTest::newRow("compressed, cut short") << compressed.left(compressed.size() - 100) << "chunk 3 runs past the end";
-        QTest::newRow("compressed, header cut short") << compressed.left(15) << "header is cut short";
+        const QByteArray zstd = retroArchCompressed(container, 128 * 1024, 9, Rzip::Codec::Zstandard);
+        const qsizetype firstFrame = 24; // after the header and the first chunk's length
+        const auto withFirstChunk = [&](const QByteArray& frame) {
+            return zstd.left(20) + le32(quint32(frame.size())) + frame + zstd.mid(24 + le32At(zstd, 20));
+        };
+        QTest::newRow("compression version 3") << changed(compressed, 6, "\x03") << "compressed with version 3";
+        QTest::newRow("compressed, cut short")
+            << compressed.left(compressed.size() - 100) << "cut short: chunk 3 runs past the end of the file";
+        QTest::newRow("compressed, cut short between chunks")
+            << compressed.left(20 + 4 + le32At(compressed, 20)) << "cut short: its chunks hold 131072 of the";
+        QTest::newRow("compressed, header cut short") << compressed.left(15) << "cut short within its header";
         QTest::newRow("compressed, a size of 1 GiB") << changed(compressed, 12, le32(1u << 30) + le32(0))
-                                                     << "claims to hold 1073741824 bytes";
+                                                     << "gives a size of 1073741824 bytes";
         QTest::newRow("compressed, size one short") << changed(compressed, 12, le32(quint32(container.size() - 1)))
-                                                    << "chunk 3 is damaged";
+                                                    << "chunk 3 holds more than the size its header gives";
         QTest::newRow("compressed, size one long") << changed(compressed, 12, le32(quint32(container.size() + 1)))
-                                                   << "but its header says";
+                                                   << QStringLiteral("its chunks hold %1 of the %2 bytes")
+                                                          .arg(container.size())
+                                                          .arg(container.size() + 1);
         QTest::newRow("compressed, a short chunk before the last")
             << changed(retroArchCompressed(container, 64 * 1024), 8, le32(128 * 1024)) << "chunk 1 holds fewer bytes";
         QTest::newRow("compressed, chunk size 0") << changed(compressed, 8, le32(0)) << "chunk size of 0 bytes";
@@ -407,12 +453,37 @@ private slots:
                                                   << "chunk 1 is damaged";
         QTest::newRow("compressed, chunk length past the end") << changed(compressed, 20, le32(0x7FFFFFFF))
                                                                << "chunk 1 runs past the end";
-        QTest::newRow("compressed, trailing bytes") << compressed + "\x01\x00\x00"
-                                                    << "chunk 4 is cut short";
+        QTest::newRow("compressed, chunk of length 0") << changed(compressed, 20, le32(0)) << "chunk 1 is empty";
+        QTest::newRow("compressed, trailing bytes") << compressed + QByteArray("\x01\x00\x00", 3)
+                                                    << "more bytes follow the chunks";
         QTest::newRow("compressed, something else inside") << retroArchCompressed(randomBytes(3, 5000))
                                                            << "what it holds is not a RetroArch state";
+        QTest::newRow("Zstandard, cut short") << zstd.left(zstd.size() - 100) << "chunk 3 runs past the end";
+        // Frames carry no checksum: damage shows only where it breaks their structure,
+        // here the first block's type (RFC 8878, 3.1.1.2), after a 9-byte header.
+        QTest::newRow("Zstandard, damaged frame")
+            << changed(zstd, firstFrame + 9, QByteArray(1, char(zstd[firstFrame + 9] | 0x06))) << "chunk 1 is damaged";
+        QTest::newRow("Zstandard, a zlib chunk") << changed(compressed, 6, "\x02") << "chunk 1 is not a Zstandard frame";
+        QTest::newRow("Zstandard, frame with bytes after it")
+            << withFirstChunk(zstd.mid(firstFrame, le32At(zstd, 20)) + QByteArray(2, '\0')) << "chunk 1 has bytes after";
+        QTest::newRow("Zstandard, two frames in a chunk")
+            << withFirstChunk(zstdFrame(container.left(65536), 3) + zstdFrame(container.mid(65536, 65536), 3))
+            << "chunk 1 has bytes after";
+        QTest::newRow("Zstandard, frame without its size")
+            << withFirstChunk(zstdFrame(container.left(128 * 1024), 3, false)) << "chunk 1 does not record how much";
+        QTest::newRow("Zstandard, frame of more than a chunk")
+            << withFirstChunk(zstdFrame(container.left(128 * 1024) + "x", 3)) << "chunk 1 holds more than";
+        QTest::newRow("Zstandard, frame with a dictionary")
+            << withFirstChunk(zstdFrame(container.left(128 * 1024), 3, true, 77)) << "needs a Zstandard dictionary";
+        QTest::newRow("Zstandard, a window of 256 MiB")
+            << withFirstChunk(zstdFrame(container.left(128 * 1024), 3, true, 0, 28)) << "more memory than RetroArch";
+        QTest::newRow("Zstandard, frame cut short")
+            << withFirstChunk(zstd.mid(firstFrame, le32At(zstd, 20) - 10)) << "chunk 1 is cut short";
         QTest::newRow("container without MEM") << retroArchContainer({{"ACHV", "x"}}) << "no core state block";
-        QTest::newRow("container, block past the end") << changed(container, 12, le32(0x10000000)) << "runs past the end";
+        QTest::newRow("container, block past the end")
+            << changed(container, 12, le32(0x10000000)) << "cut short: its \"MEM \" block runs past the end";
+        QTest::newRow("container, damaged block header")
+            << changed(container, 8, "\x3F\xA7\x9C\x33") << "damaged at byte 9, where a block should begin";
         QTest::newRow("container without END") << container.left(container.size() - 8) << "ends before its closing block";
         QTest::newRow("container version 2") << changed(container, 7, "\x02") << "container version 2";
         QTest::newRow("container of another core") << retroArchContainer({{"MEM ", QByteArray("MSS1") + randomBytes(1, 4000)}})
@@ -433,10 +504,20 @@ private slots:
         QTest::newRow("Snes9x, RAM of the wrong size") << twoRams << "holds 65536 bytes";
         QTest::newRow("Snes9x, header damaged") << changed(snes9x.core, 10, "x") << "header is damaged";
         const QByteArray gzip = gzipped(snes9x.core);
-        QTest::newRow("gzip, cut short") << gzip.left(gzip.size() - 20) << "gzip-compressed file, but";
+        QTest::newRow("gzip, cut short") << gzip.left(gzip.size() - 20) << "cut short: its compressed data stops";
+        QTest::newRow("gzip, cut short in its checksum") << gzip.left(gzip.size() - 5) << "ends before the checksum";
+        QTest::newRow("gzip, cut short in its header") << gzip.left(12) << "header is damaged or cut short";
         QTest::newRow("gzip, wrong checksum") << changed(gzip, gzip.size() - 8, QByteArray(4, '\0')) << "checksum";
-        QTest::newRow("gzip, two streams") << gzip + gzip << "more data after";
-        QTest::newRow("gzip, claims 2 GiB") << changed(gzip, gzip.size() - 4, le32(0x80000000)) << "claims to hold";
+        QTest::newRow("gzip, two streams") << gzip + gzip << "more bytes follow the end of its compressed data";
+        QTest::newRow("gzip, zero bytes after it") << gzip + QByteArray(4096, '\0') << "more bytes follow the end";
+        QTest::newRow("gzip, length of 2 GiB") << changed(gzip, gzip.size() - 4, le32(0x80000000))
+                                               << "the length it records does not match";
+        QTest::newRow("gzip of more than any state")
+            << gzipped(QByteArray(5 << 20, '\0')) << "unpacks to more than 4194304 bytes";
+        // The first deflate block's type (RFC 1951, 3.2.3), after the 19-byte header
+        // with its name: 3 is reserved.
+        QTest::newRow("gzip, damaged data")
+            << changed(gzip, 19, QByteArray(1, char(gzip[19] | 0x06))) << "compressed data is damaged";
         QTest::newRow("gzip of something else") << gzipped(randomBytes(4, 3000)) << "what it holds is not a Snes9x snapshot";
     }
     void refusals()

@@ -5,6 +5,8 @@
 #include <QtEndian>
 
 #include <zlib.h>
+#define ZSTD_STATIC_LINKING_ONLY // the frame header's fields
+#include <zstd.h>
 
 namespace EmulatorStates {
 
@@ -23,6 +25,16 @@ QByteArray zlibCompressed(QByteArrayView bytes, int level)
     QByteArray out(qsizetype(size), '\0');
     if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
                   uLong(bytes.size()), level) != Z_OK)
+        return {};
+    out.truncate(qsizetype(size));
+    return out;
+}
+
+QByteArray zstdCompressed(QByteArrayView bytes, int level)
+{
+    QByteArray out(qsizetype(ZSTD_compressBound(size_t(bytes.size()))), '\0');
+    const size_t size = ZSTD_compress(out.data(), size_t(out.size()), bytes.data(), size_t(bytes.size()), level);
+    if (ZSTD_isError(size))
         return {};
     out.truncate(qsizetype(size));
     return out;
@@ -139,14 +151,15 @@ QList<Block> blocksOf(QByteArrayView container)
     return {};
 }
 
-QByteArray retroArchCompressed(QByteArrayView bytes, quint32 chunkSize, int level)
+QByteArray retroArchCompressed(QByteArrayView bytes, quint32 chunkSize, int level, Rzip::Codec codec)
 {
-    QByteArray file = QByteArray("#RZIPv\x01#", 8) + littleEndian32(chunkSize);
+    QByteArray file = QByteArray("#RZIPv", 6) + char(codec) + '#' + littleEndian32(chunkSize);
     char total[8];
     qToLittleEndian(quint64(bytes.size()), total);
     file.append(total, 8);
     for (qsizetype at = 0; at < bytes.size(); at += chunkSize) {
-        const QByteArray chunk = zlibCompressed(bytes.sliced(at, qMin<qsizetype>(chunkSize, bytes.size() - at)), level);
+        const QByteArrayView piece = bytes.sliced(at, qMin<qsizetype>(chunkSize, bytes.size() - at));
+        const QByteArray chunk = codec == Rzip::Codec::Deflate ? zlibCompressed(piece, level) : zstdCompressed(piece, level);
         file += littleEndian32(quint32(chunk.size())) + chunk;
     }
     return file;
@@ -155,8 +168,9 @@ QByteArray retroArchCompressed(QByteArrayView bytes, quint32 chunkSize, int leve
 Rzip fromRetroArchCompressed(QByteArrayView file)
 {
     Rzip result;
-    if (file.size() < 20 || !file.startsWith(QByteArrayView("#RZIPv\x01#", 8)))
+    if (file.size() < 20 || !file.startsWith("#RZIPv") || file[7] != '#' || (file[6] != 1 && file[6] != 2))
         return result;
+    result.codec = Rzip::Codec(file[6]);
     result.chunkSize = qFromLittleEndian<quint32>(file.data() + 8);
     const quint64 total = qFromLittleEndian<quint64>(file.data() + 12);
     for (qsizetype at = 20; at < file.size();) {
@@ -165,16 +179,72 @@ Rzip fromRetroArchCompressed(QByteArrayView file)
         const quint32 size = qFromLittleEndian<quint32>(file.data() + at);
         if (size > file.size() - at - 4)
             return {};
+        const char* data = file.data() + at + 4;
         QByteArray chunk(result.chunkSize, '\0');
-        uLongf produced = result.chunkSize;
-        if (uncompress(reinterpret_cast<Bytef*>(chunk.data()), &produced,
-                       reinterpret_cast<const Bytef*>(file.data() + at + 4), size) != Z_OK)
-            return {};
-        result.bytes += chunk.left(qsizetype(produced));
+        if (result.codec == Rzip::Codec::Deflate) {
+            uLongf produced = result.chunkSize;
+            if (uncompress(reinterpret_cast<Bytef*>(chunk.data()), &produced, reinterpret_cast<const Bytef*>(data), size)
+                != Z_OK)
+                return {};
+            chunk.truncate(qsizetype(produced));
+        } else {
+            // One whole frame, as RetroArch writes and reads it.
+            ZSTD_frameHeader header{};
+            if (ZSTD_getFrameHeader(&header, data, size) != 0 || ZSTD_findFrameCompressedSize(data, size) != size)
+                return {};
+            if (header.frameContentSize == ZSTD_CONTENTSIZE_UNKNOWN)
+                result.everyFrameRecordsItsSize = false;
+            if (header.checksumFlag)
+                result.anyFrameHasAChecksum = true;
+            const size_t produced = ZSTD_decompress(chunk.data(), size_t(chunk.size()), data, size);
+            if (ZSTD_isError(produced))
+                return {};
+            chunk.truncate(qsizetype(produced));
+        }
+        result.bytes += chunk;
         at += 4 + size;
     }
     result.ok = quint64(result.bytes.size()) == total;
     return result;
+}
+
+QByteArray zstdFrame(QByteArrayView bytes, int level, bool recordsSize, quint8 dictionaryId, int windowLog)
+{
+    ZSTD_CCtx* context = ZSTD_createCCtx();
+    ZSTD_CCtx_setParameter(context, ZSTD_c_compressionLevel, level);
+    ZSTD_CCtx_setParameter(context, ZSTD_c_contentSizeFlag, recordsSize ? 1 : 0);
+    QByteArray frame(qsizetype(ZSTD_compressBound(size_t(bytes.size()))), '\0');
+    const size_t size = ZSTD_compress2(context, frame.data(), size_t(frame.size()), bytes.data(), size_t(bytes.size()));
+    ZSTD_freeCCtx(context);
+    if (ZSTD_isError(size) || bytes.size() < 256)
+        return {};
+    frame.truncate(qsizetype(size));
+    if (dictionaryId == 0 && windowLog == 0)
+        return frame;
+
+    // The header (RFC 8878, 3.1.1.1): magic, descriptor, window descriptor unless
+    // the frame is a single segment, dictionary id, content size.
+    const quint8 descriptor = quint8(frame[4]);
+    const bool singleSegment = descriptor & 0x20;
+    if ((descriptor & 0x03) != 0 || (singleSegment && (descriptor >> 6) == 0))
+        return {}; // no room to keep the content size's meaning
+    QByteArray header = frame.left(4);
+    quint8 newDescriptor = descriptor;
+    if (windowLog)
+        newDescriptor &= quint8(~0x20);
+    if (dictionaryId)
+        newDescriptor |= 0x01;
+    header += char(newDescriptor);
+    qsizetype at = 5;
+    if (windowLog)
+        header += char((windowLog - 10) << 3);
+    if (!singleSegment)
+        at += 1; // the old window descriptor
+    if (!singleSegment && !windowLog)
+        header += frame[5];
+    if (dictionaryId)
+        header += char(dictionaryId);
+    return header + frame.mid(at);
 }
 
 QByteArray gzipped(QByteArrayView bytes, const QByteArray& name, int level)

@@ -48,17 +48,32 @@ QByteArray retroArchContainer(const QList<Block>& blocks);
 // The blocks of a container, "END " left out; an empty list when it is not one.
 QList<Block> blocksOf(QByteArrayView container);
 
-// RetroArch's compressed stream (version 1) with chunks of chunkSize bytes, each
-// deflated at a zlib level (not the editor's, so that a chunk it deflated again
-// shows).
-QByteArray retroArchCompressed(QByteArrayView bytes, quint32 chunkSize = 128 * 1024, int level = 9);
+// RetroArch's compressed stream with chunks of chunkSize bytes: version 1 deflates
+// each chunk, version 2 makes it one Zstandard frame; both at a level that is not
+// the editor's (zlib 9, Zstandard 9 unless told), so that a chunk compressed again
+// shows.
 struct Rzip
 {
+    enum class Codec : char { Deflate = 1, Zstandard = 2 }; // the version byte
     bool ok = false;
+    Codec codec = Codec::Deflate;
     quint32 chunkSize = 0;
     QByteArray bytes;
+    // Of version 2: whether each frame says how much it holds, and whether one
+    // carries a checksum (RetroArch's frames do not).
+    bool everyFrameRecordsItsSize = true;
+    bool anyFrameHasAChecksum = false;
 };
+QByteArray retroArchCompressed(QByteArrayView bytes, quint32 chunkSize = 128 * 1024, int level = 9,
+                               Rzip::Codec codec = Rzip::Codec::Deflate);
+// The bytes of either version, each chunk checked to be one whole stream or frame.
 Rzip fromRetroArchCompressed(QByteArrayView file);
+// One Zstandard frame of bytes (at least 256 of them), made by the library and,
+// for frames RetroArch does not write, changed in its header: without the content
+// size, naming a dictionary (any id but 0), or asking for a window of 2^windowLog
+// bytes (any but 0).
+QByteArray zstdFrame(QByteArrayView bytes, int level, bool recordsSize = true, quint8 dictionaryId = 0,
+                     int windowLog = 0);
 
 // A gzip stream as Snes9x writes it (with the file's name in its header), and read back.
 QByteArray gzipped(QByteArrayView bytes, const QByteArray& name = "Game.000", int level = 9);

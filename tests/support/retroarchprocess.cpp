@@ -144,6 +144,11 @@ QString RetroArchProcess::program()
     return QStandardPaths::findExecutable(QStringLiteral("retroarch"));
 }
 
+QString RetroArchProcess::sessionBusProgram()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
+}
+
 QString RetroArchProcess::stateFolder() const
 {
     return m_folder ? m_folder->filePath(QStringLiteral("states")) : QString();
@@ -189,6 +194,8 @@ QString RetroArchProcess::start(const Options& options)
     if (program().isEmpty())
         return QStringLiteral("RetroArch is not installed (no retroarch on PATH): scripts/test installs the "
                               "package retroarch");
+    if (sessionBusProgram().isEmpty())
+        return QStringLiteral("dbus-run-session is not installed: scripts/test installs the package dbus-daemon");
     const QFileInfo core(options.corePath);
     if (!core.isFile())
         return QStringLiteral("the core %1 is not installed: scripts/test installs the libretro-bsnes-mercury "
@@ -295,10 +302,15 @@ QString RetroArchProcess::launch()
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
 
+    // RetroArch gets a session bus of its own: where the GameMode library is
+    // installed, RetroArch 1.14 asks the session bus for it at start, and without
+    // one (no desktop, no display to start one from) it aborts. setpriv has it die
+    // with dbus-run-session, as dbus-run-session dies with the test.
     m_process = std::make_unique<QProcess>();
-    m_process->setProgram(program());
-    m_process->setArguments({QStringLiteral("--verbose"), QStringLiteral("-L"), m_options.corePath,
-                             m_folder->filePath(m_options.cartridgeName + QStringLiteral(".sfc")),
+    m_process->setProgram(sessionBusProgram());
+    m_process->setArguments({QStringLiteral("--"), QStringLiteral("setpriv"), QStringLiteral("--pdeathsig"),
+                             QStringLiteral("KILL"), program(), QStringLiteral("--verbose"), QStringLiteral("-L"),
+                             m_options.corePath, m_folder->filePath(m_options.cartridgeName + QStringLiteral(".sfc")),
                              QStringLiteral("--appendconfig"), configuration});
     m_process->setProcessEnvironment(environment);
     m_process->setWorkingDirectory(root);
@@ -308,7 +320,9 @@ QString RetroArchProcess::launch()
     m_process->setStandardOutputFile(m_logPath);
     // Should the test die, RetroArch dies with it instead of running on; and it
     // leaves no core dump when a test makes it crash on purpose.
+    // A group of its own, so that a kill reaches the bus daemon too.
     m_process->setChildProcessModifier([] {
+        ::setpgid(0, 0);
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         const rlimit noCoreDump{0, 0};
         ::setrlimit(RLIMIT_CORE, &noCoreDump);
@@ -529,7 +543,7 @@ QString RetroArchProcess::quit()
     if (isRunning()) {
         exchange("QUIT", nullptr, 0);
         if (!m_process->waitForFinished(m_options.timeoutMs)) {
-            m_process->kill();
+            killGroup();
             m_process->waitForFinished(-1);
             return failure(QStringLiteral("RetroArch did not quit within %1 ms and was killed").arg(m_options.timeoutMs));
         }
@@ -537,6 +551,13 @@ QString RetroArchProcess::quit()
     if (m_process->exitStatus() != QProcess::NormalExit || m_process->exitCode() != 0)
         return failure(QStringLiteral("RetroArch %1").arg(howItEnded()));
     return {};
+}
+
+void RetroArchProcess::killGroup()
+{
+    if (const qint64 pid = m_process->processId(); pid > 0)
+        ::kill(-pid_t(pid), SIGKILL);
+    m_process->kill();
 }
 
 QString RetroArchProcess::howItEnded() const
@@ -547,6 +568,9 @@ QString RetroArchProcess::howItEnded() const
         return QStringLiteral("is running");
     if (m_process->exitStatus() == QProcess::CrashExit)
         return QStringLiteral("crashed (signal %1)").arg(m_process->exitCode());
+    // dbus-run-session passes on a signal that ended RetroArch as 128 + its number.
+    if (m_process->exitCode() > 128)
+        return QStringLiteral("crashed (signal %1)").arg(m_process->exitCode() - 128);
     return QStringLiteral("ended with exit code %1").arg(m_process->exitCode());
 }
 
@@ -556,7 +580,7 @@ void RetroArchProcess::stop()
         if (m_process->state() != QProcess::NotRunning) {
             exchange("QUIT", nullptr, 0);
             if (!m_process->waitForFinished(5000)) {
-                m_process->kill();
+                killGroup();
                 m_process->waitForFinished(-1);
             }
         }

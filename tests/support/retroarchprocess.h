@@ -40,6 +40,8 @@ public:
 
     // The RetroArch program on PATH, or empty.
     static QString program();
+    // What gives it a private session bus (dbus-run-session) on PATH, or empty.
+    static QString sessionBusProgram();
 
     // Starts RetroArch and waits until the core runs the cartridge and commands
     // are answered.
@@ -80,6 +82,8 @@ private:
     int countInLog(const QString& text) const;
     // Quits or kills RetroArch and reaps it; the folder and socket stay.
     void stop();
+    // Kills RetroArch with its session bus.
+    void killGroup();
 
     Options m_options;
     std::unique_ptr<QTemporaryDir> m_folder;
