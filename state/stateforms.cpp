@@ -15,17 +15,19 @@ const StateForm& RetroArchCompressionForm();
 const StateForm& RetroArchContainerForm();
 const StateForm& GzipForm();
 const StateForm& BsnesMercuryStateForm();
+const StateForm& BsnesStateForm();
 const StateForm& Snes9xSnapshotForm();
 
 namespace {
 
 // The forms a state can take. Each says where it can be found and what it holds,
 // so the order matters only to which is asked first.
-const std::array<const StateForm*, 6>& forms()
+const std::array<const StateForm*, 7>& forms()
 {
-    static const std::array<const StateForm*, 6> all{
+    static const std::array<const StateForm*, 7> all{
         &ZsnesStateForm(),        &RetroArchCompressionForm(), &RetroArchContainerForm(),
         &GzipForm(),              &BsnesMercuryStateForm(),    &Snes9xSnapshotForm(),
+        &BsnesStateForm(),
     };
     return all;
 }
