@@ -23,6 +23,8 @@ inline constexpr qsizetype DescriptionOffset = 24;
 inline constexpr qsizetype DescriptionSize = 512;
 inline constexpr qsizetype SynchronizeOffset = 536;
 inline constexpr qsizetype FastPpuOffset = 537;
+inline constexpr qsizetype RandomOffset = 538; // the random generator's state
+inline constexpr qsizetype RandomSize = 20;
 inline constexpr qsizetype BatteryRamOffset = 558;
 // Work RAM begins here after the battery RAM.
 inline constexpr qsizetype WorkRamBase = 644;

@@ -38,7 +38,8 @@ public:
     // core's defaults. Set it before loadGame: cores read options there.
     void setOption(const QByteArray& key, const QByteArray& value) { m_options[key] = value; }
     // Hands a cartridge to the core as data; path is the file name the core is
-    // told (it does not read it).
+    // told. A core that wants the full path (bsnes) reads the cartridge, and its
+    // battery RAM beside it, from there instead: write them first.
     QString loadGame(const QByteArray& rom, const QString& path);
     QString runFrames(int count);
 
