@@ -1,6 +1,7 @@
 #include "editor/commandline.h"
 
 #include "about/version.h"
+#include "state/emulators.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -21,12 +22,15 @@ struct EditorOptions
 EditorOptions describe(QCommandLineParser& parser)
 {
     QCoreApplication::setApplicationVersion(QString::fromUtf8(Version::Text));
-    parser.setApplicationDescription(
-        QStringLiteral("Quorvane I Save State Editor: edits the party in a save state of Quorvane I\n"
-                       "(RetroArch with the bsnes-mercury or Snes9x core, Snes9x, ZSNES)."));
+    QString description = QCoreApplication::translate(
+        "CommandLine", "Quorvane I Save State Editor: edits the party in a save state of Quorvane I, as these "
+                       "emulators write it:");
+    for (const Process::Emulator& emulator : Process::Emulators())
+        description += QStringLiteral("\n  %1: %2").arg(Process::EmulatorTitle(emulator), emulator.slotNames);
+    parser.setApplicationDescription(description);
     EditorOptions options{parser.addHelpOption(), parser.addVersionOption()};
     parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("The save state to open, such as Game.state, Game.000 or Game.zs1."),
+                                 QCoreApplication::translate("CommandLine", "The save state to open."),
                                  QStringLiteral("[file]"));
     return options;
 }

@@ -1,27 +1,56 @@
 #include "editor/statefilechooser.h"
 
+#include "state/emulators.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
+#include <QUrl>
 
 namespace {
 
-// The names each emulator gives its slots: RetroArch Game.state, Game.state1 to
-// Game.state9 and Game.state.auto; Snes9x Game.000 to Game.009 and its .oops and
-// .undo backups; ZSNES Game.zst and Game.zs1 to Game.zs9.
-const QString RetroArchNames = QStringLiteral("*.state *.state? *.state.auto");
-const QString Snes9xNames = QStringLiteral("*.00? *.oops *.undo");
-const QString ZsnesNames = QStringLiteral("*.zs*");
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("StateFileChooser", text);
+}
 
 } // namespace
 
 QStringList StateFileFilters()
 {
-    return {
-        QStringLiteral("Save states (%1 %2 %3)").arg(RetroArchNames, Snes9xNames, ZsnesNames),
-        QStringLiteral("RetroArch states (%1)").arg(RetroArchNames),
-        QStringLiteral("Snes9x snapshots (%1)").arg(Snes9xNames),
-        QStringLiteral("ZSNES states (%1)").arg(ZsnesNames),
-        QStringLiteral("All files (*)"),
-    };
+    QStringList every;
+    QStringList each;
+    for (const Process::Emulator& emulator : Process::Emulators()) {
+        every << emulator.slotPatterns;
+        each << QStringLiteral("%1 (%2)").arg(emulator.statesTitle, emulator.slotPatterns.join(u' '));
+    }
+    return QStringList{tr("Save states (%1)").arg(every.join(u' '))} + each + QStringList{tr("All files (*)")};
+}
+
+QList<QUrl> StateFolderPlaces()
+{
+    QList<QUrl> places{QUrl::fromLocalFile(QDir::homePath())};
+    for (const QString& folder : Process::ExistingStateFolders())
+        places << QUrl::fromLocalFile(folder);
+    return places;
+}
+
+QString NewestStateFolder()
+{
+    QStringList patterns;
+    for (const Process::Emulator& emulator : Process::Emulators())
+        patterns << emulator.slotPatterns;
+    QString newest;
+    QDateTime newestTime;
+    for (const QString& folder : Process::ExistingStateFolders()) {
+        const QFileInfoList states = QDir(folder).entryInfoList(patterns, QDir::Files, QDir::Time);
+        if (!states.isEmpty() && (newestTime.isNull() || states.constFirst().lastModified() > newestTime)) {
+            newest = folder;
+            newestTime = states.constFirst().lastModified();
+        }
+    }
+    return newest;
 }
 
 QString DialogStateFileChooser::chooseStateFile(QWidget* parent, const QString& startFolder)
@@ -31,8 +60,10 @@ QString DialogStateFileChooser::chooseStateFile(QWidget* parent, const QString& 
     OSdlg.setAcceptMode(QFileDialog::AcceptOpen);
     OSdlg.setFileMode(QFileDialog::ExistingFile);
     OSdlg.setNameFilters(StateFileFilters());
-    if (!startFolder.isEmpty())
-        OSdlg.setDirectory(startFolder);
+    OSdlg.setSidebarUrls(StateFolderPlaces());
+    const QString start = startFolder.isEmpty() ? NewestStateFolder() : startFolder;
+    if (!start.isEmpty())
+        OSdlg.setDirectory(start);
     if (OSdlg.exec() != QDialog::Accepted || OSdlg.selectedFiles().isEmpty())
         return {};
     return OSdlg.selectedFiles().constFirst();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 class QWidget;
 
@@ -16,10 +18,20 @@ public:
     virtual QString chooseStateFile(QWidget* parent, const QString& startFolder) = 0;
 };
 
-// The open dialog's filters, "Name (*.a *.b)", the one of all save states first.
+// The open dialog's filters, "Name (*.a *.b)": the one of all save states first,
+// then one for each emulator, then all files.
 QStringList StateFileFilters();
 
-// The open dialog: existing files, save states shown first.
+// The places the open dialog offers at its side: the home folder, then the folders
+// where emulators keep their states, those that exist here.
+QList<QUrl> StateFolderPlaces();
+
+// Of those folders, the one with the most recently written state, where a player
+// who has not opened a state yet most likely wants to start; empty when none has one.
+QString NewestStateFolder();
+
+// The open dialog: existing files, save states shown first, the emulators'
+// folders at its side; without a folder to start in, it starts in the newest.
 class DialogStateFileChooser : public StateFileChooser
 {
 public:

@@ -14,10 +14,10 @@ BENCH_PACKAGES=(xvfb xauth)
 # To see the window on a machine without a display (Xvfb) and take screenshots of it.
 DISPLAY_PACKAGES=(xvfb xauth imagemagick)
 # The emulators that the tests run for real: RetroArch with the bsnes-mercury cores,
-# the core info files without which RetroArch refuses save states, and
-# dbus-run-session to give RetroArch a session bus of its own.
+# the core info files without which RetroArch refuses save states, dbus-run-session
+# to give RetroArch a session bus of its own, and Mednafen.
 EMULATOR_PACKAGES=(retroarch libretro-core-info libretro-bsnes-mercury-accuracy
-    libretro-bsnes-mercury-balanced libretro-bsnes-mercury-performance dbus-daemon)
+    libretro-bsnes-mercury-balanced libretro-bsnes-mercury-performance dbus-daemon mednafen)
 
 # install_missing PACKAGE... : apt-get install whatever is not installed yet.
 install_missing() {

@@ -20,7 +20,8 @@ enum class Place : unsigned {
     RetroArchCompression = 1u << 1, // inside RetroArch's compressed stream
     RetroArchContainer = 1u << 2,   // inside the core's block of a RetroArch container
     Gzip = 1u << 3,                 // inside a gzip stream
-    WorkRam = 1u << 4,              // the console's work RAM itself, inside a core's state
+    MesenBody = 1u << 4,            // inside the body of a Mesen 2 state
+    WorkRam = 1u << 5,              // the console's work RAM itself, inside a core's state
 };
 
 constexpr unsigned operator|(Place a, Place b)

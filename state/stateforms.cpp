@@ -1,5 +1,6 @@
 #include "state/stateforms.h"
 
+#include "state/emulators.h"
 #include "state/partymember.h"
 
 #include <QStringList>
@@ -9,31 +10,14 @@
 
 namespace Process {
 
-// One function per form, each in its own file under forms/.
-const StateForm& ZsnesStateForm();
-const StateForm& RetroArchCompressionForm();
-const StateForm& RetroArchContainerForm();
-const StateForm& GzipForm();
-const StateForm& BsnesMercuryStateForm();
-const StateForm& BsnesStateForm();
-const StateForm& Snes9xSnapshotForm();
-
 namespace {
 
-// The forms a state can take. Each says where it can be found and what it holds,
-// so the order matters only to which is asked first.
-const std::array<const StateForm*, 7>& forms()
+// The forms a state can take, those of every emulator. Each says where it can be
+// found and what it holds, so the order matters only to which is asked first.
+const std::vector<const StateForm*>& forms()
 {
-    static const std::array<const StateForm*, 7> all{
-        &ZsnesStateForm(),        &RetroArchCompressionForm(), &RetroArchContainerForm(),
-        &GzipForm(),              &BsnesMercuryStateForm(),    &Snes9xSnapshotForm(),
-        &BsnesStateForm(),
-    };
-    return all;
+    return AllStateForms();
 }
-
-const QString WhatTheEditorReads =
-    QStringLiteral("the editor reads states of ZSNES, Snes9x, and RetroArch with a bsnes-mercury or Snes9x core");
 
 // Forms can nest only as deep as the places allow; this bounds it all the same.
 constexpr int MaxLevels = 4;
@@ -50,10 +34,10 @@ const StateForm* formAt(Place place, QByteArrayView head)
 QString whatElseItIs(QByteArrayView head)
 {
     if (head.startsWith("\x28\xB5\x2F\xFD"))
-        return QStringLiteral("it is a Zstandard archive, not a save state (%1)").arg(WhatTheEditorReads);
+        return QStringLiteral("it is a Zstandard archive, not a save state (%1)").arg(WhatTheEditorReads());
     if (head.startsWith("PK\x03\x04"))
-        return QStringLiteral("it is a ZIP archive, not a save state (%1)").arg(WhatTheEditorReads);
-    return QStringLiteral("it is not a save state that this editor reads (%1)").arg(WhatTheEditorReads);
+        return QStringLiteral("it is a ZIP archive, not a save state (%1)").arg(WhatTheEditorReads());
+    return QStringLiteral("it is not a save state that this editor reads (%1)").arg(WhatTheEditorReads());
 }
 
 // "a bsnes-mercury core state or a Snes9x snapshot"
@@ -210,7 +194,7 @@ Unwrapping UnwrapFile(QByteArray bytes, qint64 fileSize)
                 ProblemKind::NotAState,
                 levels.empty() ? whatElseItIs(current)
                                : QStringLiteral("it is a %1, but what it holds is not %2 (%3)")
-                                     .arg(levels.back().form->name(), formsAt(place), WhatTheEditorReads));
+                                     .arg(levels.back().form->name(), formsAt(place), WhatTheEditorReads()));
             return result;
         }
         Inside inside = form->unwrap(current, size);

@@ -1,6 +1,7 @@
 // gzip streams (RFC 1952), in which Snes9x keeps its snapshots (Game.000 to
-// Game.009): a header, one deflate stream, its CRC-32 and length. A save keeps the
-// header as it was (name, time, flags) and deflates the edited snapshot again.
+// Game.009) and Mednafen its states: a header, one deflate stream, its CRC-32 and
+// length. A save keeps the header as it was (name, time, flags) and deflates the
+// edited state again, at the level the header hints at.
 #include "state/stateforms.h"
 #include "state/zlibstreams.h"
 

@@ -2,6 +2,7 @@
 // party, and Save writes typed edits back in the file's own form.
 #include "tests/editor/editorfixture.h"
 #include "tests/support/emulatorstates.h"
+#include "tests/support/mednafenstates.h"
 #include "tests/support/statefixture.h"
 
 #include <QLineEdit>
@@ -11,7 +12,7 @@ using namespace EmulatorStates;
 
 namespace {
 
-enum class Form { Zsnes, RetroArchCompressed, Snes9xGzip, Snes9xPlain };
+enum class Form { Zsnes, RetroArchCompressed, Snes9xGzip, Snes9xPlain, MednafenFaustGzip, MednafenSnesPlain };
 
 struct Built
 {
@@ -42,6 +43,14 @@ Built build(Form form, const QByteArray& ram)
         const QByteArray snapshot = snes9xSnapshot(ram, 11, 3);
         return {form == Form::Snes9xGzip ? gzipped(snapshot) : snapshot, snapshot.indexOf("RAM:131072:") + 11};
     }
+    case Form::MednafenFaustGzip: {
+        const QByteArray state = MednafenStates::state(MednafenStates::Module::SnesFaust, ram, 256, 224, 3);
+        return {MednafenStates::gzipped(state), MednafenStates::workRamAt(state, MednafenStates::Module::SnesFaust)};
+    }
+    case Form::MednafenSnesPlain: {
+        const QByteArray state = MednafenStates::state(MednafenStates::Module::Snes, ram, 0, 0, 3);
+        return {state, MednafenStates::workRamAt(state, MednafenStates::Module::Snes)};
+    }
     }
     return {};
 }
@@ -53,6 +62,8 @@ QByteArray unwrapped(Form form, const QByteArray& file)
     case Form::RetroArchCompressed: return blocksOf(fromRetroArchCompressed(file).bytes).value(0).data;
     case Form::Snes9xGzip: return gunzipped(file);
     case Form::Snes9xPlain: return file;
+    case Form::MednafenFaustGzip: return MednafenStates::plainOf(file);
+    case Form::MednafenSnesPlain: return file;
     }
     return {};
 }
@@ -74,6 +85,8 @@ private slots:
         QTest::newRow("RetroArch, compressed") << Form::RetroArchCompressed << "Game.state";
         QTest::newRow("Snes9x, gzip") << Form::Snes9xGzip << "Game.000";
         QTest::newRow("Snes9x, plain") << Form::Snes9xPlain << "Game.001";
+        QTest::newRow("Mednafen snes_faust, gzip") << Form::MednafenFaustGzip << "Game.54b14e88655d1dbe41d0182c419ef3e8.mc0";
+        QTest::newRow("Mednafen snes, plain") << Form::MednafenSnesPlain << "Game.12c4d52a59a301e59d3ebe9f84c56b2c.mca";
     }
     void editEveryForm()
     {

@@ -266,6 +266,8 @@ void TestInstalled::stateFileType_data()
         row("state in slot 0") << QStringLiteral("Game.zst") << stateBytes() << StateType;
         row("state in slot 3") << QStringLiteral("Game.zs3") << stateBytes() << StateType;
         row("state in slot 9") << QStringLiteral("Game.zs9") << stateBytes() << StateType;
+        row("state in slot 10") << QStringLiteral("Game.z10") << stateBytes() << StateType;
+        row("state in slot 99") << QStringLiteral("Game.z99") << stateBytes() << StateType;
         row("state named in capitals") << QStringLiteral("GAME.ZS1") << stateBytes() << StateType;
         row("state without an extension") << QStringLiteral("party-backup") << stateBytes() << StateType;
         row("Zstandard archive") << QStringLiteral("notes.zst") << zstandardArchive(4096) << zstd;

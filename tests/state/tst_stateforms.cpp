@@ -8,6 +8,8 @@
 #include "state/statefile.h"
 #include "tests/support/bsnesstates.h"
 #include "tests/support/emulatorstates.h"
+#include "tests/support/mesenstates.h"
+#include "tests/support/mednafenstates.h"
 #include "tests/support/statefixture.h"
 #include "tests/support/testcartridge.h"
 
@@ -15,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+
+#include <functional>
 
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -30,8 +34,19 @@ namespace {
 
 // How a core's state is wrapped on disk, from the inside out.
 // ...Zstd: RetroArch's compressed stream in version 2, with Zstandard frames.
-enum class Wrapping { None, Container, CompressedContainer, Compressed, CompressedContainerZstd, CompressedZstd, Gzip };
-enum class Core { Zsnes, BsnesMercury, Bsnes, Snes9x };
+// Mesen: the body of a Mesen 2 state in its file, compressed or not.
+enum class Wrapping {
+    None,
+    Container,
+    CompressedContainer,
+    Compressed,
+    CompressedContainerZstd,
+    CompressedZstd,
+    Gzip,
+    Mesen,
+    MesenUncompressed,
+};
+enum class Core { Zsnes, BsnesMercury, Bsnes, Snes9x, MesenSuperNes, Mednafen };
 
 struct Sample
 {
@@ -49,11 +64,23 @@ struct Recipe
     Wrapping wrapping;
     Profile profile = Profile::Balanced;
     qsizetype batteryRam = 0;
-    int version = 0; // of a Snes9x snapshot
+    int version = 0; // of a Snes9x snapshot, or the format of a Mesen 2 state
     bool longBlock = false;
+    MednafenStates::Module module = MednafenStates::Module::SnesFaust;
+    quint32 previewWidth = 0; // of a Mednafen state's preview
+    quint32 previewHeight = 0;
     BsnesStates::Version bsnesVersion = BsnesStates::Version::V115;
     bool fastPpu = true; // of a bsnes state
 };
+
+Recipe mednafen(MednafenStates::Module module, Wrapping wrapping, quint32 previewWidth, quint32 previewHeight)
+{
+    Recipe recipe{Core::Mednafen, wrapping};
+    recipe.module = module;
+    recipe.previewWidth = previewWidth;
+    recipe.previewHeight = previewHeight;
+    return recipe;
+}
 
 } // namespace
 
@@ -84,7 +111,17 @@ Sample build(const Recipe& recipe, quint32 seed = 7)
         sample.core = snes9xSnapshot(sample.workRam, recipe.version, seed, recipe.longBlock);
         sample.workRamAt = sample.core.indexOf("RAM:131072:") + 11;
         break;
+    case Core::MesenSuperNes:
+        sample.core = MesenStates::superNesBody(sample.workRam, seed);
+        sample.workRamAt = MesenStates::workRamIn(sample.core);
+        break;
+    case Core::Mednafen:
+        sample.core = MednafenStates::state(recipe.module, sample.workRam, recipe.previewWidth, recipe.previewHeight, seed);
+        sample.workRamAt = MednafenStates::workRamAt(sample.core, recipe.module);
+        break;
     }
+    MesenStates::Header mesen;
+    mesen.format = quint32(recipe.version);
     const QList<Block> before{{"RPLY", randomBytes(seed + 100, 61)}};
     const QList<Block> after{{"ACHV", randomBytes(seed + 101, 300)}};
     const auto contained = [&] {
@@ -100,7 +137,11 @@ Sample build(const Recipe& recipe, quint32 seed = 7)
         sample.file = retroArchCompressed(contained(), 128 * 1024, 9, Rzip::Codec::Zstandard);
         break;
     case Wrapping::CompressedZstd: sample.file = retroArchCompressed(sample.core, 128 * 1024, 9, Rzip::Codec::Zstandard); break;
-    case Wrapping::Gzip: sample.file = gzipped(sample.core); break;
+    case Wrapping::Gzip:
+        sample.file = recipe.core == Core::Mednafen ? MednafenStates::gzipped(sample.core) : gzipped(sample.core);
+        break;
+    case Wrapping::Mesen: sample.file = MesenStates::state(sample.core, seed, mesen); break;
+    case Wrapping::MesenUncompressed: sample.file = MesenStates::state(sample.core, seed, mesen, false); break;
     }
     return sample;
 }
@@ -127,6 +168,8 @@ QByteArray coreOf(const QByteArray& file, Wrapping wrapping, QList<Block>* other
     case Wrapping::Compressed:
     case Wrapping::CompressedZstd: return fromRetroArchCompressed(file).bytes;
     case Wrapping::Gzip: return gunzipped(file);
+    case Wrapping::Mesen:
+    case Wrapping::MesenUncompressed: return MesenStates::read(file).body;
     }
     return {};
 }
@@ -187,6 +230,22 @@ void addSampleRows()
         << Recipe{Core::Snes9x, Wrapping::CompressedContainerZstd, Profile::Balanced, 0, 11} << "Snes9x snapshot (version 11)";
     QTest::newRow("Snes9x core in RetroArch, uncompressed")
         << Recipe{Core::Snes9x, Wrapping::Container, Profile::Balanced, 0, 11} << "in a RetroArch state";
+    QTest::newRow("Mesen 2") << Recipe{Core::MesenSuperNes, Wrapping::Mesen, Profile::Balanced, 0, 4}
+                             << "Mesen 2 Super NES state in a Mesen 2 save state (version 2.1.1)";
+    QTest::newRow("Mesen 2, format 3") << Recipe{Core::MesenSuperNes, Wrapping::Mesen, Profile::Balanced, 0, 3}
+                                       << "Mesen 2";
+    QTest::newRow("Mesen 2, uncompressed")
+        << Recipe{Core::MesenSuperNes, Wrapping::MesenUncompressed, Profile::Balanced, 0, 4} << "Mesen 2";
+    using MednafenStates::Module;
+    QTest::newRow("Mednafen snes_faust, gzip, no preview") << mednafen(Module::SnesFaust, Wrapping::Gzip, 0, 0)
+                                                           << "Mednafen save state (snes_faust module) in a gzip";
+    QTest::newRow("Mednafen snes_faust, plain, 256 x 224 preview")
+        << mednafen(Module::SnesFaust, Wrapping::None, 256, 224) << "Mednafen save state (snes_faust module)";
+    QTest::newRow("Mednafen snes, gzip, 292 x 224 preview") << mednafen(Module::Snes, Wrapping::Gzip, 292, 224)
+                                                            << "Mednafen save state (snes module) in a gzip";
+    QTest::newRow("Mednafen snes, plain, no preview") << mednafen(Module::Snes, Wrapping::None, 0, 0)
+                                                      << "Mednafen save state (snes module)";
+    QTest::newRow("Mednafen snes, plain, 1 x 1 preview") << mednafen(Module::Snes, Wrapping::None, 1, 1) << "snes module";
 }
 
 bool isRetroArchCompressed(Wrapping wrapping)
@@ -197,7 +256,7 @@ bool isRetroArchCompressed(Wrapping wrapping)
 
 bool isCompressed(Wrapping wrapping)
 {
-    return isRetroArchCompressed(wrapping) || wrapping == Wrapping::Gzip;
+    return isRetroArchCompressed(wrapping) || wrapping == Wrapping::Gzip || wrapping == Wrapping::Mesen;
 }
 
 } // namespace
@@ -220,6 +279,21 @@ private slots:
         QCOMPARE(sample.core.mid(sample.workRamAt, WorkRamBytes), sample.workRam);
         const Sample gzip = build({Core::Snes9x, Wrapping::Gzip, Profile::Balanced, 0, 11});
         QCOMPARE(coreOf(gzip.file, gzip.wrapping), gzip.core);
+        const Sample mesen = build({Core::MesenSuperNes, Wrapping::Mesen, Profile::Balanced, 0, 4});
+        QCOMPARE(coreOf(mesen.file, mesen.wrapping), mesen.core);
+        QCOMPARE(mesen.core.mid(mesen.workRamAt, WorkRamBytes), mesen.workRam);
+        QVERIFY(mesen.workRamAt > 64);
+        // Work RAM where the real Mednafen 1.29 put it in states without a preview,
+        // and a preview's pixels before it in one with.
+        using MednafenStates::Module;
+        const Sample faust = build(mednafen(Module::SnesFaust, Wrapping::Gzip, 0, 0));
+        QCOMPARE(faust.workRamAt, 249);
+        QCOMPARE(coreOf(faust.file, faust.wrapping).mid(249, WorkRamBytes), faust.workRam);
+        QCOMPARE(build(mednafen(Module::Snes, Wrapping::None, 0, 0)).workRamAt, 776);
+        const Sample preview = build(mednafen(Module::Snes, Wrapping::None, 256, 224));
+        QCOMPARE(preview.workRamAt, 776 + 256 * 224 * 3);
+        QCOMPARE(preview.core.mid(preview.workRamAt, WorkRamBytes), preview.workRam);
+        QCOMPARE(qFromLittleEndian<quint32>(preview.core.constData() + MednafenStates::LengthAt), quint32(preview.core.size()));
         const Sample bsnes = build({.core = Core::Bsnes, .wrapping = Wrapping::Container, .batteryRam = 8192,
                                     .bsnesVersion = BsnesStates::Version::V115_1});
         QCOMPARE(coreOf(bsnes.file, bsnes.wrapping), bsnes.core);
@@ -351,8 +425,19 @@ private slots:
             expectedFile.replace(coreAt, expectedCore.size(), expectedCore);
             QVERIFY(file == expectedFile);
         }
-        if (recipe.wrapping == Wrapping::Gzip)
-            QCOMPARE(file.left(10 + 9), sample.file.left(10 + 9)); // flags, time, system and "Game.000"
+        if (recipe.wrapping == Wrapping::Gzip) {
+            // Flags, time, level and system, and Snes9x's "Game.000"; Mednafen names nothing.
+            const qsizetype header = recipe.core == Core::Mednafen ? 10 : 10 + 9;
+            QCOMPARE(file.left(header), sample.file.left(header));
+        }
+        if (recipe.wrapping == Wrapping::Mesen) {
+            // The header with its picture as it was, the body as hard compressed.
+            const MesenStates::Read before = MesenStates::read(sample.file);
+            const MesenStates::Read after = MesenStates::read(file);
+            QVERIFY(after.ok && after.compressed);
+            QVERIFY(after.header == before.header);
+            QCOMPARE(after.levelHint, before.levelHint);
+        }
         if (isRetroArchCompressed(recipe.wrapping)) {
             // The same version, chunk size and kind of frames: a RetroArch of before
             // version 2 could not read it otherwise, nor could RetroArch read a frame
@@ -592,7 +677,7 @@ private slots:
         QTest::newRow("container without END") << container.left(container.size() - 8) << "ends before its closing block";
         QTest::newRow("container version 2") << changed(container, 7, "\x02") << "container version 2";
         QTest::newRow("container of another core") << retroArchContainer({{"MEM ", QByteArray("MSS1") + randomBytes(1, 4000)}})
-                                                   << "not a bsnes-mercury core state, a Snes9x snapshot, or a bsnes core state";
+                                                   << "not a bsnes core state, a bsnes-mercury core state, or a Snes9x snapshot";
         QTest::newRow("a later bsnes") << changed(bsnes.core, 4, le32(115)) << "is not a save state that this editor reads";
         QTest::newRow("bsnes-mercury of odd length") << bsnes.core.left(bsnes.core.size() - 1000)
                                                      << "does not fit a cartridge";
@@ -620,7 +705,7 @@ private slots:
             << sizeRecorded(v115.left(5000)) << "bsnes core state, but it is too short to hold the console's work RAM";
         QTest::newRow("bsnes, version 116")
             << changed(v115Container, 16 + BsnesStates::VersionOffset, QByteArray("116\0\0", 5))
-            << "what it holds is not a bsnes-mercury core state, a Snes9x snapshot, or a bsnes core state";
+            << "what it holds is not a bsnes core state, a bsnes-mercury core state, or a Snes9x snapshot";
         QTest::newRow("bsnes, version 116 raw")
             << changed(v115, BsnesStates::VersionOffset, QByteArray("116\0\0", 5)) << "is not a save state that this editor reads";
         QTest::newRow("bsnes 115.1 said to be 115")
@@ -662,7 +747,120 @@ private slots:
         // with its name: 3 is reserved.
         QTest::newRow("gzip, damaged data")
             << changed(gzip, 19, QByteArray(1, char(gzip[19] | 0x06))) << "compressed data is damaged";
+        // Mesen 2: the header's fields, then the body's records.
+        const QByteArray mesenBody = MesenStates::superNesBody(randomBytes(9, WorkRamBytes), 9);
+        const QByteArray mesen = MesenStates::state(mesenBody, 9);
+        const qsizetype mesenBodyAt = MesenStates::read(mesen).header.size(); // the flag byte
+        const auto mesenWith = [](QByteArray body) { return MesenStates::state(body, 9); };
+        const auto renamed = [&](const char* from, const char* to) {
+            QByteArray body = mesenBody;
+            body.replace(body.indexOf(from), qsizetype(qstrlen(from)), to);
+            return body;
+        };
+        MesenStates::Header gameBoy;
+        gameBoy.console = 1;
+        MesenStates::Header format5;
+        format5.format = 5;
+        QTest::newRow("Mesen 2, a Game Boy game") << MesenStates::state(mesenBody, 9, gameBoy)
+                                                  << "it holds a game of the Game Boy, not of the Super NES";
+        QTest::newRow("Mesen 2, format 5") << MesenStates::state(mesenBody, 9, format5) << "format version 5";
+        QTest::newRow("Mesen 2, header cut short") << mesen.left(40) << "Mesen 2 save state, but it is cut short";
+        QTest::newRow("Mesen 2, a picture of 3 GiB") << changed(mesen, 3 + 4 + 4 + 4 + 16, le32(0xC0000000))
+                                                     << "picture of the screen claims 3221225472 bytes";
+        QTest::newRow("Mesen 2, cut short") << mesen.left(mesen.size() - 100) << "its compressed data ends before";
+        QTest::newRow("Mesen 2, bytes after it") << mesen + QByteArray(16, '\0') << "more bytes follow the end";
+        QTest::newRow("Mesen 2, body of 16 MiB") << changed(mesen, mesenBodyAt + 1, le32(16 << 20))
+                                                 << "gives a size of 16777216 bytes";
+        QTest::newRow("Mesen 2, body size one short") << changed(mesen, mesenBodyAt + 1, le32(quint32(mesenBody.size() - 1)))
+                                                      << "holds more than the size its header gives";
+        QTest::newRow("Mesen 2, body size one long") << changed(mesen, mesenBodyAt + 1, le32(quint32(mesenBody.size() + 1)))
+                                                     << "holds less than the size its header gives";
+        QTest::newRow("Mesen 2, damaged body") << changed(mesen, mesenBodyAt + 9 + 2, QByteArray(1, char(mesen[mesenBodyAt + 11] | 0x06)))
+                                               << "compressed data is damaged";
+        QTest::newRow("Mesen 2 without work RAM") << mesenWith(renamed("memoryManager.workRam", "memoryManager.workRan"))
+                                                  << "it holds no work RAM";
+        const QByteArray secondWorkRam = QByteArray(MesenStates::WorkRamKey) + '\0' + le32(WorkRamBytes)
+            + QByteArray(WorkRamBytes, '\x55');
+        QTest::newRow("Mesen 2, work RAM twice") << mesenWith(mesenBody + secondWorkRam)
+                                                 << "holds the console's work RAM twice";
+        QTest::newRow("Mesen 2, work RAM of the wrong size")
+            << mesenWith(mesenBody.left(mesenBody.indexOf("memoryManager.workRam")) + QByteArray(MesenStates::WorkRamKey)
+                         + '\0' + le32(65536) + QByteArray(65536, '\0'))
+            << "its work RAM holds 65536 bytes";
+        QTest::newRow("Mesen 2, a damaged record name") << mesenWith(renamed("cpu.ps", "cpu\x01ps"))
+                                                        << "record at byte";
+        QTest::newRow("Mesen 2, a record past the end") << mesenWith(mesenBody.left(mesenBody.size() - 2))
+                                                        << "record \"controlManager.pollCounter\" runs past the end";
+        QTest::newRow("Mesen 2, uncompressed, cut short")
+            << MesenStates::state(mesenBody, 9, {}, false).chopped(5) << "cut short in its last record";
         QTest::newRow("gzip of something else") << gzipped(randomBytes(4, 3000)) << "what it holds is not a Snes9x snapshot";
+
+        // Mednafen: every length must hold, and work RAM must be there once, whole.
+        namespace M = MednafenStates;
+        const QByteArray ram = workRam(9);
+        const QByteArray faust = M::state(M::Module::SnesFaust, ram, 4, 3, 9);
+        const QByteArray snes = M::state(M::Module::Snes, ram, 0, 0, 9);
+        const auto faustWith = [&](const std::function<void(QList<M::Section>&)>& change) {
+            QList<M::Section> sections = M::sectionsOf(M::Module::SnesFaust, ram, 9);
+            change(sections);
+            return M::stateOf({4, 3, sections}, 9);
+        };
+        const auto sizeField = [](const M::Place& place) { return place.dataAt - 4; }; // a u32 just before the data
+        const M::Place lastSection = M::sectionIn(faust, "GP_PORT0");
+        const M::Place wmAddress = M::variableIn(faust, "SNES", "WMAddress");
+        const M::Place omniCat = M::variableIn(snes, "DATA", "OmniCat");
+        const quint32 faustSize = quint32(faust.size());
+        QTest::newRow("Mednafen, length one short") << changed(faust, M::LengthAt, le32(faustSize - 1))
+                                                    << QStringLiteral("says it is %1 bytes long, but it holds %2").arg(faustSize - 1).arg(faustSize);
+        QTest::newRow("Mednafen, length one long") << changed(faust, M::LengthAt, le32(faustSize + 1))
+                                                   << QStringLiteral("says it is %1 bytes long").arg(faustSize + 1);
+        QTest::newRow("Mednafen, cut short") << faust.left(faust.size() - 1000) << "bytes long, but it holds";
+        QTest::newRow("Mednafen, bytes after the last section") << faust + QByteArray(4, '\0')
+                                                                << "bytes long, but it holds";
+        QTest::newRow("Mednafen, gzip, cut short") << M::gzipped(snes.left(200000))
+                                                   << "Mednafen save state, but its header says";
+        QTest::newRow("Mednafen, header cut short") << faust.left(20) << "Mednafen save state, but its header is cut short";
+        QTest::newRow("Mednafen, version 0") << changed(faust, 16, le32(0)) << "version number is damaged";
+        QTest::newRow("Mednafen, preview of 2^32-1 x 2^32-1")
+            << changed(faust, M::PreviewSizeAt, le32(0xFFFFFFFF) + le32(0xFFFFFFFF))
+            << "preview picture of 4294967295 x 4294967295 pixels does not fit";
+        // 3 x 0x55555556 x 3 bytes is 6 in 32 bits.
+        QTest::newRow("Mednafen, preview whose size wraps around")
+            << changed(faust, M::PreviewSizeAt, le32(0x55555556) + le32(3)) << "preview picture of 1431655766 x 3";
+        QTest::newRow("Mednafen, preview one row past the end")
+            << changed(faust, M::PreviewSizeAt + 4, le32(quint32((faust.size() - 32) / 12 + 1))) << "does not fit";
+        QTest::newRow("Mednafen, last section past the end")
+            << changed(faust, sizeField(lastSection), le32(quint32(lastSection.size + 1)))
+            << "section \"GP_PORT0\" runs past the end";
+        QTest::newRow("Mednafen, variable past its section")
+            << changed(faust, sizeField(wmAddress), le32(quint32(wmAddress.size + 1)))
+            << "variable \"WMAddress\" runs past the end of its section \"SNES\"";
+        QTest::newRow("Mednafen, variable header past its section")
+            << changed(faust, sizeField(M::sectionIn(faust, "CART")), le32(3))
+            << "variable header runs past the end of its section \"CART\"";
+        QTest::newRow("Mednafen, section header cut short")
+            << changed(faust + QByteArray(20, 'x'), M::LengthAt, le32(faustSize + 20)) << "in the middle of a section header";
+        QTest::newRow("Mednafen, no WRAM") << faustWith([](QList<M::Section>& sections) { sections[1].variables[0].name = "WRAX"; })
+                                           << "holds no work RAM of Mednafen's snes or snes_faust module";
+        QTest::newRow("Mednafen, another console")
+            << M::stateOf({0, 0, {M::sectionsOf(M::Module::SnesFaust, ram, 9)[0], {"MAIN", {{"RAM", randomBytes(5, 2048)}}}}}, 9)
+            << "may be a state of another console";
+        QTest::newRow("Mednafen, WRAM of 64 KiB")
+            << faustWith([&](QList<M::Section>& sections) { sections[1].variables[0].data = ram.left(65536); })
+            << "work RAM (\"WRAM\") holds 65536 bytes, not the console's 131072";
+        QTest::newRow("Mednafen, WRAM twice")
+            << faustWith([](QList<M::Section>& sections) { sections[1].variables.append(sections[1].variables[0]); })
+            << "holds work RAM twice";
+        QTest::newRow("Mednafen, two sections of one name")
+            << faustWith([](QList<M::Section>& sections) { sections.append(sections[2]); }) << "two sections \"CPU\"";
+        QTest::newRow("Mednafen, OmniCat without BST1") << changed(snes, omniCat.dataAt, "XST1")
+                                                        << "(\"OmniCat\") is not a bsnes state";
+        QTest::newRow("Mednafen, OmniCat of bsnes version 5") << changed(snes, omniCat.dataAt + 4, le32(5))
+                                                              << "bsnes state of version 5, not 4";
+        QList<M::Section> shortOmniCat = M::sectionsOf(M::Module::Snes, ram, 9);
+        shortOmniCat[1].variables[0].data.truncate(M::OmniCatWorkRamAt + WorkRamBytes - 1);
+        QTest::newRow("Mednafen, OmniCat one byte short") << M::stateOf({0, 0, shortOmniCat}, 9)
+                                                          << "(\"OmniCat\") is too short to hold work RAM";
     }
     void refusals()
     {
@@ -681,6 +879,27 @@ private slots:
         QVERIFY(!saved.ok());
         QVERIFY2(saved.message().contains(reason), qPrintable(saved.message()));
         QVERIFY(readFile(path) == file);
+    }
+
+    // Bit 31 of a Mednafen state's length marks one written on a big-endian machine,
+    // where only wider numbers are stored the other way round: work RAM, a byte
+    // array, is where it always is, and the mark stays.
+    void mednafenBigEndianMarkMovesNothing()
+    {
+        namespace M = MednafenStates;
+        const QByteArray ram = workRam(12);
+        const QByteArray file = M::stateOf({0, 0, M::sectionsOf(M::Module::SnesFaust, ram, 12), true}, 12);
+        QCOMPARE(quint8(file[M::LengthAt + 3]) & 0x80, 0x80);
+        const QString path = pathOf("big-endian.mca");
+        QVERIFY(writeFile(path, file));
+        EditorState state;
+        QVERIFY_LOADS(path, state);
+        QCOMPARE(state.Party(1).toFileForm(), ram.mid(PartyAt, RecordSize));
+        StoreField(state, 1, MemberField::Str, 77);
+        QVERIFY(SaveState(path, false, state).ok());
+        QByteArray expected = file;
+        expected[249 + PartyAt + 23] = char(77); // work RAM at 249, as the real Mednafen writes it
+        QVERIFY(readFile(path) == expected);
     }
 
     // A state larger than any is refused on its size, before it is read.

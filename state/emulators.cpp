@@ -1,0 +1,174 @@
+#include "state/emulators.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace Process {
+
+// One function per form, each in its own file under forms/.
+const StateForm& ZsnesStateForm();
+const StateForm& RetroArchCompressionForm();
+const StateForm& RetroArchContainerForm();
+const StateForm& GzipForm();
+const StateForm& BsnesMercuryStateForm();
+const StateForm& BsnesStateForm();
+const StateForm& Snes9xSnapshotForm();
+const StateForm& MednafenStateForm();
+const StateForm& MesenStateForm();
+const StateForm& MesenSuperNesStateForm();
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Emulators", text);
+}
+
+// A list for people: "a, b and c" (or "a, b or c").
+QString listed(const QStringList& items, const char* lastJoin)
+{
+    if (items.size() < 2)
+        return items.value(0);
+    return QCoreApplication::translate("Emulators", lastJoin)
+        .arg(items.first(items.size() - 1).join(QStringLiteral(", ")), items.last());
+}
+
+std::vector<Emulator> makeTable()
+{
+    return {
+        {QStringLiteral("RetroArch"),
+         {QStringLiteral("bsnes"), QStringLiteral("bsnes-mercury"), QStringLiteral("Snes9x")},
+         tr("1.14 (Debian 12) and later; compressed with zlib (version 1) or Zstandard (version 2), or plain"),
+         tr("RetroArch states"),
+         {QStringLiteral("*.state"), QStringLiteral("*.state[1-9]"), QStringLiteral("*.state.auto")},
+         tr("Game.state, Game.state1 to Game.state9, and Game.state.auto for the automatic state"),
+         {QStringLiteral("$XDG_CONFIG_HOME/retroarch/states"),
+          QStringLiteral("~/.var/app/org.libretro.RetroArch/config/retroarch/states")},
+         tr("since 1.16 in a folder per core inside it; Settings > Directory > Save States says where"),
+         {QStringLiteral("bsnes*"), QStringLiteral("Snes9x*")},
+         false,
+         {&RetroArchCompressionForm(), &RetroArchContainerForm(), &BsnesStateForm(), &BsnesMercuryStateForm(),
+          &Snes9xSnapshotForm()}},
+        {QStringLiteral("Snes9x"),
+         {},
+         tr("snapshots of versions 11 to 14 (GTK, Qt, Unix and Windows versions), gzip-compressed or plain"),
+         tr("Snes9x snapshots"),
+         {QStringLiteral("*.00[0-9]"), QStringLiteral("*.oops"), QStringLiteral("*.undo")},
+         tr("Game.000 to Game.009, and its backups Game.oops and Game.undo"),
+         {QStringLiteral("~/.snes9x/snapshots")},
+         tr("that is the Unix version's; the others keep them in the snapshot folder set in their preferences"),
+         {},
+         false,
+         {&GzipForm(), &Snes9xSnapshotForm()}},
+        {QStringLiteral("Mednafen"),
+         {},
+         tr("1.29 (Debian 12), with its snes or snes_faust module; gzip-compressed or plain"),
+         tr("Mednafen states"),
+         {QStringLiteral("*.mc[0-9]"), QStringLiteral("*.mca")},
+         tr("Game.<id>.mc0 to Game.<id>.mc9, and Game.<id>.mca for the state it keeps by itself"),
+         {QStringLiteral("~/.mednafen/mcs")},
+         tr("or where its setting filesys.path_state points; Mednafen writes Game.<id>.mca again when it quits, "
+            "so edit that one while Mednafen is closed"),
+         {},
+         false,
+         {&GzipForm(), &MednafenStateForm()}},
+        {QStringLiteral("Mesen 2"),
+         {},
+         tr("2.0 and later (state formats 3 and 4), of Super NES games"),
+         tr("Mesen 2 states"),
+         {QStringLiteral("*.mss")},
+         tr("Game_1.mss to Game_10.mss, and Game_11.mss for the automatic state"),
+         {QStringLiteral("$XDG_CONFIG_HOME/Mesen2/SaveStates")},
+         tr("or the SaveStates folder beside Mesen in its portable setup"),
+         {},
+         false,
+         {&MesenStateForm(), &MesenSuperNesStateForm()}},
+        {QStringLiteral("ZSNES"),
+         {},
+         tr("1.51"),
+         tr("ZSNES states"),
+         {QStringLiteral("*.zst"), QStringLiteral("*.zs[1-9]"), QStringLiteral("*.z[1-9][0-9]")},
+         tr("Game.zst, Game.zs1 to Game.zs9, and Game.z10 to Game.z99"),
+         {QStringLiteral("~/.zsnes")},
+         tr("where its path settings point; by default states go next to the game's ROM file"),
+         {},
+         true,
+         {&ZsnesStateForm()}},
+    };
+}
+
+QString resolved(const QString& folder, const QString& home, const QString& configHome)
+{
+    if (folder.startsWith(u"~/"))
+        return QDir(home).filePath(folder.mid(2));
+    if (folder.startsWith(u"$XDG_CONFIG_HOME/"))
+        return QDir(configHome).filePath(folder.mid(17));
+    return folder;
+}
+
+} // namespace
+
+const std::vector<Emulator>& Emulators()
+{
+    static const std::vector<Emulator> table = makeTable();
+    return table;
+}
+
+const std::vector<const StateForm*>& AllStateForms()
+{
+    static const std::vector<const StateForm*> all = [] {
+        std::vector<const StateForm*> forms;
+        for (const Emulator& emulator : Emulators())
+            for (const StateForm* form : emulator.forms)
+                if (std::find(forms.cbegin(), forms.cend(), form) == forms.cend())
+                    forms.push_back(form);
+        return forms;
+    }();
+    return all;
+}
+
+QString EmulatorTitle(const Emulator& emulator)
+{
+    if (emulator.cores.isEmpty())
+        return emulator.name;
+    return QCoreApplication::translate("Emulators", "%1 (%2 core)")
+        .arg(emulator.name, listed(emulator.cores, QT_TRANSLATE_NOOP("Emulators", "%1 or %2")));
+}
+
+QString WhatTheEditorReads()
+{
+    QStringList names;
+    for (const Emulator& emulator : Emulators())
+        names << EmulatorTitle(emulator);
+    return QCoreApplication::translate("Emulators", "the editor reads states of %1")
+        .arg(listed(names, QT_TRANSLATE_NOOP("Emulators", "%1 and %2")));
+}
+
+QStringList ExistingStateFolders(const QString& home, const QString& configHome)
+{
+    QStringList existing;
+    for (const Emulator& emulator : Emulators()) {
+        for (const QString& folder : emulator.folders) {
+            const QDir dir(resolved(folder, home, configHome));
+            if (!dir.exists())
+                continue;
+            existing << dir.absolutePath();
+            if (emulator.coreFolders.isEmpty())
+                continue;
+            for (const QString& core : dir.entryList(emulator.coreFolders, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+                existing << dir.absoluteFilePath(core);
+        }
+    }
+    existing.removeDuplicates();
+    return existing;
+}
+
+QStringList ExistingStateFolders()
+{
+    return ExistingStateFolders(QDir::homePath(), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+} // namespace Process

@@ -1,0 +1,175 @@
+// Mednafen's save states (Game.<id>.mc0 to Game.<id>.mc9, and Game.<id>.mca, the
+// one it keeps by itself), gzip-compressed unless the player turned that off. All
+// numbers are little-endian: "MDFNSVST", the time of the save (u64), Mednafen's
+// version (u32), the length of the whole state (u32; bit 31 marks wider numbers
+// stored big-endian) and the width and height of a preview picture (u32 each),
+// followed by its pixels, 3 bytes each. Then sections up to the end: a 32-byte name,
+// a u32 length and variables, each a u8 name length, the name, a u32 length and
+// the data.
+//
+// Work RAM is one variable. The snes_faust module keeps it as "WRAM" in section
+// "SNES"; the snes module keeps a whole bsnes state as "OmniCat" in section
+// "DATA" ("BST1", version 4, the ROM's CRC-32 that nobody checks, a 512-byte
+// description, then work RAM). Both are byte arrays, so the big-endian mark never
+// moves a byte of them: such a state is read like any other.
+//
+// Mednafen has no checksum, and it loads a state whose length field is short in
+// part before it fails: every length is checked against what is really there.
+#include "state/stateforms.h"
+
+#include <QSet>
+#include <QtEndian>
+
+#include <array>
+
+namespace Process {
+
+namespace {
+
+constexpr char Magic[] = "MDFNSVST";
+constexpr qint64 HeaderSize = 32;
+constexpr qint64 VersionAt = 16;
+constexpr qint64 LengthAt = 20;
+constexpr qint64 PreviewSizeAt = 24;
+constexpr quint32 BigEndianMark = 0x80000000u;
+constexpr quint32 OldestVersion = 0x900; // Mednafen refuses anything older
+constexpr qint64 SectionNameSize = 32;
+constexpr qint64 SectionHeaderSize = SectionNameSize + 4;
+
+// The bsnes state inside the snes module's "OmniCat".
+constexpr char BsnesSignature[] = "BST1";
+constexpr quint32 BsnesVersion = 4;
+constexpr qint64 BsnesWorkRamAt = 4 + 4 + 4 + 512;
+
+struct Module
+{
+    const char* name; // as Mednafen's -force_module knows it
+    QByteArrayView section;
+    QByteArrayView variable;
+    bool bsnesState; // the variable is a bsnes state, not work RAM itself
+};
+constexpr std::array<Module, 2> Modules{{
+    {"snes_faust", "SNES", "WRAM", false},
+    {"snes", "DATA", "OmniCat", true},
+}};
+
+quint32 le32(QByteArrayView bytes, qint64 at)
+{
+    return qFromLittleEndian<quint32>(bytes.data() + at);
+}
+
+// A name as Mednafen compares it: up to its first NUL.
+QByteArrayView nameIn(QByteArrayView field)
+{
+    const qsizetype end = field.indexOf('\0');
+    return end < 0 ? field : field.first(end);
+}
+
+QString printable(QByteArrayView name)
+{
+    QString text;
+    for (const char c : name)
+        text += c >= 0x20 && c < 0x7F ? QChar(QLatin1Char(c)) : QChar(u'?');
+    return text;
+}
+
+// Work RAM within the variable that holds it, or why that variable cannot hold it.
+Inside workRamIn(const Module& module, QByteArrayView variable, qint64 at)
+{
+    const QString detail = QStringLiteral("%1 module").arg(QLatin1StringView(module.name));
+    if (!module.bsnesState) {
+        if (variable.size() != WorkRamSize)
+            return Inside::broken(QStringLiteral("its work RAM (\"WRAM\") holds %1 bytes, not the console's %2")
+                                      .arg(variable.size())
+                                      .arg(WorkRamSize));
+        return Inside::run(at, WorkRamSize, detail);
+    }
+    if (variable.size() < BsnesWorkRamAt + WorkRamSize)
+        return Inside::broken(QStringLiteral("its snes module data (\"OmniCat\") is too short to hold work RAM"));
+    if (!variable.startsWith(BsnesSignature))
+        return Inside::broken(QStringLiteral("its snes module data (\"OmniCat\") is not a bsnes state"));
+    if (const quint32 version = le32(variable, 4); version != BsnesVersion)
+        return Inside::broken(
+            QStringLiteral("its snes module data is a bsnes state of version %1, not %2").arg(version).arg(BsnesVersion));
+    return Inside::run(at + BsnesWorkRamAt, WorkRamSize, detail);
+}
+
+class MednafenState final : public StateForm
+{
+public:
+    QString name() const override { return QStringLiteral("Mednafen save state"); }
+    unsigned foundIn() const override { return Place::File | Place::Gzip; }
+    Place holds() const override { return Place::WorkRam; }
+
+    bool recognises(QByteArrayView head) const override { return head.startsWith(Magic); }
+
+    Inside unwrap(QByteArrayView bytes, qint64 size) const override
+    {
+        if (bytes.size() != size || size < HeaderSize)
+            return Inside::broken(QStringLiteral("its header is cut short"));
+        const qint64 length = le32(bytes, LengthAt) & ~BigEndianMark;
+        if (length != size)
+            return Inside::broken(QStringLiteral("its header says it is %1 bytes long, but it holds %2 bytes")
+                                      .arg(length)
+                                      .arg(size));
+        if (qint32(le32(bytes, VersionAt)) < qint32(OldestVersion)) // a signed number to Mednafen
+            return Inside::broken(QStringLiteral("its version number is damaged"));
+        // Each side is checked on its own first, so that the product cannot overflow.
+        const quint32 width = le32(bytes, PreviewSizeAt);
+        const quint32 height = le32(bytes, PreviewSizeAt + 4);
+        if (width > size || height > size || qint64(width) * height * 3 > size - HeaderSize)
+            return Inside::broken(
+                QStringLiteral("its preview picture of %1 x %2 pixels does not fit in it").arg(width).arg(height));
+
+        QSet<QByteArrayView> sections;
+        Inside workRam = Inside::broken(QStringLiteral("it holds no work RAM of Mednafen's snes or snes_faust module "
+                                                       "(it may be a state of another console)"));
+        bool found = false;
+        for (qint64 at = HeaderSize + qint64(width) * height * 3; at < size;) {
+            if (size - at < SectionHeaderSize)
+                return Inside::broken(QStringLiteral("it ends in the middle of a section header"));
+            const QByteArrayView section = nameIn(bytes.sliced(at, SectionNameSize));
+            const qint64 data = at + SectionHeaderSize;
+            const qint64 end = data + le32(bytes, at + SectionNameSize);
+            if (end > size)
+                return Inside::broken(QStringLiteral("its section \"%1\" runs past the end").arg(printable(section)));
+            if (sections.contains(section))
+                return Inside::broken(QStringLiteral("it has two sections \"%1\"").arg(printable(section)));
+            sections.insert(section);
+
+            for (qint64 variable = data; variable < end;) {
+                const qint64 nameLength = quint8(bytes[variable]);
+                if (end - variable < 1 + nameLength + 4)
+                    return Inside::broken(QStringLiteral("a variable header runs past the end of its section \"%1\"")
+                                              .arg(printable(section)));
+                const QByteArrayView name = nameIn(bytes.sliced(variable + 1, nameLength));
+                const qint64 value = variable + 1 + nameLength + 4;
+                const qint64 valueLength = le32(bytes, value - 4);
+                if (valueLength > end - value)
+                    return Inside::broken(QStringLiteral("its variable \"%1\" runs past the end of its section \"%2\"")
+                                              .arg(printable(name), printable(section)));
+                for (const Module& module : Modules) {
+                    if (section != module.section || name != module.variable)
+                        continue;
+                    if (found)
+                        return Inside::broken(QStringLiteral("it holds work RAM twice"));
+                    found = true;
+                    workRam = workRamIn(module, bytes.sliced(value, valueLength), value);
+                }
+                variable = value + valueLength;
+            }
+            at = end;
+        }
+        return workRam;
+    }
+};
+
+} // namespace
+
+const StateForm& MednafenStateForm()
+{
+    static const MednafenState form;
+    return form;
+}
+
+} // namespace Process

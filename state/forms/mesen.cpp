@@ -1,0 +1,259 @@
+// Mesen 2's save states (<game>_1.mss to _10.mss, _11 the automatic one),
+// little-endian: "MSS", the emulator's version (major << 16 | minor << 8 | patch),
+// the format version (4; 3 has 40 bytes more, an old hash), the console (0 for the
+// Super NES), a picture of the screen (five u32: buffer size, width, height,
+// scale, compressed size; then that many zlib bytes), and the game's name (u32
+// length, then the name). Then the body: a flag byte, 1 when compressed, followed
+// by the u32 sizes inflated and compressed and one zlib stream; otherwise the
+// body's bytes as they are, to the end of the file.
+//
+// The body is a list of records: a key of printable characters, NUL, a u32 length
+// and the value. Work RAM is the record "memoryManager.workRam"; where it lies
+// depends on the records before it, so the list is walked.
+//
+// A save keeps everything before the body byte for byte and compresses the body
+// again as hard as it was.
+#include "state/stateforms.h"
+#include "state/zlibstreams.h"
+
+#include <QtEndian>
+
+#include <array>
+
+namespace Process {
+
+namespace {
+
+constexpr char Magic[] = "MSS";
+constexpr qsizetype MagicSize = 3;
+constexpr quint32 OldHashSize = 40; // format 3 only
+constexpr quint32 SuperNes = 0;
+// Mesen refuses a picture larger than this; so does the editor.
+constexpr quint32 MaxPictureBytes = 2 * 1024 * 1024;
+constexpr char WorkRamKey[] = "memoryManager.workRam";
+
+// Reads the u32 fields of the header in turn, noticing when the bytes run out.
+class HeaderReader
+{
+public:
+    explicit HeaderReader(QByteArrayView bytes)
+        : m_bytes(bytes)
+    {
+    }
+    bool read(quint32& value)
+    {
+        if (m_bytes.size() - m_at < 4)
+            return false;
+        value = qFromLittleEndian<quint32>(m_bytes.data() + m_at);
+        m_at += 4;
+        return true;
+    }
+    bool skip(qint64 count)
+    {
+        if (m_bytes.size() - m_at < count)
+            return false;
+        m_at += count;
+        return true;
+    }
+    qint64 at() const { return m_at; }
+
+private:
+    QByteArrayView m_bytes;
+    qint64 m_at = MagicSize;
+};
+
+QString consoleName(quint32 console)
+{
+    static const std::array<const char*, 7> names{"Super NES", "Game Boy", "NES", "PC Engine",
+                                                   "Master System", "Game Boy Advance", "WonderSwan"};
+    return console < names.size() ? QString::fromLatin1(names[console]) : QStringLiteral("console %1").arg(console);
+}
+
+// The zlib level a stream was made with, from the hint in its header.
+int levelOf(QByteArrayView stream)
+{
+    switch (stream.size() >= 2 ? quint8(stream[1]) >> 6 : 2) {
+    case 0: return 1;
+    case 1: return 5;
+    case 3: return 9;
+    default: return 6;
+    }
+}
+
+struct Body
+{
+    qint64 flagAt = -1; // where the body begins, with its flag byte
+    QString problem;
+};
+
+// Finds the body, or says why the header is not one.
+Body findBody(QByteArrayView bytes)
+{
+    const auto broken = [](QString problem) { return Body{-1, std::move(problem)}; };
+    const QString cutShort = QStringLiteral("it is cut short within its header");
+    HeaderReader header(bytes);
+    quint32 emulatorVersion = 0, format = 0, console = 0;
+    if (!header.read(emulatorVersion) || !header.read(format))
+        return broken(cutShort);
+    if (format != 3 && format != 4)
+        return broken(QStringLiteral("its format version %1 is one this editor does not read").arg(format));
+    if (format == 3 && !header.skip(OldHashSize))
+        return broken(cutShort);
+    if (!header.read(console))
+        return broken(cutShort);
+    if (console != SuperNes)
+        return broken(QStringLiteral("it holds a game of the %1, not of the Super NES").arg(consoleName(console)));
+    quint32 picture[5] = {};
+    for (quint32& field : picture)
+        if (!header.read(field))
+            return broken(cutShort);
+    const quint32 pictureBytes = picture[4];
+    if (pictureBytes > MaxPictureBytes)
+        return broken(QStringLiteral("its picture of the screen claims %1 bytes, more than Mesen allows").arg(pictureBytes));
+    quint32 nameLength = 0;
+    if (!header.skip(pictureBytes) || !header.read(nameLength) || !header.skip(nameLength) || header.at() >= bytes.size())
+        return broken(cutShort);
+    return {header.at(), {}};
+}
+
+class MesenState final : public StateForm
+{
+public:
+    QString name() const override { return QStringLiteral("Mesen 2 save state"); }
+    unsigned foundIn() const override { return unsigned(Place::File); }
+    Place holds() const override { return Place::MesenBody; }
+
+    bool recognises(QByteArrayView head) const override
+    {
+        // The magic is short; the format version that follows the emulator's
+        // version makes it unlikely that another file begins so.
+        return head.size() >= 11 && head.startsWith(QByteArrayView(Magic, MagicSize))
+            && qFromLittleEndian<quint32>(head.data() + 7) < 256;
+    }
+
+    Inside unwrap(QByteArrayView bytes, qint64 size) const override
+    {
+        if (bytes.size() != size)
+            return Inside::broken(QStringLiteral("it is cut short within its header"));
+        const Body body = findBody(bytes);
+        if (!body.problem.isEmpty())
+            return Inside::broken(body.problem);
+        const quint32 emulatorVersion = qFromLittleEndian<quint32>(bytes.data() + MagicSize);
+        const QString detail = QStringLiteral("version %1.%2.%3")
+                                   .arg(emulatorVersion >> 16)
+                                   .arg((emulatorVersion >> 8) & 0xFF)
+                                   .arg(emulatorVersion & 0xFF);
+        if (bytes[body.flagAt] != 1)
+            return Inside::run(body.flagAt + 1, size - body.flagAt - 1, detail);
+
+        const qint64 sizesAt = body.flagAt + 1;
+        const qint64 streamAt = sizesAt + 8;
+        if (size < streamAt)
+            return Inside::broken(QStringLiteral("it is cut short within its header"));
+        const quint32 inflatedSize = qFromLittleEndian<quint32>(bytes.data() + sizesAt);
+        const quint32 compressedSize = qFromLittleEndian<quint32>(bytes.data() + sizesAt + 4);
+        if (inflatedSize > MaxStateBytes)
+            return Inside::broken(
+                QStringLiteral("its header gives a size of %1 bytes, far more than any save state").arg(inflatedSize));
+        if (compressedSize > size - streamAt)
+            return Inside::broken(QStringLiteral("it is cut short: its compressed data ends before its header says"));
+        if (compressedSize < size - streamAt)
+            return Inside::broken(QStringLiteral("more bytes follow the end of its compressed data"));
+        QByteArray inside(qsizetype(inflatedSize), Qt::Uninitialized);
+        const ZlibStreams::Inflated inflated = ZlibStreams::inflateInto(bytes.sliced(streamAt), ZlibStreams::Framing::Zlib,
+                                                                        inside.data(), inflatedSize);
+        switch (inflated.outcome) {
+        case ZlibStreams::Outcome::Complete:
+            break;
+        case ZlibStreams::Outcome::CutShort:
+            return Inside::broken(QStringLiteral("its compressed data stops before its end, so it is damaged"));
+        case ZlibStreams::Outcome::TooLarge:
+            return Inside::broken(QStringLiteral("its compressed data holds more than the size its header gives"));
+        case ZlibStreams::Outcome::Damaged:
+            return Inside::broken(QStringLiteral("its compressed data is damaged"));
+        }
+        if (inflated.consumed != compressedSize)
+            return Inside::broken(QStringLiteral("more bytes follow the end of its compressed data"));
+        if (inflated.produced != inflatedSize)
+            return Inside::broken(QStringLiteral("its compressed data holds less than the size its header gives"));
+        return Inside::madeOf(std::move(inside), detail);
+    }
+
+    QByteArray wrap(QByteArrayView outer, QByteArrayView newInside, const std::vector<ChangedBytes>& changed) const override
+    {
+        if (changed.empty())
+            return outer.toByteArray();
+        const qint64 streamAt = findBody(outer).flagAt + 9;
+        QByteArray result = outer.first(streamAt).toByteArray();
+        result.reserve(outer.size() + 64);
+        if (!ZlibStreams::deflateAppend(result, newInside, ZlibStreams::Framing::Zlib, levelOf(outer.sliced(streamAt))))
+            return {};
+        qToLittleEndian<quint32>(quint32(newInside.size()), result.data() + streamAt - 8);
+        qToLittleEndian<quint32>(quint32(result.size() - streamAt), result.data() + streamAt - 4);
+        return result;
+    }
+};
+
+// The body: records of a key, NUL, a u32 length and the value.
+class MesenSuperNesState final : public StateForm
+{
+public:
+    QString name() const override { return QStringLiteral("Mesen 2 Super NES state"); }
+    unsigned foundIn() const override { return unsigned(Place::MesenBody); }
+    Place holds() const override { return Place::WorkRam; }
+
+    bool recognises(QByteArrayView) const override { return true; } // the only form a body can be
+
+    Inside unwrap(QByteArrayView bytes, qint64 size) const override
+    {
+        if (bytes.size() != size)
+            return Inside::broken(QStringLiteral("it is cut short in its records"));
+        qint64 workRam = -1;
+        for (qint64 at = 0; at < size;) {
+            const qint64 keyEnd = bytes.indexOf('\0', at);
+            if (keyEnd <= at)
+                return Inside::broken(keyEnd == at ? QStringLiteral("a record at byte %1 has no name").arg(at + 1)
+                                                   : QStringLiteral("it is cut short in its last record"));
+            const QByteArrayView key = bytes.sliced(at, keyEnd - at);
+            if (!std::all_of(key.begin(), key.end(), [](char c) { return c > ' ' && c < 0x7F; }))
+                return Inside::broken(QStringLiteral("a record at byte %1 has a damaged name").arg(at + 1));
+            const qint64 lengthAt = keyEnd + 1;
+            if (size - lengthAt < 4)
+                return Inside::broken(QStringLiteral("it is cut short in its last record"));
+            const quint32 length = qFromLittleEndian<quint32>(bytes.data() + lengthAt);
+            const qint64 value = lengthAt + 4;
+            if (length > size - value)
+                return Inside::broken(
+                    QStringLiteral("its record \"%1\" runs past the end").arg(QString::fromLatin1(key)));
+            if (key == WorkRamKey) {
+                if (workRam >= 0)
+                    return Inside::broken(QStringLiteral("it holds the console's work RAM twice"));
+                if (length != WorkRamSize)
+                    return Inside::broken(QStringLiteral("its work RAM holds %1 bytes, not the console's %2")
+                                              .arg(length)
+                                              .arg(WorkRamSize));
+                workRam = value;
+            }
+            at = value + length;
+        }
+        if (workRam < 0)
+            return Inside::broken(QStringLiteral("it holds no work RAM (\"%1\")").arg(QLatin1StringView(WorkRamKey)));
+        return Inside::run(workRam, WorkRamSize);
+    }
+};
+
+} // namespace
+
+const StateForm& MesenStateForm()
+{
+    static const MesenState form;
+    return form;
+}
+
+const StateForm& MesenSuperNesStateForm()
+{
+    static const MesenSuperNesState form;
+    return form;
+}
+
+} // namespace Process
