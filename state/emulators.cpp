@@ -14,6 +14,7 @@ const StateForm& RetroArchCompressionForm();
 const StateForm& RetroArchContainerForm();
 const StateForm& GzipForm();
 const StateForm& BsnesMercuryStateForm();
+const StateForm& BsnesStateForm();
 const StateForm& Snes9xSnapshotForm();
 const StateForm& MednafenStateForm();
 const StateForm& MesenStateForm();
@@ -39,7 +40,7 @@ std::vector<Emulator> makeTable()
 {
     return {
         {QStringLiteral("RetroArch"),
-         {QStringLiteral("bsnes-mercury"), QStringLiteral("Snes9x")},
+         {QStringLiteral("bsnes"), QStringLiteral("bsnes-mercury"), QStringLiteral("Snes9x")},
          tr("1.14 (Debian 12) and later; compressed with zlib (version 1) or Zstandard (version 2), or plain"),
          tr("RetroArch states"),
          {QStringLiteral("*.state"), QStringLiteral("*.state[1-9]"), QStringLiteral("*.state.auto")},
@@ -49,7 +50,8 @@ std::vector<Emulator> makeTable()
          tr("since 1.16 in a folder per core inside it; Settings > Directory > Save States says where"),
          {QStringLiteral("bsnes*"), QStringLiteral("Snes9x*")},
          false,
-         {&RetroArchCompressionForm(), &RetroArchContainerForm(), &BsnesMercuryStateForm(), &Snes9xSnapshotForm()}},
+         {&RetroArchCompressionForm(), &RetroArchContainerForm(), &BsnesStateForm(), &BsnesMercuryStateForm(),
+          &Snes9xSnapshotForm()}},
         {QStringLiteral("Snes9x"),
          {},
          tr("snapshots of versions 11 to 14 (GTK, Qt, Unix and Windows versions), gzip-compressed or plain"),

@@ -2,14 +2,18 @@
 // its work RAM, saves back in the same form with only the asked-for bytes changed,
 // and anything broken is refused with a message, without a crash and without a
 // write. The files are built here from the emulators' layouts (see
-// tests/support/emulatorstates.h) and read back with zlib itself.
+// tests/support/emulatorstates.h and bsnesstates.h) and read back with zlib itself;
+// states that the bsnes core wrote itself are in tests/fixtures/bsnes115.
 #include "state/memberfields.h"
 #include "state/statefile.h"
+#include "tests/support/bsnesstates.h"
 #include "tests/support/emulatorstates.h"
 #include "tests/support/mesenstates.h"
 #include "tests/support/mednafenstates.h"
 #include "tests/support/statefixture.h"
+#include "tests/support/testcartridge.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -42,7 +46,7 @@ enum class Wrapping {
     Mesen,
     MesenUncompressed,
 };
-enum class Core { Zsnes, BsnesMercury, Snes9x, MesenSuperNes, Mednafen };
+enum class Core { Zsnes, BsnesMercury, Bsnes, Snes9x, MesenSuperNes, Mednafen };
 
 struct Sample
 {
@@ -65,6 +69,8 @@ struct Recipe
     MednafenStates::Module module = MednafenStates::Module::SnesFaust;
     quint32 previewWidth = 0; // of a Mednafen state's preview
     quint32 previewHeight = 0;
+    BsnesStates::Version bsnesVersion = BsnesStates::Version::V115;
+    bool fastPpu = true; // of a bsnes state
 };
 
 Recipe mednafen(MednafenStates::Module module, Wrapping wrapping, quint32 previewWidth, quint32 previewHeight)
@@ -96,6 +102,10 @@ Sample build(const Recipe& recipe, quint32 seed = 7)
     case Core::BsnesMercury:
         sample.core = bsnesMercuryState(sample.workRam, recipe.profile, recipe.batteryRam, seed);
         sample.workRamAt = BsnesWorkRamAt + recipe.batteryRam;
+        break;
+    case Core::Bsnes:
+        sample.core = BsnesStates::state(sample.workRam, recipe.bsnesVersion, recipe.fastPpu, recipe.batteryRam, seed);
+        sample.workRamAt = BsnesStates::WorkRamBase + recipe.batteryRam;
         break;
     case Core::Snes9x:
         sample.core = snes9xSnapshot(sample.workRam, recipe.version, seed, recipe.longBlock);
@@ -185,6 +195,28 @@ void addSampleRows()
     QTest::newRow("bsnes-mercury, Zstandard without a container")
         << Recipe{Core::BsnesMercury, Wrapping::CompressedZstd, Profile::Accuracy, 32 * 1024} << "(Zstandard)";
     QTest::newRow("bsnes-mercury raw") << Recipe{Core::BsnesMercury, Wrapping::None, Profile::Balanced, 0} << "bsnes-mercury";
+    using BsnesStates::Version;
+    for (const Version version : {Version::V115, Version::V115_1}) {
+        const QByteArray name = "v" + BsnesStates::versionString(version);
+        for (const qsizetype battery : {0, 8 * 1024, 32 * 1024}) {
+            const auto row = [&](Wrapping wrapping, const char* how, const char* described) {
+                QTest::addRow("bsnes %s, %d KiB battery RAM, %s", name.constData(), int(battery / 1024), how)
+                    << Recipe{.core = Core::Bsnes, .wrapping = wrapping, .batteryRam = battery, .bsnesVersion = version}
+                    << QStringLiteral("bsnes core state (%1)%2").arg(QLatin1StringView(name), QLatin1StringView(described));
+            };
+            row(Wrapping::CompressedContainer, "compressed", " in a RetroArch state in a RetroArch compressed state");
+            row(Wrapping::Container, "container", " in a RetroArch state");
+            row(Wrapping::None, "raw", "");
+        }
+        QTest::addRow("bsnes %s, accurate PPU", name.constData())
+            << Recipe{.core = Core::Bsnes, .wrapping = Wrapping::CompressedContainer, .batteryRam = 8192,
+                      .bsnesVersion = version, .fastPpu = false}
+            << QStringLiteral("bsnes core state (%1)").arg(QLatin1StringView(name));
+    }
+    QTest::newRow("bsnes, Zstandard")
+        << Recipe{.core = Core::Bsnes, .wrapping = Wrapping::CompressedContainerZstd, .batteryRam = 2048,
+                  .bsnesVersion = BsnesStates::Version::V115_1}
+        << "bsnes core state (v115.1) in a RetroArch state in a RetroArch compressed state (Zstandard)";
     QTest::newRow("Snes9x 11, gzip") << Recipe{Core::Snes9x, Wrapping::Gzip, Profile::Balanced, 0, 11} << "Snes9x snapshot (version 11) in a gzip";
     QTest::newRow("Snes9x 12, gzip") << Recipe{Core::Snes9x, Wrapping::Gzip, Profile::Balanced, 0, 12} << "version 12";
     QTest::newRow("Snes9x 14, gzip") << Recipe{Core::Snes9x, Wrapping::Gzip, Profile::Balanced, 0, 14} << "version 14";
@@ -262,6 +294,79 @@ private slots:
         QCOMPARE(preview.workRamAt, 776 + 256 * 224 * 3);
         QCOMPARE(preview.core.mid(preview.workRamAt, WorkRamBytes), preview.workRam);
         QCOMPARE(qFromLittleEndian<quint32>(preview.core.constData() + MednafenStates::LengthAt), quint32(preview.core.size()));
+        const Sample bsnes = build({.core = Core::Bsnes, .wrapping = Wrapping::Container, .batteryRam = 8192,
+                                    .bsnesVersion = BsnesStates::Version::V115_1});
+        QCOMPARE(coreOf(bsnes.file, bsnes.wrapping), bsnes.core);
+        QCOMPARE(bsnes.core.size(), 290423); // as the real core wrote it (tests/fixtures/bsnes115)
+        QCOMPARE(BsnesStates::workRamOf(bsnes.core), bsnes.workRam);
+    }
+
+    // States that the bsnes core itself wrote while running the test cartridge
+    // (made by tests/fixtures/bsnes115/make-states.sh): raw, and as RetroArch 1.14
+    // wrote them. Each opens with the cartridge's party and saves with exactly the
+    // edited bytes of work RAM changed, in the form it had.
+    void realCoreStates_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Wrapping>("wrapping");
+        QTest::addColumn<int>("batteryRamKiB");
+        QTest::addColumn<QString>("version");
+        for (const char* version : {"115", "115.1"}) {
+            const auto row = [&](const char* pattern, Wrapping wrapping, int kib) {
+                const QString name = QString::asprintf(pattern, version);
+                QTest::newRow(qPrintable(name)) << name << wrapping << kib << QString::fromLatin1(version);
+            };
+            row("bsnes-%s-0k.state.gz", Wrapping::None, 0);
+            row("bsnes-%s-8k.state.gz", Wrapping::None, 8);
+            row("bsnes-%s-32k.state.gz", Wrapping::None, 32);
+            row("bsnes-%s-8k-accurate-ppu.state.gz", Wrapping::None, 8);
+            row("retroarch-%s-8k.state.gz", Wrapping::CompressedContainer, 8);
+            row("retroarch-%s-8k-plain.state.gz", Wrapping::Container, 8);
+        }
+    }
+    void realCoreStates()
+    {
+        QFETCH(QString, name);
+        QFETCH(Wrapping, wrapping);
+        QFETCH(int, batteryRamKiB);
+        QFETCH(QString, version);
+        const QByteArray file = gunzipped(readFile(QDir(QStringLiteral(BSNES_FIXTURE_FOLDER)).filePath(name)));
+        QVERIFY2(!file.isEmpty(), qPrintable(name));
+        QList<Block> blocks;
+        const QByteArray core = coreOf(file, wrapping, &blocks);
+        // The layout the tests build states from is the real core's.
+        QCOMPARE(BsnesStates::batteryRamOf(core), batteryRamKiB * 1024);
+        const QByteArray workRam = BsnesStates::workRamOf(core);
+        QCOMPARE(workRam.mid(PartyAt, PartyBlockSize), TestCartridge::sampleParty());
+        QCOMPARE(workRam.mid(GoldAt, 3), TestCartridge::sampleGold());
+
+        const QString path = pathOf("real.state");
+        QVERIFY(writeFile(path, file));
+        EditorState state;
+        QVERIFY_LOADS(path, state);
+        for (int member = 1; member <= MemberCount; ++member)
+            QCOMPARE(state.Party(member).toFileForm(), TestCartridge::sampleParty().mid((member - 1) * RecordSize, RecordSize));
+        QVERIFY2(state.OnDisk.form.startsWith(QStringLiteral("bsnes core state (v%1)").arg(version)),
+                 qPrintable(state.OnDisk.form));
+
+        StoreField(state, 1, MemberField::Exp, 54321);
+        StoreField(state, 3, MemberField::Def, 999);
+        const FileResult saved = SaveState(path, true, state);
+        QVERIFY2(saved.ok(), qPrintable(saved.message()));
+        QByteArray expected = core;
+        const qsizetype at = BsnesStates::WorkRamBase + batteryRamKiB * 1024;
+        expected.replace(at + PartyAt + 20, 3, bytesOf({0x31, 0xD4, 0x00}));
+        expected.replace(at + PartyAt + 320 + 31, 2, bytesOf({0xE7, 0x03}));
+        expected.replace(at + GoldAt, 3, bytesOf({0x3F, 0x42, 0x0F}));
+        const QByteArray savedFile = readFile(path);
+        QList<Block> savedBlocks;
+        const QByteArray savedCore = coreOf(savedFile, wrapping, &savedBlocks);
+        QVERIFY2(savedCore == expected, qPrintable(differingPositions(expected, savedCore)));
+        QCOMPARE(savedBlocks, blocks);
+        if (wrapping == Wrapping::CompressedContainer)
+            QCOMPARE(fromRetroArchCompressed(savedFile).chunkSize, fromRetroArchCompressed(file).chunkSize);
+        else
+            QCOMPARE(savedFile.size(), file.size());
     }
 
     void loadShowsTheParty_data() { addSampleRows(); }
@@ -572,13 +677,52 @@ private slots:
         QTest::newRow("container without END") << container.left(container.size() - 8) << "ends before its closing block";
         QTest::newRow("container version 2") << changed(container, 7, "\x02") << "container version 2";
         QTest::newRow("container of another core") << retroArchContainer({{"MEM ", QByteArray("MSS1") + randomBytes(1, 4000)}})
-                                                   << "not a bsnes-mercury core state or a Snes9x snapshot";
+                                                   << "not a bsnes core state, a bsnes-mercury core state, or a Snes9x snapshot";
         QTest::newRow("a later bsnes") << changed(bsnes.core, 4, le32(115)) << "is not a save state that this editor reads";
         QTest::newRow("bsnes-mercury of odd length") << bsnes.core.left(bsnes.core.size() - 1000)
                                                      << "does not fit a cartridge";
         QTest::newRow("bsnes-mercury, unknown profile") << changed(bsnes.core, 584, QByteArray("Turbo").leftJustified(16, '\0'))
                                                         << "profile is not Accuracy";
         QTest::newRow("bsnes-mercury, cut short") << bsnes.core.left(5000) << "too short to hold";
+
+        using BsnesStates::Version;
+        const QByteArray v115 = build({.core = Core::Bsnes, .wrapping = Wrapping::None, .batteryRam = 8192,
+                                       .bsnesVersion = Version::V115_1}).core;
+        const QByteArray v115Container = retroArchContainer({{"MEM ", v115}});
+        const auto sizeRecorded = [](QByteArray bytes) {
+            qToLittleEndian(quint32(bytes.size()), bytes.data() + BsnesStates::SizeOffset);
+            return bytes;
+        };
+        QTest::newRow("bsnes, size field one more")
+            << changed(v115, 4, le32(quint32(v115.size() + 1))) << "its header gives a size of 290424 bytes, but it is "
+                                                                   "290423 bytes long (it is cut short or damaged)";
+        QTest::newRow("bsnes, cut short") << v115.left(v115.size() - 1000)
+                                          << "bsnes core state, but its header gives a size of 290423 bytes, but it "
+                                             "is 289423 bytes long (it is cut short";
+        QTest::newRow("bsnes, cut short in a container")
+            << retroArchContainer({{"MEM ", v115.left(200000)}}) << "it is 200000 bytes long (it is cut short";
+        QTest::newRow("bsnes, too short for work RAM, its size recorded")
+            << sizeRecorded(v115.left(5000)) << "bsnes core state, but it is too short to hold the console's work RAM";
+        QTest::newRow("bsnes, version 116")
+            << changed(v115Container, 16 + BsnesStates::VersionOffset, QByteArray("116\0\0", 5))
+            << "what it holds is not a bsnes core state, a bsnes-mercury core state, or a Snes9x snapshot";
+        QTest::newRow("bsnes, version 116 raw")
+            << changed(v115, BsnesStates::VersionOffset, QByteArray("116\0\0", 5)) << "is not a save state that this editor reads";
+        QTest::newRow("bsnes 115.1 said to be 115")
+            << changed(v115, BsnesStates::VersionOffset, QByteArray("115\0\0", 5))
+            << "its length of 290423 bytes does not fit a cartridge that the editor knows for bsnes v115 with the fast PPU";
+        QTest::newRow("bsnes, fast-PPU flag off in a fast-PPU state")
+            << changed(v115, BsnesStates::FastPpuOffset, QByteArray(1, '\0'))
+            << "does not fit a cartridge that the editor knows for bsnes v115.1 with the accurate PPU";
+        QTest::newRow("bsnes, a size that fits no cartridge")
+            << sizeRecorded(v115 + QByteArray(1000, '\0')) << "its length of 291423 bytes does not fit a cartridge";
+        QTest::newRow("bsnes, 512 KiB of battery RAM")
+            << build({.core = Core::Bsnes, .wrapping = Wrapping::None, .batteryRam = 512 * 1024}).core
+            << "does not fit a cartridge";
+        QTest::newRow("bsnes, not synchronized") << changed(v115, BsnesStates::SynchronizeOffset, QByteArray(1, '\0'))
+                                                 << "bsnes core state, but its header is damaged";
+        QTest::newRow("bsnes, fast-PPU flag 2") << changed(v115, BsnesStates::FastPpuOffset, "\x02")
+                                                << "bsnes core state, but its header is damaged";
         QByteArray noRam = snes9x.core;
         noRam.replace(noRam.indexOf("RAM:131072:"), 3, "XYZ");
         QTest::newRow("Snes9x without RAM") << noRam << "no \"RAM\" block";

@@ -19,6 +19,7 @@ constexpr unsigned ApiVersion = 1;
 enum EnvironmentCall : unsigned {
     GetSystemDirectory = 9,
     SetPixelFormat = 10,
+    GetVariable = 15,
     GetLogInterface = 27,
     GetSaveDirectory = 31,
 };
@@ -66,6 +67,12 @@ using LogFunction = void (*)(LogLevel level, const char* format, ...);
 struct LogInterface
 {
     LogFunction log;
+};
+
+struct Variable
+{
+    const char* key;
+    const char* value;
 };
 
 // Names of the environment calls a core may make, for the log of refused ones.
@@ -133,12 +140,21 @@ struct LibretroCore::Callbacks
         case GetLogInterface:
             static_cast<LogInterface*>(data)->log = &Callbacks::log;
             return true;
-        default:
-            // Unanswered, a core keeps its defaults: no core options, no
-            // overscan, no memory map for anyone.
-            open->m_log.append(QStringLiteral("[front end] refused environment %1").arg(environmentCallName(call)));
-            return false;
+        case GetVariable: {
+            auto* variable = static_cast<Variable*>(data);
+            const auto option = variable->key ? open->m_options.find(QByteArray(variable->key)) : open->m_options.end();
+            if (option == open->m_options.end())
+                break; // the core's default
+            variable->value = option->second.constData();
+            return true;
         }
+        default:
+            break;
+        }
+        // Unanswered, a core keeps its defaults: no core options but those set, no
+        // overscan, no memory map for anyone.
+        open->m_log.append(QStringLiteral("[front end] refused environment %1").arg(environmentCallName(call)));
+        return false;
     }
 
     static void log(LogLevel level, const char* format, ...)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+
 // A libretro core (an emulator as a shared library) driven directly, without a
 // front end: enough to load a cartridge, run frames, look at the core's memory,
 // and serialize or restore its state. Every call returns an empty text when it
@@ -31,8 +33,13 @@ public:
     // Loads the core library and initialises it. workFolder, which must exist,
     // is what the core gets as its system and save folder.
     QString open(const QString& corePath, const QString& workFolder);
+    // A core option (key and value as the core announces them, "bsnes_ppu_fast",
+    // "OFF") that the core is given when it asks; options never set keep the
+    // core's defaults. Set it before loadGame: cores read options there.
+    void setOption(const QByteArray& key, const QByteArray& value) { m_options[key] = value; }
     // Hands a cartridge to the core as data; path is the file name the core is
-    // told (it does not read it).
+    // told. A core that wants the full path (bsnes) reads the cartridge, and its
+    // battery RAM beside it, from there instead: write them first.
     QString loadGame(const QByteArray& rom, const QString& path);
     QString runFrames(int count);
 
@@ -77,4 +84,5 @@ private:
     QString m_libraryName;
     QString m_libraryVersion;
     QStringList m_log;
+    std::map<QByteArray, QByteArray> m_options; // the core holds on to the values' pointers
 };

@@ -1,0 +1,117 @@
+// The state of RetroArch's bsnes core, v115 (state version "115", and "115.1" from
+// later sources): "BST1", the state's whole size (u32 little-endian), the version as
+// 16 NUL-padded characters, a 512-byte description, a synchronize flag and a
+// fast-PPU flag, 20 bytes of the random generator; then the cartridge's battery
+// RAM, 86 bytes of the processor, and work RAM. Nothing is compressed or
+// checksummed, and the cartridge is not named.
+//
+// The battery RAM's size is not stored. It follows from the state's size: what
+// comes after work RAM has one size for each version and fast-PPU setting,
+// whatever the cartridge (measured on the cores themselves). The core refuses a
+// state whose size field, version or fast-PPU flag differ from its own, so those
+// are checked here too rather than trusted.
+#include "state/stateforms.h"
+
+#include <QtEndian>
+
+#include <array>
+
+namespace Process {
+
+namespace {
+
+constexpr char Signature[] = "BST1";
+constexpr qsizetype SizeOffset = 4;
+constexpr qsizetype VersionOffset = 8;
+constexpr qsizetype VersionSize = 16;
+constexpr qsizetype SynchronizeOffset = 536;
+constexpr qsizetype FastPpuOffset = 537;
+// Work RAM begins here after the battery RAM.
+constexpr qint64 WorkRamOffset = 644;
+
+struct Version
+{
+    const char* name;
+    qint64 afterWorkRamFastPpu;
+    qint64 afterWorkRamAccuratePpu;
+};
+// 115.1 keeps two more bytes of the processor after work RAM.
+constexpr std::array<Version, 2> Versions{{
+    {"115", 150513, 155894},
+    {"115.1", 150515, 155896},
+}};
+
+// The version's text, up to its first NUL, as the core compares it.
+const Version* versionOf(QByteArrayView head)
+{
+    if (head.size() < VersionOffset + VersionSize)
+        return nullptr;
+    const QByteArrayView field = head.sliced(VersionOffset, VersionSize);
+    const qsizetype end = field.indexOf('\0');
+    const QByteArrayView text = end < 0 ? field : field.first(end);
+    for (const Version& version : Versions)
+        if (text == version.name)
+            return &version;
+    return nullptr;
+}
+
+// The core sizes battery RAM from the cartridge header: none, or a power of two
+// from 2 KiB to 256 KiB.
+bool plausibleBatteryRam(qint64 size)
+{
+    if (size == 0)
+        return true;
+    return size >= 2048 && size <= 256 * 1024 && (size & (size - 1)) == 0;
+}
+
+class BsnesState final : public StateForm
+{
+public:
+    QString name() const override { return QStringLiteral("bsnes core state"); }
+    unsigned foundIn() const override { return Place::File | Place::RetroArchCompression | Place::RetroArchContainer; }
+    Place holds() const override { return Place::WorkRam; }
+
+    // bsnes-mercury's states begin with "BST1" too, but a format number follows.
+    bool recognises(QByteArrayView head) const override { return head.startsWith(Signature) && versionOf(head); }
+
+    Inside unwrap(QByteArrayView bytes, qint64 size) const override
+    {
+        const Version* version = versionOf(bytes);
+        if (!version)
+            return Inside::broken(QStringLiteral("its header is cut short"));
+        const quint32 recorded = qFromLittleEndian<quint32>(bytes.data() + SizeOffset);
+        if (recorded != size)
+            return Inside::broken(QStringLiteral("its header gives a size of %1 bytes, but it is %2 bytes long (it is "
+                                                 "cut short or damaged)")
+                                      .arg(recorded)
+                                      .arg(size));
+        if (bytes.size() < WorkRamOffset || size < WorkRamOffset + WorkRamSize)
+            return Inside::broken(QStringLiteral("it is too short to hold the console's work RAM"));
+        // RetroArch always has the core synchronize before it saves; a state saved
+        // without holds more after work RAM, which would be taken for battery RAM.
+        const char synchronize = bytes[SynchronizeOffset];
+        const char fastPpu = bytes[FastPpuOffset];
+        if (synchronize != 1 || (fastPpu != 0 && fastPpu != 1))
+            return Inside::broken(QStringLiteral("its header is damaged"));
+        const qint64 afterWorkRam = fastPpu ? version->afterWorkRamFastPpu : version->afterWorkRamAccuratePpu;
+        const qint64 batteryRam = size - WorkRamOffset - WorkRamSize - afterWorkRam;
+        if (!plausibleBatteryRam(batteryRam))
+            return Inside::broken(QStringLiteral("its length of %1 bytes does not fit a cartridge that the editor knows "
+                                                 "for bsnes v%2 with the %3 PPU")
+                                      .arg(size)
+                                      .arg(QLatin1StringView(version->name),
+                                           fastPpu ? QStringLiteral("fast") : QStringLiteral("accurate")));
+        return Inside::run(WorkRamOffset + batteryRam, WorkRamSize,
+                           QStringLiteral("v%1").arg(QLatin1StringView(version->name)));
+    }
+};
+
+} // namespace
+
+const StateForm& BsnesStateForm()
+{
+    static const BsnesState form;
+    return form;
+}
+
+} // namespace Process
