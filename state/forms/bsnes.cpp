@@ -81,8 +81,8 @@ public:
             return Inside::broken(QStringLiteral("its header is cut short"));
         const quint32 recorded = qFromLittleEndian<quint32>(bytes.data() + SizeOffset);
         if (recorded != size)
-            return Inside::broken(QStringLiteral("its header gives a size of %1 bytes, but it is %2 bytes long (it is "
-                                                 "cut short or damaged)")
+            return Inside::broken(QStringLiteral("it is %2 bytes long where its header gives %1, so it is cut short or "
+                                                 "damaged")
                                       .arg(recorded)
                                       .arg(size));
         if (bytes.size() < WorkRamOffset || size < WorkRamOffset + WorkRamSize)

@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 
 namespace Process {
@@ -65,12 +66,11 @@ QByteArrayView nameIn(QByteArrayView field)
     return end < 0 ? field : field.first(end);
 }
 
-QString printable(QByteArrayView name)
+// Section and variable names are words of letters, digits and a few signs; bytes
+// that are not mean the walk has gone off the rails.
+bool isName(QByteArrayView name)
 {
-    QString text;
-    for (const char c : name)
-        text += c >= 0x20 && c < 0x7F ? QChar(QLatin1Char(c)) : QChar(u'?');
-    return text;
+    return !name.isEmpty() && std::all_of(name.begin(), name.end(), [](char c) { return c > 0x20 && c < 0x7F; });
 }
 
 // Work RAM within the variable that holds it, or why that variable cannot hold it.
@@ -109,7 +109,8 @@ public:
             return Inside::broken(QStringLiteral("its header is cut short"));
         const qint64 length = le32(bytes, LengthAt) & ~BigEndianMark;
         if (length != size)
-            return Inside::broken(QStringLiteral("its header says it is %1 bytes long, but it holds %2 bytes")
+            return Inside::broken(QStringLiteral("it holds %2 bytes where its header gives %1, so it is cut short or "
+                                                 "damaged")
                                       .arg(length)
                                       .arg(size));
         if (qint32(le32(bytes, VersionAt)) < qint32(OldestVersion)) // a signed number to Mednafen
@@ -129,25 +130,30 @@ public:
             if (size - at < SectionHeaderSize)
                 return Inside::broken(QStringLiteral("it ends in the middle of a section header"));
             const QByteArrayView section = nameIn(bytes.sliced(at, SectionNameSize));
+            if (!isName(section))
+                return Inside::broken(QStringLiteral("it is damaged at byte %1, where a section should begin").arg(at + 1));
             const qint64 data = at + SectionHeaderSize;
             const qint64 end = data + le32(bytes, at + SectionNameSize);
             if (end > size)
-                return Inside::broken(QStringLiteral("its section \"%1\" runs past the end").arg(printable(section)));
+                return Inside::broken(QStringLiteral("its section \"%1\" runs past the end").arg(QString::fromLatin1(section)));
             if (sections.contains(section))
-                return Inside::broken(QStringLiteral("it has two sections \"%1\"").arg(printable(section)));
+                return Inside::broken(QStringLiteral("it has two sections \"%1\"").arg(QString::fromLatin1(section)));
             sections.insert(section);
 
             for (qint64 variable = data; variable < end;) {
                 const qint64 nameLength = quint8(bytes[variable]);
                 if (end - variable < 1 + nameLength + 4)
                     return Inside::broken(QStringLiteral("a variable header runs past the end of its section \"%1\"")
-                                              .arg(printable(section)));
+                                              .arg(QString::fromLatin1(section)));
                 const QByteArrayView name = nameIn(bytes.sliced(variable + 1, nameLength));
+                if (!isName(name))
+                    return Inside::broken(
+                        QStringLiteral("it is damaged at byte %1, where a variable should begin").arg(variable + 1));
                 const qint64 value = variable + 1 + nameLength + 4;
                 const qint64 valueLength = le32(bytes, value - 4);
                 if (valueLength > end - value)
                     return Inside::broken(QStringLiteral("its variable \"%1\" runs past the end of its section \"%2\"")
-                                              .arg(printable(name), printable(section)));
+                                              .arg(QString::fromLatin1(name), QString::fromLatin1(section)));
                 for (const Module& module : Modules) {
                     if (section != module.section || name != module.variable)
                         continue;

@@ -694,13 +694,13 @@ private slots:
             return bytes;
         };
         QTest::newRow("bsnes, size field one more")
-            << changed(v115, 4, le32(quint32(v115.size() + 1))) << "its header gives a size of 290424 bytes, but it is "
-                                                                   "290423 bytes long (it is cut short or damaged)";
+            << changed(v115, 4, le32(quint32(v115.size() + 1)))
+            << "it is 290423 bytes long where its header gives 290424, so it is cut short or damaged";
         QTest::newRow("bsnes, cut short") << v115.left(v115.size() - 1000)
-                                          << "bsnes core state, but its header gives a size of 290423 bytes, but it "
-                                             "is 289423 bytes long (it is cut short";
+                                          << "bsnes core state, but it is 289423 bytes long where its header gives "
+                                             "290423, so it is cut short";
         QTest::newRow("bsnes, cut short in a container")
-            << retroArchContainer({{"MEM ", v115.left(200000)}}) << "it is 200000 bytes long (it is cut short";
+            << retroArchContainer({{"MEM ", v115.left(200000)}}) << "it is 200000 bytes long where its header gives";
         QTest::newRow("bsnes, too short for work RAM, its size recorded")
             << sizeRecorded(v115.left(5000)) << "bsnes core state, but it is too short to hold the console's work RAM";
         QTest::newRow("bsnes, version 116")
@@ -811,14 +811,18 @@ private slots:
         const M::Place omniCat = M::variableIn(snes, "DATA", "OmniCat");
         const quint32 faustSize = quint32(faust.size());
         QTest::newRow("Mednafen, length one short") << changed(faust, M::LengthAt, le32(faustSize - 1))
-                                                    << QStringLiteral("says it is %1 bytes long, but it holds %2").arg(faustSize - 1).arg(faustSize);
+            << QStringLiteral("it holds %2 bytes where its header gives %1").arg(faustSize - 1).arg(faustSize);
         QTest::newRow("Mednafen, length one long") << changed(faust, M::LengthAt, le32(faustSize + 1))
-                                                   << QStringLiteral("says it is %1 bytes long").arg(faustSize + 1);
-        QTest::newRow("Mednafen, cut short") << faust.left(faust.size() - 1000) << "bytes long, but it holds";
+                                                   << QStringLiteral("where its header gives %1").arg(faustSize + 1);
+        QTest::newRow("Mednafen, cut short") << faust.left(faust.size() - 1000) << "so it is cut short or damaged";
         QTest::newRow("Mednafen, bytes after the last section") << faust + QByteArray(4, '\0')
-                                                                << "bytes long, but it holds";
+                                                                << "so it is cut short or damaged";
         QTest::newRow("Mednafen, gzip, cut short") << M::gzipped(snes.left(200000))
-                                                   << "Mednafen save state, but its header says";
+                                                   << "Mednafen save state, but it holds 200000 bytes where its header gives";
+        QTest::newRow("Mednafen, damaged section name")
+            << changed(faust, lastSection.headerAt, "\x9C\x01\xF3") << QStringLiteral("damaged at byte %1, where a section should begin").arg(lastSection.headerAt + 1);
+        QTest::newRow("Mednafen, damaged variable name")
+            << changed(faust, wmAddress.headerAt + 1, "\x9C\x01") << QStringLiteral("damaged at byte %1, where a variable should begin").arg(wmAddress.headerAt + 1);
         QTest::newRow("Mednafen, header cut short") << faust.left(20) << "Mednafen save state, but its header is cut short";
         QTest::newRow("Mednafen, version 0") << changed(faust, 16, le32(0)) << "version number is damaged";
         QTest::newRow("Mednafen, preview of 2^32-1 x 2^32-1")
@@ -874,6 +878,11 @@ private slots:
         const FileResult loaded = LoadState(path, state);
         QVERIFY(!loaded.ok());
         QVERIFY2(loaded.message().contains(reason) && loaded.message().contains(path), qPrintable(loaded.message()));
+        // One plain sentence: a reason that is itself an objection ("but ...") after
+        // "it is a ..., but" reads as nonsense.
+        QVERIFY2(loaded.message().count(QStringLiteral(" but ")) <= 1, qPrintable(loaded.message()));
+        // A name a player can read, never bytes of the file shown as they are.
+        QVERIFY2(!loaded.message().contains(u'?') && !loaded.message().contains(QChar(0)), qPrintable(loaded.message()));
         QCOMPARE(state, before);
         const FileResult saved = SaveState(path, true, state, IfChangedOnDisk::Overwrite);
         QVERIFY(!saved.ok());
