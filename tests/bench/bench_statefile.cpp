@@ -204,6 +204,17 @@ void writeByRename(const QByteArray& bytes, const QByteArray& copy, const QByteA
         fail("floor rename");
 }
 
+// What each timed save does: one attribute changed, and saved.
+void saveAnEdit(const QString& path, EditorState& state)
+{
+    state.Party(1).Str ^= 1;
+    const FileResult result = SaveState(path, false, state);
+    if (!result.ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(result.message()));
+        std::exit(2);
+    }
+}
+
 struct CompressedFigures
 {
     Comparison load;
@@ -238,14 +249,7 @@ CompressedFigures measureCompressed(const QTemporaryDir& dir, const QString& nam
             const QByteArray file = readWhole(native);
             writeByRename(pack(file, unpack(file)), nativeCopy, native);
         },
-        [&] {
-            state.Party(1).Str ^= 1;
-            const FileResult result = SaveState(path, false, state);
-            if (!result.ok()) {
-                std::fprintf(stderr, "%s\n", qPrintable(result.message()));
-                std::exit(2);
-            }
-        },
+        [&] { saveAnEdit(path, state); },
         25, 4);
     return figures;
 }
@@ -298,22 +302,13 @@ int main()
             if (::rename(nativeCopy.constData(), nativePath.constData()) < 0)
                 fail("floor rename");
         },
-        [&] {
-            state.Party(1).Str ^= 1;
-            const FileResult result = SaveState(path, false, state);
-            if (!result.ok()) {
-                std::fprintf(stderr, "%s\n", qPrintable(result.message()));
-                std::exit(2);
-            }
-        },
+        [&] { saveAnEdit(path, state); },
         25, 4);
 
     // A RetroArch state of the bsnes-mercury core, compressed as RetroArch does by
     // default. Its memory is measured in a process of its own: one load and save
     // first brings in the code they run, then the peak of a second one is taken.
     const QString compressedPath = dir.filePath(QStringLiteral("Game.state"));
-    const QByteArray nativeCompressed = QFile::encodeName(compressedPath);
-    const QByteArray nativeCompressedCopy = QFile::encodeName(dir.filePath(QStringLiteral(".Game.state.copy")));
     const QByteArray core = EmulatorStates::bsnesMercuryState(stateLike(5, EmulatorStates::WorkRamSize),
                                                               EmulatorStates::Profile::Balanced, 8192, 5);
     QByteArray coreLike = stateLike(6, core.size());

@@ -1,6 +1,7 @@
 #include "state/memberfields.h"
 #include "state/statefile.h"
 #include "tests/emulators/bsnesmercury.h"
+#include "tests/support/editorfacts.h"
 #include "tests/support/emulatorstates.h"
 #include "tests/support/libretrocore.h"
 #include "tests/support/statefixture.h"
@@ -238,24 +239,10 @@ private slots:
             QCOMPARE(state.Party(member).toFileForm(), party.mid((member - 1) * 160, 160));
         QVERIFY2(state.OnDisk.form.contains(profile), qPrintable(state.OnDisk.form));
 
-        using Process::MemberField;
-        Process::StoreField(state, 2, MemberField::Str, 201);
-        Process::StoreField(state, 4, MemberField::Level, 77);
-        Process::StoreField(state, 1, MemberField::Exp, 54321);
-        Process::StoreField(state, 3, MemberField::Def, 999);
+        makeSampleEdits(state);
         const Process::FileResult saved = Process::SaveState(path, true, state);
         QVERIFY2(saved.ok(), qPrintable(saved.message()));
-
-        // The same edits, written down from the record layout.
-        QByteArray expected = workRamBefore;
-        const auto put = [&](int member, int offset, const QByteArray& bytes) {
-            expected.replace(TestCartridge::PartyAddress + 160 * (member - 1) + offset, bytes.size(), bytes);
-        };
-        put(2, 23, bytesOf({201}));
-        put(4, 10, bytesOf({77}));
-        put(1, 20, bytesOf({0x31, 0xD4, 0x00}));
-        put(3, 31, bytesOf({0xE7, 0x03}));
-        expected.replace(TestCartridge::GoldAddress, 3, bytesOf({0x3F, 0x42, 0x0F}));
+        const QByteArray expected = withSampleEdits(workRamBefore);
 
         const QByteArray savedState = unwrap(readFile(path));
         QCOMPARE(savedState.size(), coreState.size());

@@ -5,6 +5,7 @@
 // RAM is read from the files by the layout (tests/support/mednafenstates.h), never
 // by the editor's code.
 #include "tests/editor/editorfixture.h"
+#include "tests/support/editorfacts.h"
 #include "tests/support/mednafenprocess.h"
 #include "tests/support/mednafenstates.h"
 #include "tests/support/statefixture.h"
@@ -111,21 +112,10 @@ private slots:
         QVERIFY2(form.startsWith(QStringLiteral("Mednafen save state (%1 module)").arg(MednafenStates::moduleName(module)))
                      && form.contains(QLatin1StringView("gzip")) == compressed,
                  qPrintable(form));
-        using Process::MemberField;
-        Process::StoreField(state, 2, MemberField::Str, 201);
-        Process::StoreField(state, 4, MemberField::Level, 77);
-        Process::StoreField(state, 1, MemberField::Exp, 54321);
-        Process::StoreField(state, 3, MemberField::Def, 999);
+        makeSampleEdits(state);
         const Process::FileResult saved = Process::SaveState(first.path, true, state);
         QVERIFY2(saved.ok(), qPrintable(saved.message()));
-
-        // The same edits, written down from the record layout.
-        QByteArray expected = first.workRam;
-        put(expected, 2, 23, bytesOf({201}));
-        put(expected, 4, 10, bytesOf({77}));
-        put(expected, 1, 20, bytesOf({0x31, 0xD4, 0x00}));
-        put(expected, 3, 31, bytesOf({0xE7, 0x03}));
-        expected.replace(TestCartridge::GoldAddress, TestCartridge::GoldSize, MaxGold);
+        const QByteArray expected = withSampleEdits(first.workRam);
         const QByteArray edited = readFile(first.path);
         QVERIFY2(MednafenStates::workRamOf(edited, module) == expected,
                  qPrintable(memoryDifferences(expected, MednafenStates::workRamOf(edited, module))));

@@ -1,6 +1,7 @@
 #include "state/memberfields.h"
 #include "state/statefile.h"
 #include "tests/emulators/bsnesmercury.h"
+#include "tests/support/editorfacts.h"
 #include "tests/support/emulatorstates.h"
 #include "tests/support/retroarchprocess.h"
 #include "tests/support/statefixture.h"
@@ -98,6 +99,17 @@ QByteArray deflateRzip(const QByteArray& image, quint32 chunkSize)
     return file;
 }
 
+// RetroArch loads its slot, and then its work RAM is expected; else what differs.
+QString loadsWithWorkRam(RetroArchProcess& retroArch, const QByteArray& expected)
+{
+    if (QString problem = retroArch.loadState(); !problem.isEmpty())
+        return problem;
+    QByteArray workRam;
+    if (QString problem = retroArch.readMemory(WorkRamBusAddress, TestCartridge::WorkRamSize, workRam); !problem.isEmpty())
+        return problem;
+    return workRam == expected ? QString() : memoryDifferences(expected, workRam);
+}
+
 RetroArchProcess::Options optionsFor(const QString& profile, int batteryRamKiB, bool compressed)
 {
     RetroArchProcess::Options options = BsnesMercury::retroArchOptions(profile, batteryRamKiB, compressed);
@@ -136,7 +148,7 @@ private slots:
         QVERIFY2(started.isEmpty(), qPrintable(started));
 
         QByteArray workRam;
-        QString read = retroArch.readMemory(WorkRamBusAddress, TestCartridge::WorkRamSize, workRam);
+        const QString read = retroArch.readMemory(WorkRamBusAddress, TestCartridge::WorkRamSize, workRam);
         QVERIFY2(read.isEmpty(), qPrintable(read));
         QCOMPARE(workRam.mid(TestCartridge::PartyAddress, TestCartridge::PartySize), TestCartridge::sampleParty());
         QCOMPARE(workRam.mid(TestCartridge::GoldAddress, TestCartridge::GoldSize), TestCartridge::sampleGold());
@@ -176,11 +188,8 @@ private slots:
         }
         QVERIFY(writeFile(retroArch.statePath(), compressed ? deflateRzip(image, chunkSize) : image));
 
-        const QString loaded = retroArch.loadState();
+        const QString loaded = loadsWithWorkRam(retroArch, expected);
         QVERIFY2(loaded.isEmpty(), qPrintable(loaded));
-        read = retroArch.readMemory(WorkRamBusAddress, TestCartridge::WorkRamSize, workRam);
-        QVERIFY2(read.isEmpty(), qPrintable(read));
-        QVERIFY2(workRam == expected, qPrintable(memoryDifferences(expected, workRam)));
 
         const QString quit = retroArch.quit();
         QVERIFY2(quit.isEmpty(), qPrintable(quit));
@@ -207,7 +216,7 @@ private slots:
         const QString started = retroArch.start(optionsFor(profile, batteryRamKiB, true));
         QVERIFY2(started.isEmpty(), qPrintable(started));
         QByteArray workRam;
-        QString read = retroArch.readMemory(WorkRamBusAddress, TestCartridge::WorkRamSize, workRam);
+        const QString read = retroArch.readMemory(WorkRamBusAddress, TestCartridge::WorkRamSize, workRam);
         QVERIFY2(read.isEmpty(), qPrintable(read));
         const QString saved = retroArch.saveState();
         QVERIFY2(saved.isEmpty(), qPrintable(saved));
@@ -221,10 +230,7 @@ private slots:
         Process::EditorState state;
         QVERIFY_LOADS(path, state);
         QCOMPARE(state.Party(1).toFileForm(), TestCartridge::sampleParty().left(160));
-        using Process::MemberField;
-        Process::StoreField(state, 2, MemberField::Str, 201);
-        Process::StoreField(state, 4, MemberField::Level, 77);
-        Process::StoreField(state, 1, MemberField::Exp, 54321);
+        makeSampleEdits(state);
         const Process::FileResult result = Process::SaveState(path, true, state);
         QVERIFY2(result.ok(), qPrintable(result.message()));
 
@@ -237,20 +243,8 @@ private slots:
         QCOMPARE(edited.bytes.size(), written.bytes.size());
         QVERIFY(writeFile(path, EmulatorStates::retroArchCompressed(edited.bytes, edited.chunkSize, 6)));
 
-        // The edits, written down from the record layout.
-        QByteArray expected = workRam;
-        const auto put = [&](int member, int offset, const QByteArray& bytes) {
-            expected.replace(TestCartridge::PartyAddress + 160 * (member - 1) + offset, bytes.size(), bytes);
-        };
-        put(2, 23, bytesOf({201}));
-        put(4, 10, bytesOf({77}));
-        put(1, 20, bytesOf({0x31, 0xD4, 0x00}));
-        expected.replace(TestCartridge::GoldAddress, 3, bytesOf({0x3F, 0x42, 0x0F}));
-        const QString loaded = retroArch.loadState();
+        const QString loaded = loadsWithWorkRam(retroArch, withSampleEdits(workRam));
         QVERIFY2(loaded.isEmpty(), qPrintable(loaded));
-        read = retroArch.readMemory(WorkRamBusAddress, TestCartridge::WorkRamSize, workRam);
-        QVERIFY2(read.isEmpty(), qPrintable(read));
-        QVERIFY2(workRam == expected, qPrintable(memoryDifferences(expected, workRam)));
         const QString quit = retroArch.quit();
         QVERIFY2(quit.isEmpty(), qPrintable(quit));
     }

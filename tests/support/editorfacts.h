@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/memberfields.h"
+#include "tests/support/testcartridge.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -100,4 +101,39 @@ inline void putField(Process::EditorState& state, const FieldLayout& layout, int
 inline qint32 distinctValue(int fieldIndex, int member)
 {
     return 11 + 13 * fieldIndex + member;
+}
+
+// The edits the tests against real emulators make through the editor's library: a
+// byte, a level, the three-byte experience total and a signed 16-bit field, each of
+// another member, with the gold maxed out on save.
+struct SampleEdit
+{
+    int member;
+    Process::MemberField field;
+    qint32 value;
+};
+inline constexpr SampleEdit SampleEdits[] = {
+    {2, Process::MemberField::Str, 201},
+    {4, Process::MemberField::Level, 77},
+    {1, Process::MemberField::Exp, 54321},
+    {3, Process::MemberField::Def, 999},
+};
+
+inline void makeSampleEdits(Process::EditorState& state)
+{
+    for (const SampleEdit& edit : SampleEdits)
+        Process::StoreField(state, edit.member, edit.field, edit.value);
+}
+
+// The test cartridge's work RAM with the same edits and 999,999 gold, written down
+// from the record layout.
+inline QByteArray withSampleEdits(QByteArray workRam)
+{
+    for (const SampleEdit& edit : SampleEdits) {
+        const FieldLayout& layout = layoutOf(edit.field);
+        workRam.replace(TestCartridge::PartyAddress + 160 * (edit.member - 1) + layout.offset, layout.width,
+                        fieldBytes(layout, edit.value));
+    }
+    workRam.replace(TestCartridge::GoldAddress, TestCartridge::GoldSize, QByteArray("\x3F\x42\x0F", 3));
+    return workRam;
 }

@@ -19,17 +19,6 @@ QByteArray littleEndian32(quint32 value)
     return bytes;
 }
 
-QByteArray zlibCompressed(QByteArrayView bytes, int level)
-{
-    uLongf size = compressBound(uLong(bytes.size()));
-    QByteArray out(qsizetype(size), '\0');
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
-                  uLong(bytes.size()), level) != Z_OK)
-        return {};
-    out.truncate(qsizetype(size));
-    return out;
-}
-
 QByteArray zstdCompressed(QByteArrayView bytes, int level)
 {
     QByteArray out(qsizetype(ZSTD_compressBound(size_t(bytes.size()))), '\0');
@@ -41,6 +30,17 @@ QByteArray zstdCompressed(QByteArrayView bytes, int level)
 }
 
 } // namespace
+
+QByteArray zlibCompressed(QByteArrayView bytes, int level)
+{
+    uLongf size = compressBound(uLong(bytes.size()));
+    QByteArray out(qsizetype(size), '\0');
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+                  uLong(bytes.size()), level) != Z_OK)
+        return {};
+    out.truncate(qsizetype(size));
+    return out;
+}
 
 QByteArray workRam(quint32 seed)
 {
@@ -257,7 +257,8 @@ QByteArray gzipped(QByteArrayView bytes, const QByteArray& name, int level)
     header.name = reinterpret_cast<Bytef*>(nameBytes.data());
     header.time = 1765551845;
     header.os = 3;
-    deflateSetHeader(&stream, &header);
+    if (!name.isEmpty())
+        deflateSetHeader(&stream, &header);
     QByteArray out(qsizetype(deflateBound(&stream, uLong(bytes.size()))) + 64 + name.size(), '\0');
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
     stream.avail_in = uInt(bytes.size());

@@ -75,9 +75,12 @@ Rzip fromRetroArchCompressed(QByteArrayView file);
 QByteArray zstdFrame(QByteArrayView bytes, int level, bool recordsSize = true, quint8 dictionaryId = 0,
                      int windowLog = 0);
 
-// A gzip stream as Snes9x writes it (with the file's name in its header), and read back.
+// A gzip stream as Snes9x writes it (with the file's name and a time in its header),
+// or with an empty name zlib's bare header (no name, no time, system 3), and read back.
 QByteArray gzipped(QByteArrayView bytes, const QByteArray& name = "Game.000", int level = 9);
 QByteArray gunzipped(QByteArrayView file); // null when it is not one whole gzip stream
+// One zlib stream (RFC 1950) of bytes at a level.
+QByteArray zlibCompressed(QByteArrayView bytes, int level);
 
 // The party block and gold within work RAM.
 QByteArray partyOf(QByteArrayView workRam);

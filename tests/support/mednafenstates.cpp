@@ -1,10 +1,9 @@
 #include "tests/support/mednafenstates.h"
 
+#include "tests/support/emulatorstates.h"
 #include "tests/support/statefixture.h"
 
 #include <QtEndian>
-
-#include <zlib.h>
 
 namespace MednafenStates {
 
@@ -104,39 +103,14 @@ QByteArray state(Module module, QByteArrayView workRam, quint32 previewWidth, qu
 
 QByteArray gzipped(QByteArrayView state, int level)
 {
-    z_stream stream{};
-    if (deflateInit2(&stream, level, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return {};
-    QByteArray out(qsizetype(deflateBound(&stream, uLong(state.size()))) + 64, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(state.data()));
-    stream.avail_in = uInt(state.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = uInt(out.size());
-    const int status = deflate(&stream, Z_FINISH);
-    out.truncate(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return status == Z_STREAM_END ? out : QByteArray();
+    return EmulatorStates::gzipped(state, {}, level);
 }
 
 QByteArray plainOf(QByteArrayView file)
 {
     if (file.startsWith("MDFNSVST"))
         return file.toByteArray();
-    if (!file.startsWith("\x1F\x8B"))
-        return {};
-    z_stream stream{};
-    if (inflateInit2(&stream, 15 + 16) != Z_OK)
-        return {};
-    QByteArray out(8 << 20, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(file.data()));
-    stream.avail_in = uInt(file.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = uInt(out.size());
-    const int status = inflate(&stream, Z_FINISH);
-    const bool whole = status == Z_STREAM_END && stream.avail_in == 0;
-    out.truncate(qsizetype(stream.total_out));
-    inflateEnd(&stream);
-    return whole ? out : QByteArray();
+    return file.startsWith("\x1F\x8B") ? EmulatorStates::gunzipped(file) : QByteArray();
 }
 
 Place sectionIn(QByteArrayView state, QByteArrayView section)

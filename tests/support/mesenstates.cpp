@@ -1,5 +1,6 @@
 #include "tests/support/mesenstates.h"
 
+#include "tests/support/emulatorstates.h"
 #include "tests/support/statefixture.h"
 
 #include <QtEndian>
@@ -15,17 +16,6 @@ void appendU32(QByteArray& bytes, quint32 value)
     char field[4];
     qToLittleEndian(value, field);
     bytes.append(field, 4);
-}
-
-QByteArray zlibCompressed(QByteArrayView bytes, int level)
-{
-    uLongf size = compressBound(uLong(bytes.size()));
-    QByteArray out(qsizetype(size), '\0');
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
-                  uLong(bytes.size()), level) != Z_OK)
-        return {};
-    out.truncate(qsizetype(size));
-    return out;
 }
 
 } // namespace
@@ -67,7 +57,7 @@ QByteArray state(QByteArrayView body, quint32 seed, const Header& header, bool c
     QByteArray picture(256 * 239 * 2, '\0');
     for (qsizetype i = 0; i < picture.size(); ++i)
         picture[i] = char((i / 512) ^ (i % 7));
-    const QByteArray compressedPicture = zlibCompressed(picture, 6);
+    const QByteArray compressedPicture = EmulatorStates::zlibCompressed(picture, 6);
     appendU32(file, quint32(picture.size()));
     appendU32(file, 256);
     appendU32(file, 239);
@@ -79,7 +69,7 @@ QByteArray state(QByteArrayView body, quint32 seed, const Header& header, bool c
     file += char(compressed ? 1 : 0);
     if (!compressed)
         return file + body.toByteArray();
-    const QByteArray stream = zlibCompressed(body, level);
+    const QByteArray stream = EmulatorStates::zlibCompressed(body, level);
     appendU32(file, quint32(body.size()));
     appendU32(file, quint32(stream.size()));
     return file + stream;
