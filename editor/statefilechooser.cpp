@@ -8,15 +8,6 @@
 #include <QFileDialog>
 #include <QUrl>
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("StateFileChooser", text);
-}
-
-} // namespace
-
 QStringList StateFileFilters()
 {
     QStringList every;
@@ -25,25 +16,26 @@ QStringList StateFileFilters()
         every << emulator.slotPatterns;
         each << QStringLiteral("%1 (%2)").arg(emulator.statesTitle, emulator.slotPatterns.join(u' '));
     }
-    return QStringList{tr("Save states (%1)").arg(every.join(u' '))} + each + QStringList{tr("All files (*)")};
+    return QStringList{QCoreApplication::translate("StateFileChooser", "Save states (%1)").arg(every.join(u' '))} + each
+        + QStringList{QCoreApplication::translate("StateFileChooser", "All files (*)")};
 }
 
-QList<QUrl> StateFolderPlaces()
+QList<QUrl> StateFolderPlaces(const QStringList& stateFolders)
 {
     QList<QUrl> places{QUrl::fromLocalFile(QDir::homePath())};
-    for (const QString& folder : Process::ExistingStateFolders())
+    for (const QString& folder : stateFolders)
         places << QUrl::fromLocalFile(folder);
     return places;
 }
 
-QString NewestStateFolder()
+QString NewestStateFolder(const QStringList& stateFolders)
 {
     QStringList patterns;
     for (const Process::Emulator& emulator : Process::Emulators())
         patterns << emulator.slotPatterns;
     QString newest;
     QDateTime newestTime;
-    for (const QString& folder : Process::ExistingStateFolders()) {
+    for (const QString& folder : stateFolders) {
         const QFileInfoList states = QDir(folder).entryInfoList(patterns, QDir::Files, QDir::Time);
         if (!states.isEmpty() && (newestTime.isNull() || states.constFirst().lastModified() > newestTime)) {
             newest = folder;
@@ -60,8 +52,9 @@ QString DialogStateFileChooser::chooseStateFile(QWidget* parent, const QString& 
     OSdlg.setAcceptMode(QFileDialog::AcceptOpen);
     OSdlg.setFileMode(QFileDialog::ExistingFile);
     OSdlg.setNameFilters(StateFileFilters());
-    OSdlg.setSidebarUrls(StateFolderPlaces());
-    const QString start = startFolder.isEmpty() ? NewestStateFolder() : startFolder;
+    const QStringList stateFolders = Process::ExistingStateFolders();
+    OSdlg.setSidebarUrls(StateFolderPlaces(stateFolders));
+    const QString start = startFolder.isEmpty() ? NewestStateFolder(stateFolders) : startFolder;
     if (!start.isEmpty())
         OSdlg.setDirectory(start);
     if (OSdlg.exec() != QDialog::Accepted || OSdlg.selectedFiles().isEmpty())

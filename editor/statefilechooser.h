@@ -23,12 +23,12 @@ public:
 QStringList StateFileFilters();
 
 // The places the open dialog offers at its side: the home folder, then the folders
-// where emulators keep their states, those that exist here.
-QList<QUrl> StateFolderPlaces();
+// where emulators keep their states that exist here (Process::ExistingStateFolders).
+QList<QUrl> StateFolderPlaces(const QStringList& stateFolders);
 
 // Of those folders, the one with the most recently written state, where a player
 // who has not opened a state yet most likely wants to start; empty when none has one.
-QString NewestStateFolder();
+QString NewestStateFolder(const QStringList& stateFolders);
 
 // The open dialog: existing files, save states shown first, the emulators'
 // folders at its side; without a folder to start in, it starts in the newest.

@@ -22,11 +22,6 @@ const StateForm& MesenSuperNesStateForm();
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Emulators", text);
-}
-
 // A list for people: "a, b and c" (or "a, b or c").
 QString listed(const QStringList& items, const char* lastJoin)
 {
@@ -36,7 +31,16 @@ QString listed(const QStringList& items, const char* lastJoin)
         .arg(items.first(items.size() - 1).join(QStringLiteral(", ")), items.last());
 }
 
-std::vector<Emulator> makeTable()
+// The table's texts have a context of their own for translators.
+struct EmulatorTable
+{
+    Q_DECLARE_TR_FUNCTIONS(Emulators)
+
+public:
+    static std::vector<Emulator> make();
+};
+
+std::vector<Emulator> EmulatorTable::make()
 {
     return {
         {QStringLiteral("RetroArch"),
@@ -114,7 +118,7 @@ QString resolved(const QString& folder, const QString& home, const QString& conf
 
 const std::vector<Emulator>& Emulators()
 {
-    static const std::vector<Emulator> table = makeTable();
+    static const std::vector<Emulator> table = EmulatorTable::make();
     return table;
 }
 

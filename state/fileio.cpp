@@ -1,5 +1,6 @@
 #include "state/fileio.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -16,6 +17,12 @@
 namespace FileIo {
 
 namespace {
+
+// The words a player reads, in a context of their own for translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(FileIo)
+};
 
 // Bounded pieces keep memory flat however large the file is.
 constexpr qint64 CopyChunk = 1 << 20;
@@ -345,29 +352,29 @@ int copyAttributes(int from, int to, QByteArray* failedName)
 QString describe(int error)
 {
     switch (error) {
-    case 0: return QStringLiteral("no error");
-    case ENOENT: return QStringLiteral("there is no such file");
+    case 0: return Text::tr("no error");
+    case ENOENT: return Text::tr("there is no such file");
     case EACCES:
-    case EPERM: return QStringLiteral("permission is denied");
-    case EISDIR: return QStringLiteral("it is a folder");
-    case ENOTDIR: return QStringLiteral("a part of its path is not a folder");
-    case ELOOP: return QStringLiteral("its path goes through too many symbolic links, or a link that points to itself");
-    case ENAMETOOLONG: return QStringLiteral("its name is too long");
-    case EROFS: return QStringLiteral("it is on a read-only file system");
-    case ENOSPC: return QStringLiteral("there is no space left on the device");
-    case EDQUOT: return QStringLiteral("the disk quota is used up");
-    case EFBIG: return QStringLiteral("the file is larger than this program may write (a file size limit is set)");
-    case EIO: return QStringLiteral("the device reported an input/output error");
+    case EPERM: return Text::tr("permission is denied");
+    case EISDIR: return Text::tr("it is a folder");
+    case ENOTDIR: return Text::tr("a part of its path is not a folder");
+    case ELOOP: return Text::tr("its path goes through too many symbolic links, or a link that points to itself");
+    case ENAMETOOLONG: return Text::tr("its name is too long");
+    case EROFS: return Text::tr("it is on a read-only file system");
+    case ENOSPC: return Text::tr("there is no space left on the device");
+    case EDQUOT: return Text::tr("the disk quota is used up");
+    case EFBIG: return Text::tr("the file is larger than this program may write (a file size limit is set)");
+    case EIO: return Text::tr("the device reported an input/output error");
     case EMFILE:
-    case ENFILE: return QStringLiteral("too many files are open");
-    case ENOMEM: return QStringLiteral("there is not enough memory");
+    case ENFILE: return Text::tr("too many files are open");
+    case ENOMEM: return Text::tr("there is not enough memory");
     case EBUSY:
-    case ETXTBSY: return QStringLiteral("the file is in use");
-    case EXDEV: return QStringLiteral("the file and its temporary copy would be on different devices");
-    case ENODATA: return QStringLiteral("the file became shorter while it was read");
-    case ESTALE: return QStringLiteral("the file is on a network share that no longer knows it");
+    case ETXTBSY: return Text::tr("the file is in use");
+    case EXDEV: return Text::tr("the file and its temporary copy would be on different devices");
+    case ENODATA: return Text::tr("the file became shorter while it was read");
+    case ESTALE: return Text::tr("the file is on a network share that no longer knows it");
     case ENXIO:
-    case ENODEV: return QStringLiteral("there is no device behind it");
+    case ENODEV: return Text::tr("there is no device behind it");
     default: {
         QString text = QString::fromLocal8Bit(::strerror(error));
         if (!text.isEmpty())

@@ -4,6 +4,7 @@
 #include "state/stateformat.h"
 #include "state/stateforms.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <array>
@@ -21,6 +22,12 @@
 namespace Process {
 
 namespace {
+
+// The words a player reads, in a context of their own for translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(StateFile)
+};
 
 using FileIo::Descriptor;
 using Problem = std::optional<FileProblem>;
@@ -184,7 +191,7 @@ Problem prepare(UnwrappedState& state, const SavePlan& plan, NewContent& content
     if (plan.end() > state.workRamSize()) {
         const qint64 inFile = state.workRamInFile();
         if (inFile < 0)
-            return FileProblem::of(ProblemKind::BrokenState, QStringLiteral("its work RAM is too short"));
+            return FileProblem::of(ProblemKind::BrokenState, Text::tr("its work RAM is too short"));
         return FileProblem::sizes(ProblemKind::EndsBeforeSave, qint64(state.levels().front().size), inFile + plan.end());
     }
     if (const qint64 inFile = state.workRamInFile(); inFile >= 0) {
@@ -198,7 +205,7 @@ Problem prepare(UnwrappedState& state, const SavePlan& plan, NewContent& content
     QByteArray whole = std::move(state).rewrap(plan.patches);
     if (whole.isNull())
         return FileProblem::of(ProblemKind::BrokenState,
-                               QStringLiteral("it could not be put together again in its form (%1)").arg(form));
+                               Text::tr("it could not be put together again in its form (%1)").arg(form));
     content = std::move(whole);
     return {};
 }

@@ -3,6 +3,7 @@
 #include "state/emulators.h"
 #include "state/partymember.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -11,6 +12,12 @@
 namespace Process {
 
 namespace {
+
+// The words a player reads, in a context of their own for translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(StateForms)
+};
 
 // The forms a state can take, those of every emulator. Each says where it can be
 // found and what it holds, so the order matters only to which is asked first.
@@ -34,10 +41,10 @@ const StateForm* formAt(Place place, QByteArrayView head)
 QString whatElseItIs(QByteArrayView head)
 {
     if (head.startsWith("\x28\xB5\x2F\xFD"))
-        return QStringLiteral("it is a Zstandard archive, not a save state (%1)").arg(WhatTheEditorReads());
+        return Text::tr("it is a Zstandard archive, not a save state (%1)").arg(WhatTheEditorReads());
     if (head.startsWith("PK\x03\x04"))
-        return QStringLiteral("it is a ZIP archive, not a save state (%1)").arg(WhatTheEditorReads());
-    return QStringLiteral("it is not a save state that this editor reads (%1)").arg(WhatTheEditorReads());
+        return Text::tr("it is a ZIP archive, not a save state (%1)").arg(WhatTheEditorReads());
+    return Text::tr("it is not a save state that this editor reads (%1)").arg(WhatTheEditorReads());
 }
 
 // "a bsnes-mercury core state or a Snes9x snapshot"
@@ -46,10 +53,12 @@ QString formsAt(Place place)
     QStringList names;
     for (const StateForm* form : forms())
         if (form->foundIn() & unsigned(place))
-            names << QStringLiteral("a %1").arg(form->name());
-    if (names.size() > 1)
-        names.last().prepend(QStringLiteral("or "));
-    return names.join(names.size() > 2 ? QStringLiteral(", ") : QStringLiteral(" "));
+            names << Text::tr("a %1").arg(form->name());
+    if (names.size() < 2)
+        return names.value(0);
+    const QString last = names.takeLast();
+    return (names.size() > 1 ? Text::tr("%1, or %2") : Text::tr("%1 or %2"))
+        .arg(names.join(QStringLiteral(", ")), last);
 }
 
 // The bytes of the next level refer into this one's, which outlive them: nothing
@@ -107,10 +116,10 @@ QString UnwrappedState::description() const
 {
     QString text;
     for (auto level = m_levels.rbegin(); level != m_levels.rend(); ++level) {
-        QString part = level->form->name();
-        if (!level->inside.detail.isEmpty())
-            part += QStringLiteral(" (%1)").arg(level->inside.detail);
-        text += text.isEmpty() ? part : QStringLiteral(" in a ") + part;
+        const QString part = level->inside.detail.isEmpty()
+            ? level->form->name()
+            : Text::tr("%1 (%2)").arg(level->form->name(), level->inside.detail);
+        text = text.isEmpty() ? part : Text::tr("%1 in a %2").arg(text, part);
     }
     return text;
 }
@@ -173,7 +182,7 @@ ReadPlan PlanRead(QByteArrayView head, qint64 fileSize)
     const qint64 bytes = form->bytesToRead(fileSize);
     if (bytes > MaxStateBytes)
         return {0, FileProblem::of(ProblemKind::NotAState,
-                                   QStringLiteral("it begins like a %1, but at %2 bytes it is far larger than any "
+                                   Text::tr("it begins like a %1, but at %2 bytes it is far larger than any "
                                                   "save state")
                                        .arg(form->name())
                                        .arg(fileSize))};
@@ -193,17 +202,17 @@ Unwrapping UnwrapFile(QByteArray bytes, qint64 fileSize)
             result.problem = FileProblem::of(
                 ProblemKind::NotAState,
                 levels.empty() ? whatElseItIs(current)
-                               : QStringLiteral("it is a %1, but what it holds is not %2 (%3)")
+                               : Text::tr("it is a %1, but what it holds is not %2 (%3)")
                                      .arg(levels.back().form->name(), formsAt(place), WhatTheEditorReads()));
             return result;
         }
         Inside inside = form->unwrap(current, size);
         if (inside.problem.isEmpty() && !inside.isMade()
             && (inside.offset < 0 || inside.length < 0 || (inside.length > 0 && inside.offset + inside.length > size)))
-            inside.problem = QStringLiteral("its parts do not add up"); // a form's mistake, never trusted
+            inside.problem = Text::tr("its parts do not add up"); // a form's mistake, never trusted
         if (!inside.problem.isEmpty()) {
             result.problem = FileProblem::of(ProblemKind::BrokenState,
-                                             QStringLiteral("it is a %1, but %2").arg(form->name(), inside.problem));
+                                             Text::tr("it is a %1, but %2").arg(form->name(), inside.problem));
             return result;
         }
         levels.push_back({form, std::move(current), size, std::move(inside)});
@@ -224,7 +233,7 @@ Unwrapping UnwrapFile(QByteArray bytes, qint64 fileSize)
         const qint64 inFile = result.state.workRamInFile();
         result.problem = inFile >= 0 ? FileProblem::sizes(ProblemKind::TooShort, fileSize, inFile + PartyEnd)
                                      : FileProblem::of(ProblemKind::BrokenState,
-                                                       QStringLiteral("its work RAM ends before the party does"));
+                                                       Text::tr("its work RAM ends before the party does"));
     }
     return result;
 }

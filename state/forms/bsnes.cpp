@@ -12,6 +12,7 @@
 // are checked here too rather than trusted.
 #include "state/stateforms.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <array>
@@ -66,8 +67,10 @@ bool plausibleBatteryRam(qint64 size)
 
 class BsnesState final : public StateForm
 {
+    Q_DECLARE_TR_FUNCTIONS(BsnesState)
+
 public:
-    QString name() const override { return QStringLiteral("bsnes core state"); }
+    QString name() const override { return tr("bsnes core state"); }
     unsigned foundIn() const override { return Place::File | Place::RetroArchCompression | Place::RetroArchContainer; }
     Place holds() const override { return Place::WorkRam; }
 
@@ -78,31 +81,32 @@ public:
     {
         const Version* version = versionOf(bytes);
         if (!version)
-            return Inside::broken(QStringLiteral("its header is cut short"));
+            return Inside::broken(tr("its header is cut short"));
         const quint32 recorded = qFromLittleEndian<quint32>(bytes.data() + SizeOffset);
         if (recorded != size)
-            return Inside::broken(QStringLiteral("it is %2 bytes long where its header gives %1, so it is cut short or "
+            return Inside::broken(tr("it is %2 bytes long where its header gives %1, so it is cut short or "
                                                  "damaged")
                                       .arg(recorded)
                                       .arg(size));
         if (bytes.size() < WorkRamOffset || size < WorkRamOffset + WorkRamSize)
-            return Inside::broken(QStringLiteral("it is too short to hold the console's work RAM"));
+            return Inside::broken(tr("it is too short to hold the console's work RAM"));
         // RetroArch always has the core synchronize before it saves; a state saved
         // without holds more after work RAM, which would be taken for battery RAM.
         const char synchronize = bytes[SynchronizeOffset];
         const char fastPpu = bytes[FastPpuOffset];
         if (synchronize != 1 || (fastPpu != 0 && fastPpu != 1))
-            return Inside::broken(QStringLiteral("its header is damaged"));
+            return Inside::broken(tr("its header is damaged"));
         const qint64 afterWorkRam = fastPpu ? version->afterWorkRamFastPpu : version->afterWorkRamAccuratePpu;
         const qint64 batteryRam = size - WorkRamOffset - WorkRamSize - afterWorkRam;
         if (!plausibleBatteryRam(batteryRam))
-            return Inside::broken(QStringLiteral("its length of %1 bytes does not fit a cartridge that the editor knows "
-                                                 "for bsnes v%2 with the %3 PPU")
+            return Inside::broken((fastPpu ? tr("its length of %1 bytes does not fit a cartridge that the "
+                                                            "editor knows for bsnes v%2 with the fast PPU")
+                                           : tr("its length of %1 bytes does not fit a cartridge that the "
+                                                            "editor knows for bsnes v%2 with the accurate PPU"))
                                       .arg(size)
-                                      .arg(QLatin1StringView(version->name),
-                                           fastPpu ? QStringLiteral("fast") : QStringLiteral("accurate")));
+                                      .arg(QLatin1StringView(version->name)));
         return Inside::run(WorkRamOffset + batteryRam, WorkRamSize,
-                           QStringLiteral("v%1").arg(QLatin1StringView(version->name)));
+                           tr("v%1").arg(QLatin1StringView(version->name)));
     }
 };
 

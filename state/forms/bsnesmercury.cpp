@@ -9,6 +9,7 @@
 // size per profile, whatever the cartridge (measured on the cores themselves).
 #include "state/stateforms.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <array>
@@ -46,8 +47,10 @@ bool plausibleBatteryRam(qint64 size)
 
 class BsnesMercuryState final : public StateForm
 {
+    Q_DECLARE_TR_FUNCTIONS(BsnesMercuryState)
+
 public:
-    QString name() const override { return QStringLiteral("bsnes-mercury core state"); }
+    QString name() const override { return tr("bsnes-mercury core state"); }
     unsigned foundIn() const override { return Place::File | Place::RetroArchCompression | Place::RetroArchContainer; }
     Place holds() const override { return Place::WorkRam; }
 
@@ -59,7 +62,7 @@ public:
     Inside unwrap(QByteArrayView bytes, qint64 size) const override
     {
         if (size < WorkRamOffset + WorkRamSize || bytes.size() < ProfileOffset + ProfileSize)
-            return Inside::broken(QStringLiteral("it is too short to hold the console's work RAM"));
+            return Inside::broken(tr("it is too short to hold the console's work RAM"));
         const QByteArrayView field = bytes.sliced(ProfileOffset, ProfileSize);
         const qsizetype end = field.indexOf('\0');
         const QByteArrayView profileName = end < 0 ? field : field.first(end);
@@ -68,14 +71,14 @@ public:
                 continue;
             const qint64 batteryRam = size - WorkRamOffset - WorkRamSize - profile.afterWorkRam;
             if (!plausibleBatteryRam(batteryRam))
-                return Inside::broken(QStringLiteral("its length of %1 bytes does not fit a cartridge that the editor "
+                return Inside::broken(tr("its length of %1 bytes does not fit a cartridge that the editor "
                                                      "knows for the %2 profile")
                                           .arg(size)
                                           .arg(QLatin1StringView(profile.name)));
             return Inside::run(WorkRamOffset + batteryRam, WorkRamSize,
-                               QStringLiteral("%1 profile").arg(QLatin1StringView(profile.name)));
+                               tr("%1 profile").arg(QLatin1StringView(profile.name)));
         }
-        return Inside::broken(QStringLiteral("its profile is not Accuracy, Balanced or Performance"));
+        return Inside::broken(tr("its profile is not Accuracy, Balanced or Performance"));
     }
 };
 

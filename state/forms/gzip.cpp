@@ -5,6 +5,7 @@
 #include "state/stateforms.h"
 #include "state/zlibstreams.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 namespace Process {
@@ -54,8 +55,10 @@ int levelOf(QByteArrayView bytes)
 
 class Gzip final : public StateForm
 {
+    Q_DECLARE_TR_FUNCTIONS(Gzip)
+
 public:
-    QString name() const override { return QStringLiteral("gzip-compressed file"); }
+    QString name() const override { return tr("gzip-compressed file"); }
     unsigned foundIn() const override { return unsigned(Place::File); }
     Place holds() const override { return Place::Gzip; }
 
@@ -65,7 +68,7 @@ public:
     {
         const qsizetype header = headerLength(bytes);
         if (bytes.size() != size || header < 0)
-            return Inside::broken(QStringLiteral("its header is damaged or cut short"));
+            return Inside::broken(tr("its header is damaged or cut short"));
         // The length at the very end is only a hint until the stream is known to
         // end right before it: in a file cut short it is whatever bytes are there.
         const quint32 recorded = size - header >= TrailerSize ? qFromLittleEndian<quint32>(bytes.data() + size - 4) : 0;
@@ -77,22 +80,22 @@ public:
         case ZlibStreams::Outcome::Complete:
             break;
         case ZlibStreams::Outcome::CutShort:
-            return Inside::broken(QStringLiteral("it is cut short: its compressed data stops before its end"));
+            return Inside::broken(tr("it is cut short: its compressed data stops before its end"));
         case ZlibStreams::Outcome::TooLarge:
             return Inside::broken(
-                QStringLiteral("it unpacks to more than %1 bytes, far more than any save state").arg(MaxStateBytes));
+                tr("it unpacks to more than %1 bytes, far more than any save state").arg(MaxStateBytes));
         case ZlibStreams::Outcome::Damaged:
-            return Inside::broken(QStringLiteral("its compressed data is damaged"));
+            return Inside::broken(tr("its compressed data is damaged"));
         }
         const qint64 trailer = header + inflated.consumed;
         if (size - trailer < TrailerSize)
-            return Inside::broken(QStringLiteral("it is cut short: it ends before the checksum that closes it"));
+            return Inside::broken(tr("it is cut short: it ends before the checksum that closes it"));
         if (size - trailer > TrailerSize)
-            return Inside::broken(QStringLiteral("more bytes follow the end of its compressed data"));
+            return Inside::broken(tr("more bytes follow the end of its compressed data"));
         if (qFromLittleEndian<quint32>(bytes.data() + trailer + 4) != quint32(inside.size()))
-            return Inside::broken(QStringLiteral("the length it records does not match its content, so it is damaged"));
+            return Inside::broken(tr("the length it records does not match its content, so it is damaged"));
         if (qFromLittleEndian<quint32>(bytes.data() + trailer) != ZlibStreams::crc32(inside))
-            return Inside::broken(QStringLiteral("its checksum does not match its content, so it is damaged"));
+            return Inside::broken(tr("its checksum does not match its content, so it is damaged"));
         return Inside::madeOf(std::move(inside));
     }
 

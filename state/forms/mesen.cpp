@@ -16,6 +16,7 @@
 #include "state/stateforms.h"
 #include "state/zlibstreams.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <array>
@@ -23,6 +24,12 @@
 namespace Process {
 
 namespace {
+
+// The words a player reads, in a context of their own for translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(MesenState)
+};
 
 constexpr char Magic[] = "MSS";
 constexpr qsizetype MagicSize = 3;
@@ -64,9 +71,13 @@ private:
 
 QString consoleName(quint32 console)
 {
-    static const std::array<const char*, 7> names{"Super NES", "Game Boy", "NES", "PC Engine",
-                                                   "Master System", "Game Boy Advance", "WonderSwan"};
-    return console < names.size() ? QString::fromLatin1(names[console]) : QStringLiteral("console %1").arg(console);
+    static const std::array<const char*, 7> names{
+        QT_TRANSLATE_NOOP("MesenState", "Super NES"),     QT_TRANSLATE_NOOP("MesenState", "Game Boy"),
+        QT_TRANSLATE_NOOP("MesenState", "NES"),           QT_TRANSLATE_NOOP("MesenState", "PC Engine"),
+        QT_TRANSLATE_NOOP("MesenState", "Master System"), QT_TRANSLATE_NOOP("MesenState", "Game Boy Advance"),
+        QT_TRANSLATE_NOOP("MesenState", "WonderSwan"),
+    };
+    return console < names.size() ? Text::tr(names[console]) : Text::tr("console %1").arg(console);
 }
 
 // The zlib level a stream was made with, from the hint in its header.
@@ -90,26 +101,26 @@ struct Body
 Body findBody(QByteArrayView bytes)
 {
     const auto broken = [](QString problem) { return Body{-1, std::move(problem)}; };
-    const QString cutShort = QStringLiteral("it is cut short within its header");
+    const QString cutShort = Text::tr("it is cut short within its header");
     HeaderReader header(bytes);
     quint32 emulatorVersion = 0, format = 0, console = 0;
     if (!header.read(emulatorVersion) || !header.read(format))
         return broken(cutShort);
     if (format != 3 && format != 4)
-        return broken(QStringLiteral("its format version %1 is one this editor does not read").arg(format));
+        return broken(Text::tr("its format version %1 is one this editor does not read").arg(format));
     if (format == 3 && !header.skip(OldHashSize))
         return broken(cutShort);
     if (!header.read(console))
         return broken(cutShort);
     if (console != SuperNes)
-        return broken(QStringLiteral("it holds a game of the %1, not of the Super NES").arg(consoleName(console)));
+        return broken(Text::tr("it holds a game of the %1, not of the Super NES").arg(consoleName(console)));
     quint32 picture[5] = {};
     for (quint32& field : picture)
         if (!header.read(field))
             return broken(cutShort);
     const quint32 pictureBytes = picture[4];
     if (pictureBytes > MaxPictureBytes)
-        return broken(QStringLiteral("its picture of the screen claims %1 bytes, more than Mesen allows").arg(pictureBytes));
+        return broken(Text::tr("its picture of the screen claims %1 bytes, more than Mesen allows").arg(pictureBytes));
     quint32 nameLength = 0;
     if (!header.skip(pictureBytes) || !header.read(nameLength) || !header.skip(nameLength) || header.at() >= bytes.size())
         return broken(cutShort);
@@ -118,8 +129,10 @@ Body findBody(QByteArrayView bytes)
 
 class MesenState final : public StateForm
 {
+    Q_DECLARE_TR_FUNCTIONS(MesenState)
+
 public:
-    QString name() const override { return QStringLiteral("Mesen 2 save state"); }
+    QString name() const override { return tr("Mesen 2 save state"); }
     unsigned foundIn() const override { return unsigned(Place::File); }
     Place holds() const override { return Place::MesenBody; }
 
@@ -134,12 +147,12 @@ public:
     Inside unwrap(QByteArrayView bytes, qint64 size) const override
     {
         if (bytes.size() != size)
-            return Inside::broken(QStringLiteral("it is cut short within its header"));
+            return Inside::broken(tr("it is cut short within its header"));
         const Body body = findBody(bytes);
         if (!body.problem.isEmpty())
             return Inside::broken(body.problem);
         const quint32 emulatorVersion = qFromLittleEndian<quint32>(bytes.data() + MagicSize);
-        const QString detail = QStringLiteral("version %1.%2.%3")
+        const QString detail = tr("version %1.%2.%3")
                                    .arg(emulatorVersion >> 16)
                                    .arg((emulatorVersion >> 8) & 0xFF)
                                    .arg(emulatorVersion & 0xFF);
@@ -149,16 +162,16 @@ public:
         const qint64 sizesAt = body.flagAt + 1;
         const qint64 streamAt = sizesAt + 8;
         if (size < streamAt)
-            return Inside::broken(QStringLiteral("it is cut short within its header"));
+            return Inside::broken(tr("it is cut short within its header"));
         const quint32 inflatedSize = qFromLittleEndian<quint32>(bytes.data() + sizesAt);
         const quint32 compressedSize = qFromLittleEndian<quint32>(bytes.data() + sizesAt + 4);
         if (inflatedSize > MaxStateBytes)
             return Inside::broken(
-                QStringLiteral("its header gives a size of %1 bytes, far more than any save state").arg(inflatedSize));
+                tr("its header gives a size of %1 bytes, far more than any save state").arg(inflatedSize));
         if (compressedSize > size - streamAt)
-            return Inside::broken(QStringLiteral("it is cut short: its compressed data ends before its header says"));
+            return Inside::broken(tr("it is cut short: its compressed data ends before its header says"));
         if (compressedSize < size - streamAt)
-            return Inside::broken(QStringLiteral("more bytes follow the end of its compressed data"));
+            return Inside::broken(tr("more bytes follow the end of its compressed data"));
         QByteArray inside(qsizetype(inflatedSize), Qt::Uninitialized);
         const ZlibStreams::Inflated inflated = ZlibStreams::inflateInto(bytes.sliced(streamAt), ZlibStreams::Framing::Zlib,
                                                                         inside.data(), inflatedSize);
@@ -166,16 +179,16 @@ public:
         case ZlibStreams::Outcome::Complete:
             break;
         case ZlibStreams::Outcome::CutShort:
-            return Inside::broken(QStringLiteral("its compressed data stops before its end, so it is damaged"));
+            return Inside::broken(tr("its compressed data stops before its end, so it is damaged"));
         case ZlibStreams::Outcome::TooLarge:
-            return Inside::broken(QStringLiteral("its compressed data holds more than the size its header gives"));
+            return Inside::broken(tr("its compressed data holds more than the size its header gives"));
         case ZlibStreams::Outcome::Damaged:
-            return Inside::broken(QStringLiteral("its compressed data is damaged"));
+            return Inside::broken(tr("its compressed data is damaged"));
         }
         if (inflated.consumed != compressedSize)
-            return Inside::broken(QStringLiteral("more bytes follow the end of its compressed data"));
+            return Inside::broken(tr("more bytes follow the end of its compressed data"));
         if (inflated.produced != inflatedSize)
-            return Inside::broken(QStringLiteral("its compressed data holds less than the size its header gives"));
+            return Inside::broken(tr("its compressed data holds less than the size its header gives"));
         return Inside::madeOf(std::move(inside), detail);
     }
 
@@ -197,8 +210,10 @@ public:
 // The body: records of a key, NUL, a u32 length and the value.
 class MesenSuperNesState final : public StateForm
 {
+    Q_DECLARE_TR_FUNCTIONS(MesenSuperNesState)
+
 public:
-    QString name() const override { return QStringLiteral("Mesen 2 Super NES state"); }
+    QString name() const override { return tr("Mesen 2 Super NES state"); }
     unsigned foundIn() const override { return unsigned(Place::MesenBody); }
     Place holds() const override { return Place::WorkRam; }
 
@@ -207,29 +222,29 @@ public:
     Inside unwrap(QByteArrayView bytes, qint64 size) const override
     {
         if (bytes.size() != size)
-            return Inside::broken(QStringLiteral("it is cut short in its records"));
+            return Inside::broken(tr("it is cut short in its records"));
         qint64 workRam = -1;
         for (qint64 at = 0; at < size;) {
             const qint64 keyEnd = bytes.indexOf('\0', at);
             if (keyEnd <= at)
-                return Inside::broken(keyEnd == at ? QStringLiteral("a record at byte %1 has no name").arg(at + 1)
-                                                   : QStringLiteral("it is cut short in its last record"));
+                return Inside::broken(keyEnd == at ? tr("a record at byte %1 has no name").arg(at + 1)
+                                                   : tr("it is cut short in its last record"));
             const QByteArrayView key = bytes.sliced(at, keyEnd - at);
             if (!std::all_of(key.begin(), key.end(), [](char c) { return c > ' ' && c < 0x7F; }))
-                return Inside::broken(QStringLiteral("a record at byte %1 has a damaged name").arg(at + 1));
+                return Inside::broken(tr("a record at byte %1 has a damaged name").arg(at + 1));
             const qint64 lengthAt = keyEnd + 1;
             if (size - lengthAt < 4)
-                return Inside::broken(QStringLiteral("it is cut short in its last record"));
+                return Inside::broken(tr("it is cut short in its last record"));
             const quint32 length = qFromLittleEndian<quint32>(bytes.data() + lengthAt);
             const qint64 value = lengthAt + 4;
             if (length > size - value)
                 return Inside::broken(
-                    QStringLiteral("its record \"%1\" runs past the end").arg(QString::fromLatin1(key)));
+                    tr("its record \"%1\" runs past the end").arg(QString::fromLatin1(key)));
             if (key == WorkRamKey) {
                 if (workRam >= 0)
-                    return Inside::broken(QStringLiteral("it holds the console's work RAM twice"));
+                    return Inside::broken(tr("it holds the console's work RAM twice"));
                 if (length != WorkRamSize)
-                    return Inside::broken(QStringLiteral("its work RAM holds %1 bytes, not the console's %2")
+                    return Inside::broken(tr("its work RAM holds %1 bytes, not the console's %2")
                                               .arg(length)
                                               .arg(WorkRamSize));
                 workRam = value;
@@ -237,7 +252,7 @@ public:
             at = value + length;
         }
         if (workRam < 0)
-            return Inside::broken(QStringLiteral("it holds no work RAM (\"%1\")").arg(QLatin1StringView(WorkRamKey)));
+            return Inside::broken(tr("it holds no work RAM (\"%1\")").arg(QLatin1StringView(WorkRamKey)));
         return Inside::run(workRam, WorkRamSize);
     }
 };

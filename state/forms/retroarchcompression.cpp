@@ -13,6 +13,7 @@
 #include "state/zlibstreams.h"
 #include "state/zstdframes.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <algorithm>
@@ -20,6 +21,12 @@
 namespace Process {
 
 namespace {
+
+// The words a player reads, in a context of their own for translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(RetroArchCompression)
+};
 
 constexpr char Magic[] = "#RZIPv";
 constexpr qsizetype MagicSize = 6;
@@ -42,36 +49,39 @@ Header headerOf(QByteArrayView bytes)
     return {qFromLittleEndian<quint32>(bytes.data() + 8), qFromLittleEndian<quint64>(bytes.data() + 12)};
 }
 
-// Why a chunk could not be decompressed, as a clause; empty when it was.
+// Why a chunk could not be decompressed, as a pattern with the chunk's number for
+// %1; empty when it was.
 QString chunkProblem(Codec codec, QByteArrayView chunk, char* out, qint64 room, qint64& produced)
 {
+    const QString cutShort = Text::tr("chunk %1 is cut short");
+    const QString trailing = Text::tr("chunk %1 has bytes after its compressed data");
+    const QString tooLarge = Text::tr("chunk %1 holds more than the size its header gives");
+    const QString damaged = Text::tr("chunk %1 is damaged");
     if (codec == Codec::Deflate) {
         const ZlibStreams::Inflated inflated = ZlibStreams::inflateInto(chunk, ZlibStreams::Framing::Zlib, out, room);
         produced = inflated.produced;
         switch (inflated.outcome) {
-        case ZlibStreams::Outcome::Complete:
-            return inflated.consumed == chunk.size() ? QString()
-                                                     : QStringLiteral("has bytes after its compressed data");
-        case ZlibStreams::Outcome::CutShort: return QStringLiteral("is cut short");
-        case ZlibStreams::Outcome::TooLarge: return QStringLiteral("holds more than the size its header gives");
-        case ZlibStreams::Outcome::Damaged: return QStringLiteral("is damaged");
+        case ZlibStreams::Outcome::Complete: return inflated.consumed == chunk.size() ? QString() : trailing;
+        case ZlibStreams::Outcome::CutShort: return cutShort;
+        case ZlibStreams::Outcome::TooLarge: return tooLarge;
+        case ZlibStreams::Outcome::Damaged: return damaged;
         }
     }
     const ZstdFrames::Decompressed frame = ZstdFrames::decompressInto(chunk, out, room);
     produced = frame.produced;
     switch (frame.outcome) {
     case ZstdFrames::Outcome::Complete: return {};
-    case ZstdFrames::Outcome::CutShort: return QStringLiteral("is cut short");
-    case ZstdFrames::Outcome::TrailingBytes: return QStringLiteral("has bytes after its compressed data");
-    case ZstdFrames::Outcome::TooLarge: return QStringLiteral("holds more than the size its header gives");
-    case ZstdFrames::Outcome::NoContentSize: return QStringLiteral("does not record how much it holds");
+    case ZstdFrames::Outcome::CutShort: return cutShort;
+    case ZstdFrames::Outcome::TrailingBytes: return trailing;
+    case ZstdFrames::Outcome::TooLarge: return tooLarge;
+    case ZstdFrames::Outcome::NoContentSize: return Text::tr("chunk %1 does not record how much it holds");
     case ZstdFrames::Outcome::NeedsDictionary:
-        return QStringLiteral("needs a Zstandard dictionary, which RetroArch never uses");
-    case ZstdFrames::Outcome::WindowTooLarge: return QStringLiteral("asks for more memory than RetroArch allows");
-    case ZstdFrames::Outcome::NotAFrame: return QStringLiteral("is not a Zstandard frame");
-    case ZstdFrames::Outcome::Damaged: return QStringLiteral("is damaged");
+        return Text::tr("chunk %1 needs a Zstandard dictionary, which RetroArch never uses");
+    case ZstdFrames::Outcome::WindowTooLarge: return Text::tr("chunk %1 asks for more memory than RetroArch allows");
+    case ZstdFrames::Outcome::NotAFrame: return Text::tr("chunk %1 is not a Zstandard frame");
+    case ZstdFrames::Outcome::Damaged: return damaged;
     }
-    return QStringLiteral("is damaged");
+    return damaged;
 }
 
 bool compressChunk(Codec codec, QByteArray& output, QByteArrayView chunk)
@@ -83,8 +93,10 @@ bool compressChunk(Codec codec, QByteArray& output, QByteArrayView chunk)
 
 class RetroArchCompression final : public StateForm
 {
+    Q_DECLARE_TR_FUNCTIONS(RetroArchCompression)
+
 public:
-    QString name() const override { return QStringLiteral("RetroArch compressed state"); }
+    QString name() const override { return tr("RetroArch compressed state"); }
     unsigned foundIn() const override { return unsigned(Place::File); }
     Place holds() const override { return Place::RetroArchCompression; }
 
@@ -96,17 +108,17 @@ public:
     Inside unwrap(QByteArrayView bytes, qint64 size) const override
     {
         if (bytes.size() != size || size < HeaderSize)
-            return Inside::broken(QStringLiteral("it is cut short within its header"));
+            return Inside::broken(tr("it is cut short within its header"));
         const quint8 version = quint8(bytes[VersionAt]);
         if (version != quint8(Codec::Deflate) && version != quint8(Codec::Zstandard))
             return Inside::broken(
-                QStringLiteral("it is compressed with version %1, which this editor does not read").arg(version));
+                tr("it is compressed with version %1, which this editor does not read").arg(version));
         const Codec codec = Codec(version);
         const Header header = headerOf(bytes);
         if (header.chunkSize == 0 || header.chunkSize > MaxStateBytes)
-            return Inside::broken(QStringLiteral("its chunk size of %1 bytes cannot be right").arg(header.chunkSize));
+            return Inside::broken(tr("its chunk size of %1 bytes cannot be right").arg(header.chunkSize));
         if (header.totalSize > quint64(MaxStateBytes))
-            return Inside::broken(QStringLiteral("its header gives a size of %1 bytes, far more than any save state")
+            return Inside::broken(tr("its header gives a size of %1 bytes, far more than any save state")
                                       .arg(header.totalSize));
 
         QByteArray inside(qsizetype(header.totalSize), Qt::Uninitialized);
@@ -114,31 +126,31 @@ public:
         qint64 at = HeaderSize;
         for (int chunk = 1; at < size; ++chunk) {
             if (produced == qint64(header.totalSize))
-                return Inside::broken(QStringLiteral("more bytes follow the chunks that its header calls for"));
+                return Inside::broken(tr("more bytes follow the chunks that its header calls for"));
             if (size - at < ChunkLengthSize)
-                return Inside::broken(QStringLiteral("it is cut short at chunk %1").arg(chunk));
+                return Inside::broken(tr("it is cut short at chunk %1").arg(chunk));
             const quint32 length = qFromLittleEndian<quint32>(bytes.data() + at);
             at += ChunkLengthSize;
             if (length == 0)
-                return Inside::broken(QStringLiteral("chunk %1 is empty").arg(chunk));
+                return Inside::broken(tr("chunk %1 is empty").arg(chunk));
             if (length > size - at)
-                return Inside::broken(QStringLiteral("it is cut short: chunk %1 runs past the end of the file").arg(chunk));
+                return Inside::broken(tr("it is cut short: chunk %1 runs past the end of the file").arg(chunk));
             const qint64 room = qMin<qint64>(header.chunkSize, qint64(header.totalSize) - produced);
             qint64 made = 0;
             if (const QString problem = chunkProblem(codec, bytes.sliced(at, length), inside.data() + produced, room, made);
                 !problem.isEmpty())
-                return Inside::broken(QStringLiteral("chunk %1 %2").arg(chunk).arg(problem));
+                return Inside::broken(problem.arg(chunk));
             produced += made;
             at += length;
             if (made != room && at < size) // only the last chunk may be short
-                return Inside::broken(QStringLiteral("chunk %1 holds fewer bytes than the chunk size").arg(chunk));
+                return Inside::broken(tr("chunk %1 holds fewer bytes than the chunk size").arg(chunk));
         }
         if (produced != qint64(header.totalSize))
-            return Inside::broken(QStringLiteral("it is cut short: its chunks hold %1 of the %2 bytes its header gives")
+            return Inside::broken(tr("it is cut short: its chunks hold %1 of the %2 bytes its header gives")
                                       .arg(produced)
                                       .arg(header.totalSize));
         return Inside::madeOf(std::move(inside),
-                              codec == Codec::Zstandard ? QStringLiteral("Zstandard") : QString());
+                              codec == Codec::Zstandard ? tr("Zstandard") : QString());
     }
 
     QByteArray wrap(QByteArrayView outer, QByteArrayView newInside, const std::vector<ChangedBytes>& changed) const override

@@ -5,6 +5,7 @@
 // Snes9x itself gzips snapshots; its libretro core hands them to RetroArch as they are.
 #include "state/stateforms.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <algorithm>
@@ -42,8 +43,10 @@ qint64 blockLength(QByteArrayView header)
 
 class Snes9xSnapshot final : public StateForm
 {
+    Q_DECLARE_TR_FUNCTIONS(Snes9xSnapshot)
+
 public:
-    QString name() const override { return QStringLiteral("Snes9x snapshot"); }
+    QString name() const override { return tr("Snes9x snapshot"); }
     unsigned foundIn() const override
     {
         return Place::File | Place::Gzip | Place::RetroArchCompression | Place::RetroArchContainer;
@@ -56,8 +59,8 @@ public:
     {
         if (bytes.size() != size || size < HeaderSize || !isDigits(bytes.sliced(MagicSize, 4))
             || bytes[HeaderSize - 1] != '\n')
-            return Inside::broken(QStringLiteral("its header is damaged or cut short"));
-        const QString version = QStringLiteral("version %1").arg(bytes.sliced(MagicSize, 4).toInt());
+            return Inside::broken(tr("its header is damaged or cut short"));
+        const QString version = tr("version %1").arg(bytes.sliced(MagicSize, 4).toInt());
 
         qint64 ram = -1;
         qint64 at = HeaderSize;
@@ -67,16 +70,16 @@ public:
                 break; // padding to the end
             const qint64 length = blockLength(header);
             if (length < 0)
-                return Inside::broken(QStringLiteral("a block header at byte %1 is damaged").arg(at + 1));
+                return Inside::broken(tr("a block header at byte %1 is damaged").arg(at + 1));
             const qint64 data = at + BlockHeaderSize;
             if (length > size - data)
-                return Inside::broken(QStringLiteral("its block \"%1\" runs past the end")
+                return Inside::broken(tr("its block \"%1\" runs past the end")
                                           .arg(QString::fromLatin1(header.first(3))));
             if (header.startsWith("RAM:")) {
                 if (ram >= 0)
-                    return Inside::broken(QStringLiteral("it has two \"RAM\" blocks"));
+                    return Inside::broken(tr("it has two \"RAM\" blocks"));
                 if (length != WorkRamSize)
-                    return Inside::broken(QStringLiteral("its \"RAM\" block holds %1 bytes, not the console's %2")
+                    return Inside::broken(tr("its \"RAM\" block holds %1 bytes, not the console's %2")
                                               .arg(length)
                                               .arg(WorkRamSize));
                 ram = data;
@@ -85,9 +88,9 @@ public:
         }
         const QByteArrayView rest = bytes.sliced(at);
         if (!std::all_of(rest.begin(), rest.end(), [](char c) { return c == '\0'; }))
-            return Inside::broken(QStringLiteral("it ends in the middle of a block"));
+            return Inside::broken(tr("it ends in the middle of a block"));
         if (ram < 0)
-            return Inside::broken(QStringLiteral("it has no \"RAM\" block"));
+            return Inside::broken(tr("it has no \"RAM\" block"));
         return Inside::run(ram, WorkRamSize, version);
     }
 };

@@ -4,6 +4,8 @@
 #include "state/partymember.h"
 #include "state/stateforms.h"
 
+#include <QCoreApplication>
+
 namespace Process {
 
 namespace {
@@ -12,8 +14,10 @@ constexpr char Signature[] = "ZSNES Save State File";
 
 class ZsnesState final : public StateForm
 {
+    Q_DECLARE_TR_FUNCTIONS(ZsnesState)
+
 public:
-    QString name() const override { return QStringLiteral("ZSNES save state"); }
+    QString name() const override { return tr("ZSNES save state"); }
     unsigned foundIn() const override { return unsigned(Place::File); }
     Place holds() const override { return Place::WorkRam; }
 

@@ -13,9 +13,11 @@
 #include "tests/support/statefixture.h"
 #include "tests/support/testcartridge.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QtEndian>
 
 #include <functional>
@@ -912,6 +914,48 @@ private slots:
     }
 
     // A state larger than any is refused on its size, before it is read.
+    // Every word of a refusal goes through the translations, also the pieces that
+    // other parts supply (the form's name, its reason, the list of emulators): a
+    // translation that writes each text in capitals leaves no small letter in the
+    // message but the file's own name and the emulators' names.
+    void refusalsAreTranslated_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray container = retroArchContainer({{"ACHV", "x"}});
+        QTest::newRow("not a state") << zstdFrame(randomBytes(2, 4000), 3);
+        QTest::newRow("no core in a container") << container;
+        QTest::newRow("another core in a container") << retroArchContainer({{"MEM ", randomBytes(1, 4000)}});
+        QTest::newRow("an empty chunk") << retroArchCompressed(container).replace(20, 4, QByteArray(4, '\0'));
+        QTest::newRow("a gzip file cut short") << gzipped(snes9xSnapshot(workRam(3), 12, 3)).chopped(100);
+        MesenStates::Header gameBoy;
+        gameBoy.console = 1;
+        QTest::newRow("Mesen 2, another console") << MesenStates::state(MesenStates::superNesBody(workRam(4), 4), 4, gameBoy);
+    }
+    void refusalsAreTranslated()
+    {
+        QFETCH(QByteArray, file);
+        class Capitals : public QTranslator
+        {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char*, const char* source, const char*, int) const override
+            {
+                return QString::fromUtf8(source).toUpper();
+            }
+        } capitals;
+        QVERIFY(QCoreApplication::installTranslator(&capitals));
+        const QString path = pathOf("translated.state");
+        QVERIFY(writeFile(path, file));
+        EditorState state;
+        const QString message = LoadState(path, state).message();
+        QCoreApplication::removeTranslator(&capitals);
+        QVERIFY(message.contains(QDir::toNativeSeparators(path)));
+        QString words = QString(message).remove(QDir::toNativeSeparators(path));
+        for (const char* name : {"RetroArch", "bsnes-mercury", "bsnes", "Snes9x", "Mednafen", "Mesen 2", "ZSNES"})
+            words.remove(QLatin1StringView(name));
+        QVERIFY2(words == words.toUpper(), qPrintable(message));
+    }
+
     void hugeFileIsRefusedUnread()
     {
         const QString path = pathOf("huge.state");
