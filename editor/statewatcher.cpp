@@ -1,24 +1,11 @@
 #include "editor/statewatcher.h"
 
-#include "editor/filecommand.h"
+#include "state/guarded.h"
 #include "state/statefile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 
-#include <cerrno>
-
-#include <sys/stat.h>
-
-namespace {
-
-qint64 nanoseconds(const timespec& time)
-{
-    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
-}
-
-} // namespace
 
 StateWatcher::StateWatcher(QObject* parent) : QObject(parent)
 {
@@ -64,18 +51,7 @@ void StateWatcher::recheck()
 
 StateWatcher::Stamp StateWatcher::stampOf() const
 {
-    Stamp stamp;
-    struct stat info{};
-    if (::stat(QFile::encodeName(m_path).constData(), &info) < 0) {
-        stamp.error = errno;
-        return stamp;
-    }
-    stamp.device = info.st_dev;
-    stamp.inode = info.st_ino;
-    stamp.size = info.st_size;
-    stamp.modified = nanoseconds(info.st_mtim);
-    stamp.statusChanged = nanoseconds(info.st_ctim);
-    return stamp;
+    return FileIo::stampAt(m_path);
 }
 
 // Every notice about the file restarts the wait; a notice about the folder only
@@ -117,8 +93,8 @@ void StateWatcher::readSettled(const Stamp& settled)
     }
     Process::EditorState onDisk;
     // As a load reads it, without the busy pointer: the player did not ask.
-    const Process::FileResult result = runFileWorkQuietly(Process::FileCommand::Open, m_path,
-                                                          [&] { return Process::LoadState(m_path, onDisk); });
+    const Process::FileResult result = Process::GuardedCommand(Process::FileCommand::Open, m_path,
+                                                               [&] { return Process::LoadState(m_path, onDisk); });
     if (const Stamp after = stampOf(); after != settled) { // written to during the read: what was read may be torn
         m_lastSeen = after;
         m_settle.start();

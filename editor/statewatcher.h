@@ -1,15 +1,12 @@
 #pragma once
 
 #include "state/editorstate.h"
+#include "state/fileio.h"
 #include "state/fileproblem.h"
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
-
-#include <cerrno>
-
-#include <sys/types.h>
 
 class QFileSystemWatcher;
 
@@ -51,20 +48,7 @@ signals:
     void returned();
 
 private:
-    // What stat says of the file: enough to notice a write or another file put in
-    // its place.
-    struct Stamp
-    {
-        int error = 0; // why stat failed
-        dev_t device = 0;
-        ino_t inode = 0;
-        qint64 size = -1;
-        qint64 modified = 0; // nanoseconds
-        qint64 statusChanged = 0;
-        // Not there: removed, renamed away, or its folder gone.
-        bool gone() const { return error == ENOENT || error == ENOTDIR; }
-        friend bool operator==(const Stamp&, const Stamp&) = default;
-    };
+    using Stamp = FileIo::Stamp;
     Stamp stampOf() const;
 
     void noticed(bool aboutTheFile);

@@ -141,7 +141,7 @@ int readSmallFile(int folder, const char* name, qint64 limit, QByteArray& conten
     using Outcome = FileIo::WholeFile::Outcome;
     const FileIo::WholeFile read = FileIo::readWholeFile(folder, name, O_NOFOLLOW, limit, content);
     switch (read.outcome) {
-    case Outcome::Read: return 0;
+    case Outcome::Done: return 0;
     case Outcome::OpenFailed:
     case Outcome::ReadFailed: return read.error;
     case Outcome::Folder:
@@ -423,7 +423,7 @@ QString readBackup(int stateFolder, const QByteArray& name, QByteArray& bytes)
     QByteArray content;
     const FileIo::WholeFile read = FileIo::readWholeFile(stateFolder, name.constData(), O_NOFOLLOW, MaxBackupSize, content);
     switch (read.outcome) {
-    case Outcome::Read: break;
+    case Outcome::Done: break;
     case Outcome::OpenFailed:
         return read.error == ELOOP ? QStringLiteral("it is a symbolic link, not a backup") : FileIo::describe(read.error);
     case Outcome::Folder: return QStringLiteral("it is a folder, not a backup");

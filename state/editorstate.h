@@ -6,8 +6,12 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace Process {
+
+// The most gold the game holds, which Max Out Gold puts in the state.
+inline constexpr quint32 MaxGoldAmount = 999999;
 
 // What a load or a save saw of the state file: its form, the size of the core's
 // state within it and the party block as decoded. Before writing, a save compares
@@ -39,6 +43,10 @@ public:
 
     // The file as the last successful load or save left it.
     DiskSnapshot OnDisk;
+
+    // The gold the state holds; none where work RAM does not reach it.
+    std::optional<quint32> Gold;
+    bool HoldsMaxGold() const { return Gold == MaxGoldAmount; }
 
     bool hasCurrentMember() const { return CurrentMember >= 1 && CurrentMember <= MemberCount; }
 

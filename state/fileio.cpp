@@ -1,6 +1,7 @@
 #include "state/fileio.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -249,19 +250,70 @@ qint64 readInto(int fd, qint64 offset, char* buffer, qint64 size)
     return done;
 }
 
-WholeFile readWholeFile(int folder, const char* name, int flags, qint64 limit, QByteArray& content)
+WholeFile openRegularFile(int folder, const char* name, int flags, Descriptor& fd, struct stat& info)
 {
     using Outcome = WholeFile::Outcome;
-    const Descriptor fd(::openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags));
-    if (!fd.isOpen())
+    Descriptor opened(::openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags));
+    if (!opened.isOpen())
         return {Outcome::OpenFailed, errno, 0};
-    struct stat info{};
-    if (::fstat(fd.get(), &info) < 0)
+    if (::fstat(opened.get(), &info) < 0)
         return {Outcome::ReadFailed, errno, 0};
     if (S_ISDIR(info.st_mode))
         return {Outcome::Folder, 0, 0};
     if (!S_ISREG(info.st_mode))
         return {Outcome::NotRegular, 0, 0};
+    fd = std::move(opened);
+    return {Outcome::Done, 0, info.st_size};
+}
+
+namespace {
+
+qint64 nanoseconds(const timespec& time)
+{
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+} // namespace
+
+Stamp stampOf(const struct stat& info)
+{
+    Stamp stamp;
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    stamp.size = info.st_size;
+    stamp.modified = nanoseconds(info.st_mtim);
+    stamp.statusChanged = nanoseconds(info.st_ctim);
+    return stamp;
+}
+
+Stamp stampOf(int fd)
+{
+    struct stat info{};
+    if (::fstat(fd, &info) < 0)
+        return {errno};
+    return stampOf(info);
+}
+
+Stamp stampAt(int folder, const char* name, int flags)
+{
+    struct stat info{};
+    if (::fstatat(folder, name, &info, flags) < 0)
+        return {errno};
+    return stampOf(info);
+}
+
+Stamp stampAt(const QString& path)
+{
+    return stampAt(AT_FDCWD, QFile::encodeName(path).constData());
+}
+
+WholeFile readWholeFile(int folder, const char* name, int flags, qint64 limit, QByteArray& content)
+{
+    using Outcome = WholeFile::Outcome;
+    Descriptor fd;
+    struct stat info{};
+    if (const WholeFile opened = openRegularFile(folder, name, flags, fd, info); opened.outcome != Outcome::Done)
+        return opened;
     if (info.st_size > limit)
         return {Outcome::TooLarge, 0, info.st_size};
     QByteArray whole(qsizetype(info.st_size) + 1, Qt::Uninitialized); // one more, to notice growth
@@ -272,7 +324,7 @@ WholeFile readWholeFile(int folder, const char* name, int flags, qint64 limit, Q
         return {Outcome::Changed, 0, info.st_size};
     whole.truncate(got);
     content = std::move(whole);
-    return {Outcome::Read, 0, info.st_size};
+    return {Outcome::Done, 0, info.st_size};
 }
 
 int writeAt(int fd, qint64 offset, const QByteArray& bytes)

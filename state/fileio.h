@@ -7,6 +7,8 @@
 
 #include <sys/types.h>
 
+struct stat;
+
 // Thin, error-checked wrappers over the POSIX calls the state file layer makes.
 // Every function reports failure as an errno value (0 is success), never by
 // throwing or by a signal.
@@ -83,11 +85,11 @@ private:
 // only at the end of the file. The count read, or minus an errno value.
 qint64 readInto(int fd, qint64 offset, char* buffer, qint64 size);
 
-// What reading a file whole found.
+// What opening a file, or reading it whole, found.
 struct WholeFile
 {
     enum class Outcome {
-        Read,       // content holds the file
+        Done,       // it is open (openRegularFile), or content holds the file (readWholeFile)
         OpenFailed, // error says why (ELOOP: a symbolic link where none is followed)
         Folder,
         NotRegular, // a device, a pipe or a socket, never waited on
@@ -99,6 +101,41 @@ struct WholeFile
     int error = 0;
     qint64 size = 0;
 };
+
+// Opens a regular file for reading without waiting, with flags added (such as
+// O_NOFOLLOW): a pipe or a device is refused on what fstat says of the opened
+// file, not on its name, so nothing ever blocks on it. info is what fstat said.
+WholeFile openRegularFile(int folder, const char* name, int flags, Descriptor& fd, struct stat& info);
+
+// What stat says of a file: enough to tell whether it is still the same file, as
+// it was. A writer that changes it in place moves its times; one that renames
+// another file over it changes its inode.
+struct Stamp
+{
+    int error = 0; // why stat failed; the rest holds only when it is 0
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 size = -1;
+    qint64 modified = 0; // nanoseconds
+    qint64 statusChanged = 0;
+
+    // Not there: removed, renamed away, or its folder gone.
+    bool gone() const { return isGone(error); }
+    bool isSameFileAs(const Stamp& other) const
+    {
+        return error == 0 && other.error == 0 && device == other.device && inode == other.inode;
+    }
+    static bool isGone(int error) { return error == ENOENT || error == ENOTDIR; }
+    friend bool operator==(const Stamp&, const Stamp&) = default;
+};
+Stamp stampOf(const struct stat& info);
+// Of an open file.
+Stamp stampOf(int fd);
+// Of name in folder (AT_FDCWD for a path), following symbolic links unless flags
+// hold AT_SYMLINK_NOFOLLOW.
+Stamp stampAt(int folder, const char* name, int flags = 0);
+// Of the file at path, following symbolic links.
+Stamp stampAt(const QString& path);
 
 // Reads a regular file whole into content, in one pass and bounded: name is
 // opened in folder (AT_FDCWD for a path) without waiting, with flags added (such

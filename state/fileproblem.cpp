@@ -25,7 +25,10 @@ QString Reason(const FileProblem& problem)
     const QString system = FileIo::describe(problem.error);
     switch (problem.kind) {
     case ProblemKind::SystemError:
+    case ProblemKind::Gone:
         return system;
+    case ProblemKind::FolderNotFlushed:
+        return Text::tr("its folder could not be flushed to disk: %1").arg(system);
     case ProblemKind::NoPermissionToRead:
         return Text::tr("you do not have permission to read it");
     case ProblemKind::NoPermissionToChange:
@@ -98,16 +101,36 @@ QString Describe(FileCommand command, const QString& fileName, const FileProblem
     case FileCommand::Open:
         return Text::tr("Cannot open \"%1\": %2.").arg(file, Reason(problem));
     case FileCommand::Save:
-        if (problem.kind == ProblemKind::SystemError && problem.error == ENOENT)
+        if (problem.kind == ProblemKind::Gone)
             return Text::tr("Cannot save into \"%1\": there is no such file any more (it was deleted, moved or "
                                   "renamed after it was loaded). Nothing was written.")
                 .arg(file);
+        if (problem.kind == ProblemKind::FolderNotFlushed)
+            return Text::tr("\"%1\" now holds the edits, but the system could not confirm that they are safely on "
+                            "disk: %2. Until a save succeeds, a power cut could bring back the state as it was.")
+                .arg(file, FileIo::describe(problem.error));
         return Text::tr("Cannot save into \"%1\": %2. The file was not changed.").arg(file, Reason(problem));
     case FileCommand::Restore:
+        if (problem.kind == ProblemKind::FolderNotFlushed)
+            return Text::tr("\"%1\" now holds the backup, but the system could not confirm that it is safely on "
+                            "disk: %2. Until a save succeeds, a power cut could bring back the state as it was.")
+                .arg(file, FileIo::describe(problem.error));
         return Text::tr("Cannot restore \"%1\": %2. The file was not changed.").arg(file, Reason(problem));
     }
     Q_UNREACHABLE();
     return {};
+}
+
+QString DescribeGoneWhileOpen(const QString& fileName)
+{
+    return Text::tr("\"%1\" is no longer on disk: it was deleted, moved or renamed. The party stays in the editor, "
+                    "edits included; Save writes into it again once it is back.")
+        .arg(QDir::toNativeSeparators(fileName));
+}
+
+bool FileProblem::isGoneError(int error)
+{
+    return FileIo::Stamp::isGone(error);
 }
 
 QString FileResult::message() const

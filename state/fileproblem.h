@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/fileio.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -13,7 +15,9 @@ namespace Process {
 enum class FileCommand { Open, Save, Restore };
 
 enum class ProblemKind {
-    SystemError,          // error says why (no such file, no space left, ...)
+    SystemError,          // error says why (no space left, ...)
+    Gone,                 // there is no such file or folder (any more); error says which
+    FolderNotFlushed,     // error: the file was written, but its folder could not be flushed
     NoPermissionToRead,
     NoPermissionToChange, // the user may not write the file
     ReadOnly,             // the file has no write permission for anyone
@@ -45,7 +49,12 @@ struct FileProblem
     qint64 first = 0;
     qint64 second = 0;
 
-    static FileProblem system(int error) { return {ProblemKind::SystemError, error, {}, 0, 0}; }
+    // An error the system gave; "no such file or folder" is a kind of its own.
+    static FileProblem system(int error)
+    {
+        return {isGoneError(error) ? ProblemKind::Gone : ProblemKind::SystemError, error, {}, 0, 0};
+    }
+    static bool isGoneError(int error);
     static FileProblem of(ProblemKind kind, QString detail = {}) { return {kind, 0, std::move(detail), 0, 0}; }
     static FileProblem sizes(ProblemKind kind, qint64 first, qint64 second) { return {kind, 0, {}, first, second}; }
 };
@@ -56,22 +65,31 @@ struct FileResult
     FileCommand command = FileCommand::Open;
     QString fileName;
     std::optional<FileProblem> problem; // none: it worked
+    FileIo::Stamp written;              // after a save or a restore that wrote: the file as it left it
 
     bool ok() const { return !problem.has_value(); }
     bool changedOnDisk() const { return problem && problem->kind == ProblemKind::ChangedOnDisk; }
+    // The file is not there (deleted, moved or renamed, or its folder gone).
+    bool gone() const { return problem && problem->kind == ProblemKind::Gone; }
+    // The new content is in the file's place, whatever else went wrong after.
+    bool wrote() const { return !problem || problem->kind == ProblemKind::FolderNotFlushed; }
     // The message for the player, naming the file; empty when it worked.
     QString message() const;
 
-    static FileResult success(FileCommand command, const QString& fileName) { return {command, fileName, {}}; }
+    static FileResult success(FileCommand command, const QString& fileName) { return {command, fileName, {}, {}}; }
     static FileResult failure(FileCommand command, const QString& fileName, FileProblem problem)
     {
-        return {command, fileName, std::move(problem)};
+        return {command, fileName, std::move(problem), {}};
     }
 };
 
 // "Cannot open "<file>": <why>." or "Cannot save into "<file>": <why>. The file was
 // not changed."
 QString Describe(FileCommand command, const QString& fileName, const FileProblem& problem);
+
+// The open state is no longer where it was loaded from: "<file> is no longer on
+// disk: ...".
+QString DescribeGoneWhileOpen(const QString& fileName);
 
 // The reason alone, as a clause: "there is no space left on the device".
 QString Reason(const FileProblem& problem);

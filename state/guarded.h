@@ -7,6 +7,7 @@
 #include <exception>
 #include <new>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace Process {
@@ -30,6 +31,17 @@ auto Guarded(Work&& work) -> OrProblem<std::invoke_result_t<Work&>>
     } catch (...) {
         return FileProblem::of(ProblemKind::Unexpected);
     }
+}
+
+// A file command's result, also when the command threw: then it failed with the
+// problem it threw.
+template <typename Work>
+FileResult GuardedCommand(FileCommand command, const QString& fileName, Work&& work)
+{
+    OrProblem<FileResult> result = Guarded(std::forward<Work>(work));
+    if (auto* problem = std::get_if<FileProblem>(&result))
+        return FileResult::failure(command, fileName, std::move(*problem));
+    return std::get<FileResult>(std::move(result));
 }
 
 } // namespace Process

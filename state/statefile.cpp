@@ -41,32 +41,18 @@ struct OpenedState
 {
     Descriptor fd;
     struct stat info{};
+    FileIo::Stamp stamp;
     UnwrappedState state;
 };
-
-// Opens a file for reading without waiting: a pipe or a device is refused on what
-// fstat says of the opened file, not on its name.
-Problem openRegularFile(const QString& fileName, Descriptor& descriptor, struct stat& info)
-{
-    const QByteArray path = QFile::encodeName(fileName);
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == EACCES ? FileProblem::of(ProblemKind::NoPermissionToRead) : FileProblem::system(errno);
-    descriptor = Descriptor(fd);
-    if (::fstat(fd, &info) < 0)
-        return FileProblem::system(errno);
-    if (S_ISDIR(info.st_mode))
-        return FileProblem::of(ProblemKind::Folder);
-    if (!S_ISREG(info.st_mode))
-        return FileProblem::of(ProblemKind::NotRegularFile);
-    return {};
-}
 
 // Opens a state and takes it apart.
 Problem openState(const QString& fileName, OpenedState& opened)
 {
-    if (Problem problem = openRegularFile(fileName, opened.fd, opened.info))
+    const FileIo::WholeFile open =
+        FileIo::openRegularFile(AT_FDCWD, QFile::encodeName(fileName).constData(), 0, opened.fd, opened.info);
+    if (Problem problem = ProblemOf(open, 0))
         return problem;
+    opened.stamp = FileIo::stampOf(opened.info);
     const int fd = opened.fd.get();
     const qint64 size = opened.info.st_size;
     QByteArray bytes(qMin(size, FirstRead), Qt::Uninitialized);
@@ -94,23 +80,6 @@ Problem openState(const QString& fileName, OpenedState& opened)
         return unwrapped.problem;
     opened.state = std::move(unwrapped.state);
     return {};
-}
-
-bool sameFile(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-bool sameTime(const timespec& a, const timespec& b)
-{
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
-// Nothing about the file changed: same file, same length, not written to.
-bool unchanged(const struct stat& before, const struct stat& after)
-{
-    return sameFile(before, after) && before.st_size == after.st_size && sameTime(before.st_mtim, after.st_mtim)
-        && sameTime(before.st_ctim, after.st_ctim);
 }
 
 // Gives the copy the state's owner and group, or the group alone where this process
@@ -174,8 +143,7 @@ Problem inspect(const QString& fileName, const DiskSnapshot& loaded, IfChangedOn
     if (!resolved)
         return FileProblem::system(errno);
     const QByteArray target(resolved.get());
-    struct stat atTarget{};
-    if (::stat(target.constData(), &atTarget) < 0 || !sameFile(atTarget, now.old.info))
+    if (!FileIo::stampAt(AT_FDCWD, target.constData()).isSameFileAs(now.old.stamp))
         return FileProblem::of(ProblemKind::ChangedWhileSaving);
     if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) < 0)
         return errno == EACCES ? FileProblem::of(ProblemKind::NoPermissionToChange) : FileProblem::system(errno);
@@ -237,8 +205,10 @@ bool copyHolds(int copy, qint64 size, const NewContent& content)
 
 // The last step, where all or nothing is decided: a copy beside the state with the
 // new content, checked, given the old file's owner, attributes and mode, flushed,
-// and renamed over the state if the state is still what inspect saw.
-Problem commit(const Inspection& now, const NewContent& content)
+// and renamed over the state if the state is still what inspect saw; then the
+// folder is flushed. written is the file as the rename left it, set once it is in
+// the state's place (FolderNotFlushed is the one problem that comes after).
+Problem commit(const Inspection& now, const NewContent& content, FileIo::Stamp& written)
 {
     const Descriptor folder(::open(now.where.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.isOpen())
@@ -262,8 +232,7 @@ Problem commit(const Inspection& now, const NewContent& content)
         if (const int error = FileIo::writeAt(copy.fd(), 0, whole))
             return FileProblem::system(error);
     }
-    struct stat afterCopy{};
-    if (::fstat(old, &afterCopy) < 0 || !unchanged(now.old.info, afterCopy))
+    if (FileIo::stampOf(old) != now.old.stamp) // written to meanwhile
         return FileProblem::of(ProblemKind::ChangedWhileSaving);
     if (!copyHolds(copy.fd(), size, content))
         return FileProblem::of(ProblemKind::CopyNotWhole);
@@ -278,17 +247,58 @@ Problem commit(const Inspection& now, const NewContent& content)
     if (::fsync(copy.fd()) < 0)
         return FileProblem::system(errno);
 
-    struct stat beforeRename{};
-    if (::fstatat(folder.get(), now.where.name.constData(), &beforeRename, AT_SYMLINK_NOFOLLOW) < 0
-        || !unchanged(now.old.info, beforeRename))
+    if (FileIo::stampAt(folder.get(), now.where.name.constData(), AT_SYMLINK_NOFOLLOW) != now.old.stamp)
         return FileProblem::of(ProblemKind::ChangedWhileSaving);
     if (const int error = copy.putAt(now.where.name, FileIo::PendingFile::IfTaken::Replace))
         return error == EACCES || error == EPERM || error == ENAMETOOLONG ? temporaryCopyProblem(error, now.where.folder)
                                                                           : FileProblem::system(error);
+    written = FileIo::stampOf(copy.fd());
+    // The rename lives in the folder: until the folder is flushed too, a power cut
+    // can bring back the old name's file although the new one was flushed.
+    if (::fsync(folder.get()) < 0)
+        return FileProblem{ProblemKind::FolderNotFlushed, errno, {}, 0, 0};
     return {};
 }
 
 } // namespace
+
+FileAboutToChange::FileAboutToChange(int fd, const FileIo::Stamp& stamp) : m_fd(fd), m_stamp(stamp)
+{
+}
+
+std::optional<FileProblem> FileAboutToChange::readWhole(qint64 limit, QByteArray& bytes) const
+{
+    const qint64 size = m_stamp.size;
+    if (size > limit)
+        return FileProblem::sizes(ProblemKind::TooLarge, size, limit);
+    QByteArray whole(qsizetype(size) + 1, Qt::Uninitialized); // one more, to notice growth
+    const qint64 got = FileIo::readInto(m_fd, 0, whole.data(), whole.size());
+    if (got < 0)
+        return FileProblem::system(int(-got));
+    if (got != size)
+        return FileProblem::of(ProblemKind::ChangedWhileReading);
+    whole.truncate(got);
+    bytes = std::move(whole);
+    return {};
+}
+
+std::optional<FileProblem> ProblemOf(const FileIo::WholeFile& access, qint64 limit)
+{
+    using Outcome = FileIo::WholeFile::Outcome;
+    switch (access.outcome) {
+    case Outcome::Done: return {};
+    case Outcome::OpenFailed:
+        return access.error == EACCES ? FileProblem::of(ProblemKind::NoPermissionToRead)
+                                      : FileProblem::system(access.error);
+    case Outcome::Folder: return FileProblem::of(ProblemKind::Folder);
+    case Outcome::NotRegular: return FileProblem::of(ProblemKind::NotRegularFile);
+    case Outcome::TooLarge: return FileProblem::sizes(ProblemKind::TooLarge, access.size, limit);
+    case Outcome::ReadFailed: return FileProblem::system(access.error);
+    case Outcome::Changed: return FileProblem::of(ProblemKind::ChangedWhileReading);
+    }
+    Q_UNREACHABLE();
+    return FileProblem::of(ProblemKind::Unexpected);
+}
 
 FileResult LoadState(const QString& fileName, EditorState& state)
 {
@@ -301,7 +311,8 @@ FileResult LoadState(const QString& fileName, EditorState& state)
     return FileResult::success(FileCommand::Open, fileName);
 }
 
-FileResult SaveState(const QString& fileName, bool maxGold, EditorState& state, IfChangedOnDisk ifChanged)
+FileResult SaveState(const QString& fileName, bool maxGold, EditorState& state, IfChangedOnDisk ifChanged,
+                     const BeforeWrite& beforeWrite)
 {
     if (fileName.isEmpty())
         return FileResult::success(FileCommand::Save, fileName);
@@ -322,13 +333,22 @@ FileResult SaveState(const QString& fileName, bool maxGold, EditorState& state, 
     NewContent content;
     if (Problem problem = prepare(now.old.state, plan, content))
         return failure(std::move(*problem));
-    if (Problem problem = commit(now, content))
-        return failure(std::move(*problem));
+    if (beforeWrite) {
+        if (Problem problem = beforeWrite(FileAboutToChange(now.old.fd.get(), now.old.stamp)))
+            return failure(std::move(*problem));
+    }
+    FileResult result = FileResult::success(FileCommand::Save, fileName);
+    if (Problem problem = commit(now, content, result.written)) {
+        if (problem->kind != ProblemKind::FolderNotFlushed)
+            return failure(std::move(*problem));
+        result.problem = std::move(problem);
+    }
     ReadParty(plan.partyBlock(), std::move(saved), state);
-    return FileResult::success(FileCommand::Save, fileName);
+    return result;
 }
 
-FileResult RestoreState(const QString& fileName, const QByteArray& content, EditorState& state)
+FileResult RestoreState(const QString& fileName, const QByteArray& content, EditorState& state,
+                        const BeforeWrite& beforeWrite)
 {
     const auto failure = [&](FileProblem problem) {
         return FileResult::failure(FileCommand::Restore, fileName, std::move(problem));
@@ -343,33 +363,27 @@ FileResult RestoreState(const QString& fileName, const QByteArray& content, Edit
     Inspection now;
     if (Problem problem = inspect(fileName, state.OnDisk, IfChangedOnDisk::Overwrite, now))
         return failure(std::move(*problem));
-    if (Problem problem = commit(now, NewContent(content)))
-        return failure(std::move(*problem));
+    if (beforeWrite) {
+        if (Problem problem = beforeWrite(FileAboutToChange(now.old.fd.get(), now.old.stamp)))
+            return failure(std::move(*problem));
+    }
+    FileResult result = FileResult::success(FileCommand::Restore, fileName);
+    if (Problem problem = commit(now, NewContent(content), result.written)) {
+        if (problem->kind != ProblemKind::FolderNotFlushed)
+            return failure(std::move(*problem));
+        result.problem = std::move(problem);
+    }
     ReadParty(PartyBlockOf(restored.state.workRam()), SnapshotOf(restored.state), state);
-    return FileResult::success(FileCommand::Restore, fileName);
+    return result;
 }
 
 FileResult ReadWholeFile(const QString& fileName, qint64 maxBytes, QByteArray& bytes)
 {
-    using Outcome = FileIo::WholeFile::Outcome;
     const FileIo::WholeFile read =
         FileIo::readWholeFile(AT_FDCWD, QFile::encodeName(fileName).constData(), 0, maxBytes, bytes);
-    const auto failure = [&](FileProblem problem) {
-        return FileResult::failure(FileCommand::Open, fileName, std::move(problem));
-    };
-    switch (read.outcome) {
-    case Outcome::Read: return FileResult::success(FileCommand::Open, fileName);
-    case Outcome::OpenFailed:
-        return failure(read.error == EACCES ? FileProblem::of(ProblemKind::NoPermissionToRead)
-                                            : FileProblem::system(read.error));
-    case Outcome::Folder: return failure(FileProblem::of(ProblemKind::Folder));
-    case Outcome::NotRegular: return failure(FileProblem::of(ProblemKind::NotRegularFile));
-    case Outcome::TooLarge: return failure(FileProblem::sizes(ProblemKind::TooLarge, read.size, maxBytes));
-    case Outcome::ReadFailed: return failure(FileProblem::system(read.error));
-    case Outcome::Changed: return failure(FileProblem::of(ProblemKind::ChangedWhileReading));
-    }
-    Q_UNREACHABLE();
-    return {};
+    if (Problem problem = ProblemOf(read, maxBytes))
+        return FileResult::failure(FileCommand::Open, fileName, std::move(*problem));
+    return FileResult::success(FileCommand::Open, fileName);
 }
 
 std::optional<FileProblem> ReadPartyFromBytes(const QByteArray& bytes, EditorState& state)
