@@ -62,8 +62,8 @@ QString frmAbout::creditText()
                        "an emulator save state. Keep a copy of the state, and load it again in the "
                        "emulator after saving."),
         QString(),
-        QStringLiteral("https://example.org/quorvane-editor"),
-        QStringLiteral("editor@example.org"),
+        QString::fromUtf8(Version::Homepage),
+        QString::fromUtf8(Version::Contact),
         QString(),
     };
     return lines.join(QStringLiteral("\r\n"));

@@ -1,6 +1,7 @@
 // The installed tree as the desktop uses it: the desktop entry, metadata and
 // icons point at each other and at files that exist, and a MIME database built
 // from the installed package tells states from Zstandard archives.
+#include "about/frmabout.h"
 #include "state/emulators.h"
 #include "tests/support/statefixture.h"
 #include "ui/pictures.h"
@@ -90,6 +91,8 @@ private slots:
     void windowIconIsTheInstalledDrawing();
     void stateFileType_data();
     void stateFileType();
+    void projectAddressesAgree_data();
+    void projectAddressesAgree();
 
 private:
     // Environments of the two MIME database layouts, by name.
@@ -321,6 +324,44 @@ void TestInstalled::stateFileType()
         const QString icon = shared(QStringLiteral("icons/hicolor/scalable/mimetypes/") + iconName + QStringLiteral(".svg"));
         QVERIFY2(QFileInfo::exists(icon), qPrintable(icon));
     }
+}
+
+
+// Where players reach the project: every place that names it names the same
+// home page and contact, the project's own.
+void TestInstalled::projectAddressesAgree_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("About window") << QStringLiteral("About") << frmAbout::creditText();
+
+    QFile metainfo(shared(QStringLiteral("metainfo/") + AppId + QStringLiteral(".metainfo.xml")));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    QTest::newRow("metainfo") << metainfo.fileName() << QString::fromUtf8(metainfo.readAll());
+
+    QProcess gunzip;
+    gunzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), shared(QStringLiteral("man/man1/quorvane-editor.1.gz"))});
+    QVERIFY(gunzip.waitForFinished(30000) && gunzip.exitCode() == 0);
+    QTest::newRow("manual page") << QStringLiteral("quorvane-editor.1") << QString::fromUtf8(gunzip.readAllStandardOutput());
+
+    QFile copyright(shared(QStringLiteral("doc/quorvane-editor/copyright")));
+    QVERIFY(copyright.open(QIODevice::ReadOnly));
+    QTest::newRow("copyright") << copyright.fileName() << QString::fromUtf8(copyright.readAll());
+}
+
+void TestInstalled::projectAddressesAgree()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, text);
+    const QString homepage = QStringLiteral(PROJECT_HOMEPAGE);
+    const QString contact = QStringLiteral(PROJECT_CONTACT);
+    QVERIFY2(text.contains(homepage), qPrintable(place));
+    if (QLatin1StringView(QTest::currentDataTag()) != QLatin1StringView("copyright")) // names the source, not a person
+        QVERIFY2(text.contains(contact), qPrintable(place));
+    // No stand-in left from before the project had addresses of its own.
+    QVERIFY2(!text.contains(QStringLiteral("example.")), qPrintable(place));
+    QVERIFY2(!text.contains(u'@' + QStringLiteral("PROJECT")), qPrintable(place)); // configured, not raw
 }
 
 QTEST_MAIN(TestInstalled)
