@@ -1,84 +1,31 @@
 #include "editor/backupbeforewrite.h"
 
-#include "editor/filecommand.h"
-#include "state/statefile.h"
-
-#include <QCryptographicHash>
-#include <QDir>
-
 #include <cerrno>
 
-namespace {
-
-QByteArray digestOf(const QByteArray& bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-}
-
-bool isGone(const Process::FileResult& read)
-{
-    return read.problem && read.problem->kind == Process::ProblemKind::SystemError
-        && (read.problem->error == ENOENT || read.problem->error == ENOTDIR);
-}
-
-} // namespace
-
 BackupBeforeWrite::Result BackupBeforeWrite::beforeWrite(const Backups::Settings& settings, const QString& path,
-                                                         When when)
+                                                         const Process::FileAboutToChange& file, When when)
 {
     if (!settings.enabled)
-        return {Outcome::TurnedOff, {}, {}};
-    Result result;
-    // Run as a file command for the busy pointer and so that running out of memory
-    // comes back as a reason like any other.
-    const Process::FileResult guarded = runFileCommand(Process::FileCommand::Open, path, [&] {
-        QByteArray bytes;
-        Process::FileResult read = Process::ReadWholeFile(path, Backups::MaxBackupSize, bytes);
-        if (isGone(read)) { // nothing to keep: the write itself says the file is gone
-            result = {Outcome::NotNeeded, {}, {}};
-            return Process::FileResult::success(Process::FileCommand::Open, path);
-        }
-        if (!read.ok())
-            return read;
-        if (when == When::Needed && path == m_path && !m_written.isEmpty() && digestOf(bytes) == m_written) {
-            result = {Outcome::NotNeeded, {}, {}};
-        } else {
-            const Backups::KeepResult kept = Backups::keep(settings, path, bytes);
-            result = kept.ok() ? Result{Outcome::Kept, {}, kept.note} : Result{Outcome::Failed, kept.error, {}};
-        }
-        return Process::FileResult::success(Process::FileCommand::Open, path);
-    });
-    if (!guarded.ok())
-        result = {Outcome::Failed,
-                  QStringLiteral("Cannot keep a backup of \"%1\": %2.")
-                      .arg(QDir::toNativeSeparators(path), Process::Reason(*guarded.problem)),
-                  {}};
-    return result;
+        return {Outcome::TurnedOff, {}, {}, {}};
+    if (when == When::Needed && path == m_path && m_written.error == 0 && file.stamp() == m_written)
+        return {Outcome::NotNeeded, {}, {}, {}};
+    QByteArray bytes;
+    if (auto problem = file.readWhole(Backups::MaxBackupSize, bytes))
+        return {Outcome::Failed, std::move(problem), {}, {}};
+    const Backups::KeepResult kept = Backups::keep(settings, path, bytes);
+    if (!kept.ok())
+        return {Outcome::Failed, kept.problem, {}, {}};
+    return {Outcome::Kept, {}, kept.noticeMessage(), kept.removed};
 }
 
-void BackupBeforeWrite::written(const Backups::Settings& settings, const QString& path)
+void BackupBeforeWrite::written(const QString& path, const FileIo::Stamp& file)
 {
     m_path = path;
-    m_written.clear(); // should the read fail, the next write keeps a backup
-    if (!settings.enabled)
-        return;
-    runFileCommand(Process::FileCommand::Open, path, [&] {
-        QByteArray bytes;
-        Process::FileResult read = Process::ReadWholeFile(path, Backups::MaxBackupSize, bytes);
-        if (read.ok())
-            m_written = digestOf(bytes);
-        return read;
-    });
-}
-
-void BackupBeforeWrite::written(const QString& path, const QByteArray& content)
-{
-    m_path = path;
-    m_written = digestOf(content);
+    m_written = file;
 }
 
 void BackupBeforeWrite::forget()
 {
     m_path.clear();
-    m_written.clear();
+    m_written = FileIo::Stamp{ENOENT};
 }

@@ -2,14 +2,13 @@
 
 #include "about/frmabout.h"
 #include "editor/editorsettings.h"
-#include "editor/filecommand.h"
+#include "editor/busycursor.h"
 #include "editor/questions.h"
 #include "editor/recentfiles.h"
 #include "editor/restorebackupdialog.h"
-#include "editor/statewatcher.h"
 #include "state/namecodec.h"
 #include "state/overloaded.h"
-#include "state/statefile.h"
+#include "state/fileproblem.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
@@ -172,7 +171,7 @@ frmEditor::frmEditor(std::unique_ptr<StateFileChooser> chooser, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                               | Qt::MSWindowsFixedSizeDialogHint),
-      OSdlg(std::move(chooser))
+      m_open(backupSettings, this), OSdlg(std::move(chooser))
 {
     setObjectName(QStringLiteral("frmEditor"));
     setWindowTitle(Caption);
@@ -201,10 +200,9 @@ frmEditor::frmEditor(std::unique_ptr<StateFileChooser> chooser, QWidget* parent)
 
     createPage(client);
 
-    m_watcher = new StateWatcher(this);
-    connect(m_watcher, &StateWatcher::changed, this, &frmEditor::diskChanged);
-    connect(m_watcher, &StateWatcher::removed, this, &frmEditor::diskFileRemoved);
-    connect(m_watcher, &StateWatcher::returned, this, &frmEditor::diskFileReturned);
+    connect(&m_open, &OpenState::partyReplaced, this, &frmEditor::showMember);
+    connect(&m_open, &OpenState::unsavedChangesChanged, this, &QWidget::setWindowModified);
+    connect(&m_open, &OpenState::newsArrived, this, &frmEditor::tellAboutDiskWhenActive);
 
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
         if (!endSession(session.allowsInteraction()))
@@ -311,56 +309,46 @@ void frmEditor::createPage(QWidget* client)
 // record: putting values on the page never changes them.
 void frmEditor::tbsOptions_Click()
 {
-    if (FileName.isEmpty()) // nothing loaded yet
+    if (!m_open.isOpen()) // nothing loaded yet
         return;
-    m_state.CurrentMember = tbsOptions->currentIndex() + 1;
+    m_open.showMember(tbsOptions->currentIndex() + 1);
     showMember();
 }
 
 void frmEditor::showMember()
 {
-    const int member = m_state.CurrentMember;
-    m_page.txtName->setText(Process::ShownName(m_state.Party(member).Name));
+    const Process::EditorState& state = m_open.state();
+    const int member = state.CurrentMember;
+    if (!state.hasCurrentMember())
+        return;
+    m_page.txtName->setText(Process::ShownName(state.Party(member).Name));
     for (const EditorLayout::NumericBox& numeric : EditorLayout::NumericBoxes)
-        (m_page.*numeric.box)->setText(Process::FieldText(m_state, member, numeric.field));
-    m_page.chkAilments->setChecked(m_state.Party(member).Ailments == 0);
+        (m_page.*numeric.box)->setText(Process::FieldText(state, member, numeric.field));
+    m_page.chkAilments->setChecked(state.Party(member).Ailments == 0);
 }
-
-// The page takes input only once a load has shown a member, so the edit handlers
-// always have a current member; the checks keep a stray signal harmless.
 
 void frmEditor::txtName_Change()
 {
-    if (!m_state.hasCurrentMember())
-        return;
-    Process::EditName(m_state, m_page.txtName->text());
-    setUnsavedEdits(true);
+    m_open.editName(m_page.txtName->text());
 }
 
 void frmEditor::numericBox_Change(QLineEdit* box, Process::MemberField field)
 {
-    if (!m_state.hasCurrentMember())
-        return;
-    const QString kept = Process::EditField(m_state, field, box->text());
+    const QString kept = m_open.editField(field, box->text());
     if (kept != box->text())
         box->setText(kept);
-    setUnsavedEdits(true);
 }
 
 void frmEditor::chkAilments_Click()
 {
-    if (!m_state.hasCurrentMember())
-        return;
-    Process::EditAilments(m_state, m_page.chkAilments->isChecked());
-    setUnsavedEdits(true);
+    m_open.editAilments(m_page.chkAilments->isChecked());
 }
 
 // The choice applies to every later save until the button is clicked again.
 void frmEditor::cmdGold_Click()
 {
-    m_maxGold = !m_maxGold;
-    m_page.cmdGold->setText(m_maxGold ? GoldOn : GoldOff);
-    setUnsavedEdits(true);
+    m_open.toggleMaxGold();
+    m_page.cmdGold->setText(m_open.maxGold() ? GoldOn : GoldOff);
 }
 
 void frmEditor::mnuFileLoad_Click()
@@ -374,30 +362,36 @@ void frmEditor::mnuFileLoad_Click()
 
 bool frmEditor::loadFile(const QString& path)
 {
+    return openState(path).done();
+}
+
+OpenState::Outcome frmEditor::openState(const QString& path)
+{
     if (path.isEmpty())
-        return false;
-    const QString absolutePath = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    const Process::FileResult result = runFileCommand(Process::FileCommand::Open, absolutePath,
-                                                      [&] { return Process::LoadState(absolutePath, m_state); });
-    if (!result.ok()) {
-        reportFailure(result.message());
-        return false;
+        return {OpenState::Outcome::Kind::Failed, {}, {}, {}, false};
+    OpenState::Outcome outcome;
+    {
+        const BusyCursor busy;
+        outcome = m_open.load(path);
     }
-    setCurrentFile(absolutePath);
+    if (!outcome.done()) {
+        reportFailure(outcome.message);
+        return outcome;
+    }
+    setCurrentFile(m_open.fileName());
     mnuFileReload->setEnabled(true);
     mnuFileSave->setEnabled(true);
     mnuFileRestoreBackup->setEnabled(true);
     picOptions->setEnabled(true);
     tbsOptions_Click();
-    followFile();
-    return true;
+    return outcome;
 }
 
 // The same file again, as it is on disk now; the tab stays.
 void frmEditor::mnuFileReload_Click()
 {
-    if (!FileName.isEmpty() && maybeSave())
-        loadFile(FileName);
+    if (m_open.isOpen() && maybeSave())
+        loadFile(m_open.fileName());
 }
 
 void frmEditor::mnuFileSave_Click()
@@ -407,96 +401,73 @@ void frmEditor::mnuFileSave_Click()
 
 bool frmEditor::save()
 {
-    const auto saveState = [this](Process::IfChangedOnDisk ifChanged) {
-        return runFileCommand(Process::FileCommand::Save, FileName,
-                              [&] { return Process::SaveState(FileName, m_maxGold, m_state, ifChanged); });
-    };
-    if (!keepBackup(Process::FileCommand::Save))
-        return false;
-    Process::FileResult result = saveState(Process::IfChangedOnDisk::Refuse);
-    if (result.changedOnDisk()) {
-        if (Questions::askOverwriteChanged(this, FileName) == Questions::ChangedOnDisk::Cancel)
-            return false;
-        // The emulator may have saved again while the question was open.
-        if (!keepBackup(Process::FileCommand::Save))
-            return false;
-        result = saveState(Process::IfChangedOnDisk::Overwrite);
-    }
-    if (!result.ok()) {
-        reportFailure(result.message());
-        return false;
-    }
-    m_backups.written(backupSettings(), FileName);
-    setUnsavedEdits(false);
-    followFile();
-    return true;
+    return completeWrite(Process::FileCommand::Save, [this](OpenState::Consent consent) { return m_open.save(consent); });
 }
 
-bool frmEditor::keepBackup(Process::FileCommand command)
+bool frmEditor::completeWrite(Process::FileCommand command,
+                              const std::function<OpenState::Outcome(OpenState::Consent)>& write)
 {
-    const BackupBeforeWrite::Result kept = m_backups.beforeWrite(
-        backupSettings(), FileName,
-        command == Process::FileCommand::Restore ? BackupBeforeWrite::When::Always : BackupBeforeWrite::When::Needed);
-    if (kept.outcome == BackupBeforeWrite::Outcome::Failed)
-        return Questions::askWriteWithoutBackup(this, command, FileName, kept.error) == Questions::WithoutBackup::Write;
-    if (!kept.note.isEmpty()) {
-        QMessageBox box(QMessageBox::Information, Caption, kept.note, QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+    using Kind = OpenState::Outcome::Kind;
+    OpenState::Consent consent;
+    for (;;) {
+        OpenState::Outcome outcome;
+        {
+            const BusyCursor busy;
+            outcome = write(consent);
+        }
+        switch (outcome.kind) {
+        case Kind::Done:
+            if (!outcome.note.isEmpty())
+                showNote(outcome.note);
+            if (!outcome.warning.isEmpty())
+                reportFailure(outcome.warning);
+            return true;
+        case Kind::NeedsOverwriteConsent:
+            if (Questions::askOverwriteChanged(this, m_open.fileName()) == Questions::ChangedOnDisk::Cancel)
+                return false;
+            consent.overwriteNewer = true;
+            break;
+        case Kind::NeedsNoBackupConsent:
+            if (Questions::askWriteWithoutBackup(this, command, m_open.fileName(), outcome.message)
+                != Questions::WithoutBackup::Write)
+                return false;
+            consent.withoutBackup = true;
+            break;
+        case Kind::Failed:
+            reportFailure(outcome.message);
+            return false;
+        }
     }
-    return true;
 }
 
 void frmEditor::mnuFileRestoreBackup_Click()
 {
     if (!maybeSave())
         return;
-    const Backups::ListResult listed = Backups::list(backupSettings(), FileName);
-    if (!listed.ok()) {
-        reportFailure(listed.error);
+    OpenState::BackupList listed;
+    {
+        const BusyCursor busy;
+        listed = m_open.backups();
+    }
+    if (!listed.problem.isEmpty()) {
+        reportFailure(listed.problem);
         return;
     }
-    RestoreBackupDialog dialog(FileName, listed.backups, this);
-    if (dialog.exec() == QDialog::Accepted)
-        restoreBackup(dialog.chosenBackup());
-}
-
-// Puts a backup's bytes in the state's place and shows the party they hold, on the
-// member that was selected.
-void frmEditor::restoreBackup(const QString& backupPath)
-{
-    // Read before the file as it is now is kept: that may remove the oldest
-    // backups, the chosen one among them.
-    const Backups::ReadResult backup = readBackup(FileName, backupPath);
-    if (!backup.ok()) {
-        reportFailure(backup.error);
+    RestoreBackupDialog dialog(m_open.fileName(), listed.summaries, this);
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    }
-    if (!keepBackup(Process::FileCommand::Restore))
-        return;
-    const Process::FileResult result = runFileCommand(Process::FileCommand::Restore, FileName, [&] {
-        return Process::RestoreState(FileName, backup.bytes, m_state);
+    // Puts the backup's bytes in the state's place and shows the party they hold,
+    // on the member that was selected.
+    completeWrite(Process::FileCommand::Restore, [this, chosen = dialog.chosenBackup()](OpenState::Consent consent) {
+        return m_open.restore(chosen, consent);
     });
-    if (!result.ok()) {
-        reportFailure(result.message());
-        return;
-    }
-    // The restored bytes count as the editor's own while a backup holds them; if
-    // the chosen one made room for the file as it was, the next save keeps them.
-    if (QFileInfo::exists(backupPath))
-        m_backups.written(FileName, backup.bytes);
-    else
-        m_backups.forget();
-    setUnsavedEdits(false);
-    showMember();
-    followFile();
 }
 
 bool frmEditor::maybeSave()
 {
-    if (!m_unsavedEdits)
+    if (!m_open.hasUnsavedChanges())
         return true;
-    switch (Questions::askSaveChanges(this, FileName)) {
+    switch (Questions::askSaveChanges(this, m_open.fileName())) {
     case Questions::SaveChanges::Save: return save();
     case Questions::SaveChanges::Discard: return true;
     case Questions::SaveChanges::Cancel: break;
@@ -513,7 +484,7 @@ void frmEditor::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        m_watcher->recheck();
+        m_open.recheckDisk();
         // Once the activation is over, so that a question does not open inside it.
         QTimer::singleShot(0, this, &frmEditor::tellAboutDisk);
     }
@@ -531,22 +502,11 @@ bool frmEditor::endSession(bool userMayBeAsked)
 {
     if (userMayBeAsked)
         return maybeSave();
-    // Nobody to ask and no one to see a message: the edits go into the file as a
-    // save puts them there, a backup first, unless the party changed on disk since
-    // the load (then the file stays as the emulator wrote it) or no backup can be
-    // kept (the question's own default: nothing written without one).
-    if (!m_unsavedEdits)
-        return true;
-    if (m_backups.beforeWrite(backupSettings(), FileName, BackupBeforeWrite::When::Needed).outcome
-        == BackupBeforeWrite::Outcome::Failed)
-        return true;
-    const Process::FileResult saved =
-        runFileCommand(Process::FileCommand::Save, FileName, [&] { return Process::SaveState(FileName, m_maxGold, m_state); });
-    if (saved.ok()) {
-        m_backups.written(backupSettings(), FileName);
-        setUnsavedEdits(false);
-        followFile();
-    }
+    // Nobody to ask and no one to see a message: a save that takes every
+    // question's default. The file stays as the emulator wrote it when the party
+    // changed on disk since the load, and nothing is written without a backup.
+    if (m_open.hasUnsavedChanges())
+        m_open.save();
     return true;
 }
 
@@ -556,11 +516,13 @@ void frmEditor::mnuFileAbout_Click()
     about.exec();
 }
 
+// An entry goes from the list only when its file is gone; one that failed for
+// another reason (caught half-written, say) may open next time.
 void frmEditor::openRecentFile(const QString& path)
 {
     if (!maybeSave())
         return;
-    if (!loadFile(path)) {
+    if (openState(path).fileGone) {
         RecentFiles::remove(path);
         updateRecentMenu();
     }
@@ -608,21 +570,14 @@ void frmEditor::dropEvent(QDropEvent* event)
 
 void frmEditor::setCurrentFile(const QString& path)
 {
-    FileName = path;
     setWindowFilePath(path);
     // "[*]" is where the title marks unsaved edits; doubled, it shows as itself.
     QString name = QFileInfo(path).fileName();
     name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(QStringLiteral("%1[*] - %2").arg(name, Caption));
-    setUnsavedEdits(false);
+    setWindowModified(m_open.hasUnsavedChanges());
     RecentFiles::add(path);
     updateRecentMenu();
-}
-
-void frmEditor::setUnsavedEdits(bool unsaved)
-{
-    m_unsavedEdits = unsaved;
-    setWindowModified(unsaved);
 }
 
 void frmEditor::reportFailure(const QString& message)
@@ -632,59 +587,16 @@ void frmEditor::reportFailure(const QString& message)
     box.exec();
 }
 
-// Following the file. The emulator may save into the open slot at any time: with
-// nothing to lose the page shows the new party at once; edits are never replaced
-// without asking, and the question waits until the player is back in the window,
-// so that it never takes the keyboard from the game.
-
-void frmEditor::followFile()
+void frmEditor::showNote(const QString& note)
 {
-    m_diskNews = DiskNews::None;
-    m_newerOnDisk.reset();
-    m_watcher->follow(FileName, m_state.OnDisk);
+    QMessageBox box(QMessageBox::Information, Caption, note, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
-void frmEditor::diskChanged(const Process::EditorState& onDisk)
-{
-    if (!m_unsavedEdits) {
-        takeFromDisk(onDisk);
-        return;
-    }
-    if (onDisk.OnDisk == m_state.OnDisk) { // back to the party the edits began from
-        m_diskNews = DiskNews::None;
-        m_newerOnDisk.reset();
-        return;
-    }
-    m_newerOnDisk = onDisk;
-    m_diskNews = DiskNews::Changed;
-    tellAboutDiskWhenActive();
-}
-
-void frmEditor::diskFileRemoved()
-{
-    m_newerOnDisk.reset();
-    m_diskNews = DiskNews::Gone;
-    tellAboutDiskWhenActive();
-}
-
-void frmEditor::diskFileReturned()
-{
-    if (m_diskNews == DiskNews::Gone)
-        m_diskNews = DiskNews::None;
-}
-
-void frmEditor::takeFromDisk(const Process::EditorState& onDisk)
-{
-    const int member = m_state.CurrentMember;
-    m_state = onDisk;
-    m_state.CurrentMember = member;
-    m_diskNews = DiskNews::None;
-    m_newerOnDisk.reset();
-    setUnsavedEdits(false);
-    showMember();
-}
-
-// Now, if the player is in the window; otherwise when the window is next activated.
+// The news waits until the player is in the window, so that a question never
+// takes the keyboard from the game: now, if the player is here; otherwise when
+// the window is next activated.
 void frmEditor::tellAboutDiskWhenActive()
 {
     if (isActiveWindow())
@@ -695,20 +607,17 @@ void frmEditor::tellAboutDisk()
 {
     // Not over a dialog or a menu the player is busy with: a dialog's closing
     // activates the window again; after a menu, the next activation tells.
-    if (m_diskNews == DiskNews::None || !isActiveWindow() || QApplication::activeModalWidget()
+    if (m_open.pendingNews() == OpenState::DiskNews::None || !isActiveWindow() || QApplication::activeModalWidget()
         || QApplication::activePopupWidget())
         return;
-    if (std::exchange(m_diskNews, DiskNews::None) == DiskNews::Gone) {
-        if (QFileInfo::exists(FileName)) // back already: the watcher reads it as any change
-            return;
-        reportFailure(QStringLiteral("%1 is no longer on disk: it was deleted, moved or renamed. The party stays "
-                                     "in the editor, edits included; Save writes into %1 again once it is back.")
-                          .arg(QFileInfo(FileName).fileName()));
+    switch (m_open.takeNews()) {
+    case OpenState::DiskNews::None: return;
+    case OpenState::DiskNews::Gone: reportFailure(Process::DescribeGoneWhileOpen(m_open.fileName())); return;
+    case OpenState::DiskNews::Changed:
+        if (Questions::askReloadNewer(this, m_open.fileName()) == Questions::NewerOnDisk::Reload)
+            m_open.takeNewerFromDisk();
+        else
+            m_open.keepEditsOverNewer();
         return;
     }
-    // The newest party on disk, even if it changed again while the question was open.
-    if (Questions::askReloadNewer(this, FileName) == Questions::NewerOnDisk::Reload && m_newerOnDisk)
-        takeFromDisk(*m_newerOnDisk);
-    else if (m_diskNews == DiskNews::None)
-        m_newerOnDisk.reset();
 }

@@ -1,22 +1,20 @@
 #pragma once
 
-#include "editor/backupbeforewrite.h"
 #include "editor/editorlayout.h"
+#include "editor/openstate.h"
 #include "editor/statefilechooser.h"
 #include "state/editorstate.h"
-#include "state/fileproblem.h"
 #include "state/memberfields.h"
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
-#include <optional>
 
 class QAction;
 class QLineEdit;
 class QMenu;
 class QTabWidget;
-class StateWatcher;
 
 // The editor's main window: pick a member on the tab strip, edit the member page,
 // load and save the state file from the File menu.
@@ -33,11 +31,11 @@ public:
     // the ones that could replace unsaved edits ask about them first.
     bool loadFile(const QString& path);
 
-    const Process::EditorState& editorState() const { return m_state; }
+    const Process::EditorState& editorState() const { return m_open.state(); }
     // The state file that Save writes to: the last one loaded successfully.
-    const QString& fileName() const { return FileName; }
-    // Whether the party holds edits that have not been saved.
-    bool hasUnsavedEdits() const { return m_unsavedEdits; }
+    const QString& fileName() const { return m_open.fileName(); }
+    // Whether a save would change the file: edits, or the gold choice.
+    bool hasUnsavedEdits() const { return m_open.hasUnsavedChanges(); }
 
     // The desktop session is ending (the user logs out, the computer shuts down).
     // When the user may be asked, asks about unsaved edits as closing the window
@@ -72,36 +70,25 @@ private:
     void showMember();
     void updateRecentMenu();
 
+    // Loads path and shows it, or says why not.
+    OpenState::Outcome openState(const QString& path);
     bool save();
-    // Keeps a backup of the state before a save or a restore writes into it; false
-    // when none could be kept and the user would rather not write without one.
-    bool keepBackup(Process::FileCommand command);
-    void restoreBackup(const QString& backupPath);
+    // Asks what a write needs answered and tries again with the answers; true once
+    // it is done.
+    bool completeWrite(Process::FileCommand command,
+                       const std::function<OpenState::Outcome(OpenState::Consent)>& write);
     // Asks about unsaved edits; false when the user chose to keep them on screen.
     bool maybeSave();
     void setCurrentFile(const QString& path);
-    void setUnsavedEdits(bool unsaved);
     void reportFailure(const QString& message);
+    void showNote(const QString& note);
 
-    // Following the file while the emulator saves into it (see StateWatcher).
-    enum class DiskNews { None, Changed, Gone }; // what to tell the player on coming back
-    void followFile();
-    void diskChanged(const Process::EditorState& onDisk);
-    void diskFileRemoved();
-    void diskFileReturned();
-    void takeFromDisk(const Process::EditorState& onDisk);
+    // Telling the player what happened to the file on disk, once they are back.
     void tellAboutDiskWhenActive();
     void tellAboutDisk();
 
-    // The editor's own state; the widgets only show it.
-    Process::EditorState m_state;
-    QString FileName; // empty until a state has loaded
-    bool m_maxGold = false;
-    bool m_unsavedEdits = false;
-    BackupBeforeWrite m_backups;
-    StateWatcher* m_watcher = nullptr;
-    DiskNews m_diskNews = DiskNews::None;
-    std::optional<Process::EditorState> m_newerOnDisk; // what Reload shows, while edits wait
+    // The open state; the widgets only show it and ask.
+    OpenState m_open;
 
     std::unique_ptr<StateFileChooser> OSdlg;
 

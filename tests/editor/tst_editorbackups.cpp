@@ -8,6 +8,7 @@
 #include "tests/support/statefixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
@@ -330,6 +331,54 @@ private slots:
         QCOMPARE(readFile(f.statePath), expected);
         QCOMPARE(f.window->hasUnsavedEdits(), !written);
         QCOMPARE(readFile(f.backupFolder), QByteArray("not a folder"));
+    }
+
+    void refusedSaveKeepsNoBackupAndAsksNothing_data()
+    {
+        QTest::addColumn<FileKind>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("backupFolderBlocked");
+        QTest::addColumn<QString>("why");
+        for (const bool blocked : {false, true}) {
+            const QByteArray suffix = blocked ? ", backup folder blocked" : "";
+            QTest::newRow("read-only" + suffix) << FileKind::Bytes << QByteArray() << blocked
+                                                << QStringLiteral("the file is read-only");
+            QTest::newRow("no longer a state" + suffix) << FileKind::Bytes << QByteArray("emulator settings") << blocked
+                                                        << QStringLiteral("not a save state");
+            QTest::newRow("gone" + suffix) << FileKind::Missing << QByteArray() << blocked
+                                           << QStringLiteral("there is no such file any more");
+        }
+    }
+
+    // A save that the state refuses is refused before anything is kept for it:
+    // no backup of a write that does not happen, and no question whether to write
+    // without one.
+    void refusedSaveKeepsNoBackupAndAsksNothing()
+    {
+        QFETCH(FileKind, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, backupFolderBlocked);
+        QFETCH(QString, why);
+        BackupsFixture f;
+        if (backupFolderBlocked) {
+            QVERIFY(QDir().mkpath(QFileInfo(f.backupFolder).path()));
+            QVERIFY(writeFile(f.backupFolder, "not a folder"));
+        }
+        QVERIFY(f.load(f.statePath));
+        f.type("txtLevel", QStringLiteral("200"));
+        if (content.isEmpty() && kind == FileKind::Bytes)
+            QVERIFY(QFile::setPermissions(f.statePath, QFileDevice::ReadOwner));
+        else
+            QVERIFY(putAt(f.statePath, kind, content));
+
+        MessageBoxCatcher message;
+        f.action("mnuFileSave")->trigger();
+        QVERIFY(message.seen());
+        QVERIFY2(message.text().startsWith(QStringLiteral("Cannot save into")) && message.text().contains(why),
+                 qPrintable(message.text()));
+        QVERIFY(!QApplication::activeModalWidget()); // nothing more to answer
+        QCOMPARE(f.backupFiles(), QStringList());
+        QVERIFY(f.window->hasUnsavedEdits());
     }
 
     // The session ends with nobody at the screen to ask: the save that goes ahead

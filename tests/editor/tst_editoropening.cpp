@@ -363,6 +363,51 @@ private slots:
         QCOMPARE_STATE_OF(f.window, f.statePath);
     }
 
+    void recentStateThatFailsStaysUnlessGone_data()
+    {
+        QTest::addColumn<FileKind>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("listed"); // still on the list afterwards
+        const QByteArray state = randomStateImage(1);
+        QTest::newRow("gone") << FileKind::Missing << QByteArray() << false;
+        QTest::newRow("caught half-written") << FileKind::Bytes << state.left(4000) << true;
+        QTest::newRow("no longer a state") << FileKind::Bytes << QByteArray("emulator settings") << true;
+        QTest::newRow("a folder in its place") << FileKind::Folder << QByteArray() << true;
+        QTest::newRow("its folder is a file now")
+            << FileKind::Missing << QByteArray() << false; // "not a folder": gone as well
+    }
+
+    // Only a state that is gone leaves the list; one that fails for another reason
+    // (the emulator was writing it, say) says why and stays, to be tried again.
+    void recentStateThatFailsStaysUnlessGone()
+    {
+        QFETCH(FileKind, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, listed);
+        EditorFixture f;
+        const QString folder = f.dir.filePath(QStringLiteral("slots"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString a = QDir(folder).filePath(QStringLiteral("a.zs1"));
+        QVERIFY(writeFile(a, randomStateImage(1)));
+        QVERIFY(f.load(a));
+        QVERIFY(f.load(f.statePath));
+        if (QTest::currentDataTag() == QByteArrayLiteral("its folder is a file now")) {
+            QVERIFY(QDir(folder).removeRecursively());
+            QVERIFY(writeFile(folder, "a file"));
+        } else {
+            QVERIFY(putAt(a, kind, content));
+        }
+
+        MessageBoxCatcher message;
+        f.recentItem(a)->trigger();
+        QVERIFY(message.seen());
+        QVERIFY2(message.text().contains(QDir::toNativeSeparators(a)), qPrintable(message.text()));
+        const QStringList expected = listed ? QStringList{f.statePath, a} : QStringList{f.statePath};
+        QCOMPARE(RecentFiles::list(), expected);
+        QCOMPARE(f.recentItems().size(), expected.size());
+        QCOMPARE(f.window->fileName(), f.statePath); // what was open stays open
+    }
+
     // Edits are asked about before a recent state that turns out stale; kept on Cancel.
     void staleRecentStateAfterEdits()
     {

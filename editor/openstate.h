@@ -1,0 +1,136 @@
+#pragma once
+
+#include "editor/backupbeforewrite.h"
+#include "state/backupsummaries.h"
+#include "state/backups.h"
+#include "state/editorstate.h"
+#include "state/memberfields.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class StateWatcher;
+
+// The state file the editor has open: its name, the party as loaded and edited,
+// the gold choice, the backups kept before writes and the following of the file
+// while the emulator writes into it. Loads, saves, restores and reloads return
+// what they came to; asking the player is the window's part, which calls again
+// with the answers. Nothing here shows anything.
+class OpenState : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The player's backup settings, read at each use: they may change them meanwhile.
+    using SettingsSource = std::function<Backups::Settings()>;
+
+    explicit OpenState(SettingsSource backupSettings, QObject* parent = nullptr);
+
+    // What a command came to.
+    struct Outcome
+    {
+        enum class Kind {
+            Done,
+            NeedsOverwriteConsent, // the party on disk changed since the load
+            NeedsNoBackupConsent,  // no backup could be kept; message says why
+            Failed,                // message says why; nothing changed
+        };
+        Kind kind = Kind::Done;
+        QString message;      // Failed, NeedsNoBackupConsent
+        QString note;         // Done: what the player may want to know (a backup's note)
+        QString warning;      // Done: written, but not confirmed on disk
+        bool fileGone = false; // Failed: the file is not there
+
+        bool done() const { return kind == Kind::Done; }
+    };
+
+    // The answers the player gave to the questions of an earlier attempt.
+    struct Consent
+    {
+        bool overwriteNewer = false;
+        bool withoutBackup = false;
+    };
+
+    // Opens the state at path, which becomes the open state; on failure what was
+    // open stays open, as it was.
+    Outcome load(const QString& path);
+    // The open state again, as it is on disk now; the member shown stays.
+    Outcome reload();
+    // Writes the party (and the gold, when chosen) into the open state.
+    Outcome save(Consent consent = {});
+    // The open state's backups, newest first, each summed up for a player.
+    struct BackupList
+    {
+        QList<Backups::Summary> summaries;
+        QString problem; // why they could not be listed
+    };
+    BackupList backups() const;
+    // Puts a backup's bytes in the open state's place.
+    Outcome restore(const QString& backupPath, Consent consent = {});
+
+    bool isOpen() const { return !m_fileName.isEmpty(); }
+    const QString& fileName() const { return m_fileName; }
+    const Process::EditorState& state() const { return m_state; }
+
+    // Whether the next save would change the file: edits, or the gold choice on
+    // while the state holds other gold.
+    bool hasUnsavedChanges() const;
+    bool maxGold() const { return m_maxGold; }
+
+    // The player's edits on the member page, of the current member.
+    void showMember(int member);
+    void editName(const QString& text);
+    // The text the box should hold: the value as it was kept.
+    QString editField(Process::MemberField field, const QString& text);
+    void editAilments(bool none);
+    // The choice lasts, over loads too, until it is toggled again.
+    void toggleMaxGold();
+
+    // Following the file. What the player should hear of the file on disk, told
+    // once: a newer party while edits wait, or the file gone.
+    enum class DiskNews { None, Changed, Gone };
+    DiskNews pendingNews() const { return m_news; }
+    // Takes the news to tell now; None when there is nothing (left) to tell.
+    DiskNews takeNews();
+    // The player answered Changed with Reload: the newest party on disk replaces
+    // the edits.
+    void takeNewerFromDisk();
+    // The player answered Changed by keeping the edits.
+    void keepEditsOverNewer();
+    // Looks at the file again (the window was activated).
+    void recheckDisk();
+
+signals:
+    // The party shown changed: a load, a reload, a restore, a save, or a newer
+    // party on disk taken while there were no edits.
+    void partyReplaced();
+    void unsavedChangesChanged(bool unsaved);
+    // News for the player waits (see takeNews).
+    void newsArrived();
+
+private:
+    Outcome write(const std::function<Process::FileResult(const Process::BeforeWrite&)>& write,
+                  BackupBeforeWrite::When when, Consent consent, BackupBeforeWrite::Result& kept);
+    Outcome failed(const Process::FileResult& result);
+    void setEdited(bool edited);
+    void follow();
+    void diskChanged(const Process::EditorState& onDisk);
+    void diskFileRemoved();
+    void diskFileReturned();
+    void takeFromDisk(const Process::EditorState& onDisk);
+
+    SettingsSource m_backupSettings;
+    QString m_fileName; // empty until a state has loaded
+    Process::EditorState m_state;
+    bool m_maxGold = false;
+    bool m_edited = false;
+    bool m_toldUnsaved = false; // what unsavedChangesChanged said last
+    BackupBeforeWrite m_backups;
+    StateWatcher* m_watcher = nullptr;
+    DiskNews m_news = DiskNews::None;
+    bool m_goneTold = false; // the player heard the file is gone; not again until it is back
+    std::optional<Process::EditorState> m_newerOnDisk; // what Reload shows, while edits wait
+};
