@@ -44,15 +44,13 @@ BackupBeforeWrite::Result BackupBeforeWrite::beforeWrite(const Backups::Settings
             result = {Outcome::NotNeeded, {}, {}};
         } else {
             const Backups::KeepResult kept = Backups::keep(settings, path, bytes);
-            result = kept.ok() ? Result{Outcome::Kept, {}, kept.note} : Result{Outcome::Failed, kept.error, {}};
+            result = kept.ok() ? Result{Outcome::Kept, {}, kept.noticeMessage()}
+                               : Result{Outcome::Failed, kept.message(), {}};
         }
         return Process::FileResult::success(Process::FileCommand::Open, path);
     });
     if (!guarded.ok())
-        result = {Outcome::Failed,
-                  QStringLiteral("Cannot keep a backup of \"%1\": %2.")
-                      .arg(QDir::toNativeSeparators(path), Process::Reason(*guarded.problem)),
-                  {}};
+        result = {Outcome::Failed, Process::Describe(Process::FileCommand::KeepBackup, path, *guarded.problem), {}};
     return result;
 }
 

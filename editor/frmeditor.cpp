@@ -453,7 +453,7 @@ void frmEditor::mnuFileRestoreBackup_Click()
         return;
     const Backups::ListResult listed = Backups::list(backupSettings(), FileName);
     if (!listed.ok()) {
-        reportFailure(listed.error);
+        reportFailure(listed.message());
         return;
     }
     RestoreBackupDialog dialog(FileName, listed.backups, this);
@@ -469,7 +469,7 @@ void frmEditor::restoreBackup(const QString& backupPath)
     // backups, the chosen one among them.
     const Backups::ReadResult backup = readBackup(FileName, backupPath);
     if (!backup.ok()) {
-        reportFailure(backup.error);
+        reportFailure(backup.message());
         return;
     }
     if (!keepBackup(Process::FileCommand::Restore))

@@ -59,7 +59,7 @@ BackupSummary summarizeBackup(const QString& statePath, const QString& backupPat
         const Backups::ReadResult backup = Backups::read(backupPath);
         Process::EditorState state;
         if (!backup.ok())
-            summary = {false, backup.error};
+            summary = {false, backup.message()};
         else if (const auto problem = Process::ReadPartyFromBytes(backup.bytes, state))
             summary = {false, sentence(Process::Reason(*problem))};
         else
@@ -81,7 +81,7 @@ Backups::ReadResult readBackup(const QString& statePath, const QString& backupPa
         return Process::FileResult::success(Process::FileCommand::Restore, statePath);
     });
     if (!guarded.ok())
-        backup = {{}, guarded.message()};
+        backup = {{}, guarded.problem, backupPath};
     return backup;
 }
 

@@ -1,6 +1,7 @@
 #include "state/backups.h"
 
 #include "state/fileio.h"
+#include "state/guarded.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -31,6 +32,8 @@ namespace Backups {
 namespace {
 
 using FileIo::Descriptor;
+using Process::FileProblem;
+using Process::ProblemKind;
 
 constexpr char PathRecordName[] = "state-path.txt";
 constexpr char ChecksumsName[] = "SHA256SUMS";
@@ -55,11 +58,10 @@ QByteArray joined(const QByteArray& folder, const QByteArray& name)
     return folder.endsWith('/') ? folder + name : folder + '/' + name;
 }
 
-QString sizeText(qint64 bytes)
+// A problem about a file or folder of the store, named by its path.
+FileProblem problemAt(ProblemKind kind, const QByteArray& path, int error = 0)
 {
-    if (bytes > 0 && bytes % (1 << 20) == 0)
-        return QStringLiteral("%1 MiB").arg(bytes >> 20);
-    return QStringLiteral("%1 bytes").arg(bytes);
+    return {kind, error, QFile::decodeName(path), 0, 0};
 }
 
 // The sequence number of a backup's name ("<state> 2026-12-12 15-04-05" is 1,
@@ -425,9 +427,8 @@ private:
     bool m_locked = false;
 };
 
-// The bytes of a backup, checked against its recorded checksum; the reason it was
-// refused as a clause, or nothing.
-QString readBackup(int stateFolder, const QByteArray& name, QByteArray& bytes)
+// The bytes of a backup, checked against its recorded checksum, or why it was refused.
+std::optional<FileProblem> readBackup(int stateFolder, const QByteArray& name, QByteArray& bytes)
 {
     using Outcome = FileIo::WholeFile::Outcome;
     QByteArray content;
@@ -435,38 +436,30 @@ QString readBackup(int stateFolder, const QByteArray& name, QByteArray& bytes)
     switch (read.outcome) {
     case Outcome::Read: break;
     case Outcome::OpenFailed:
-        return read.error == ELOOP ? QStringLiteral("it is a symbolic link, not a backup") : FileIo::describe(read.error);
-    case Outcome::Folder: return QStringLiteral("it is a folder, not a backup");
-    case Outcome::NotRegular: return QStringLiteral("it is not a regular file");
-    case Outcome::TooLarge:
-        return QStringLiteral("it has %1 bytes, more than the %2 a backup may hold")
-            .arg(read.size)
-            .arg(sizeText(MaxBackupSize));
-    case Outcome::ReadFailed: return QStringLiteral("reading it failed: %1").arg(FileIo::describe(read.error));
-    case Outcome::Changed: return QStringLiteral("it changed while it was read");
+        return read.error == ELOOP ? FileProblem::of(ProblemKind::BackupIsLink) : FileProblem::system(read.error);
+    case Outcome::Folder: return FileProblem::of(ProblemKind::BackupIsFolder);
+    case Outcome::NotRegular: return FileProblem::of(ProblemKind::BackupNotRegular);
+    case Outcome::TooLarge: return FileProblem::sizes(ProblemKind::BackupTooLarge, read.size, MaxBackupSize);
+    case Outcome::ReadFailed: return FileProblem{ProblemKind::BackupNotRead, read.error, {}, 0, 0};
+    case Outcome::Changed: return FileProblem::of(ProblemKind::BackupChangedWhileRead);
     }
 
     Checksums sums;
     if (const int error = readChecksums(stateFolder, sums))
-        return QStringLiteral("its checksum cannot be read from %1: %2")
-            .arg(QLatin1StringView(ChecksumsName), FileIo::describe(error));
+        return problemAt(ProblemKind::BackupChecksumNotRead, ChecksumsName, error);
     const QByteArray expected = recordedChecksum(sums, name);
     if (expected.isEmpty())
-        return QStringLiteral("no checksum was recorded for it in %1, so it cannot be checked")
-            .arg(QLatin1StringView(ChecksumsName));
+        return problemAt(ProblemKind::NoChecksum, ChecksumsName);
     if (checksumOf(content) != expected)
-        return QStringLiteral("it is damaged or cut short: its %1 bytes are not those it held when it was kept")
-            .arg(content.size());
+        return FileProblem::sizes(ProblemKind::BackupDamaged, content.size(), 0);
     bytes = content;
     return {};
 }
 
-// Why a step of keeping a backup did not happen, as a clause for the player.
-using Problem = QString;
-
-// What a step gave, or the problem that stopped it.
+// What a step of keeping a backup gave, or the problem that stopped it.
 template <typename Value>
-using Step = std::variant<Value, Problem>;
+using Step = Process::OrProblem<Value>;
+using Problem = FileProblem;
 
 template <typename Value>
 const Problem* problemOf(const Step<Value>& step)
@@ -492,13 +485,11 @@ struct Store
 std::optional<Problem> refusal(const Settings& settings, const QByteArray& absolutePath, const QByteArray& bytes)
 {
     if (fileNameOf(absolutePath).isEmpty())
-        return QStringLiteral("it does not name a file.");
+        return FileProblem::of(ProblemKind::NoFileName);
     if (bytes.size() > MaxBackupSize)
-        return QStringLiteral("it has %1 bytes, more than the %2 a backup may hold.")
-            .arg(bytes.size())
-            .arg(sizeText(MaxBackupSize));
+        return FileProblem::sizes(ProblemKind::BackupTooLarge, bytes.size(), MaxBackupSize);
     if (settings.folder.isEmpty())
-        return QStringLiteral("the system names no folder where this program may keep its data.");
+        return FileProblem::of(ProblemKind::NoDataFolder);
     return {};
 }
 
@@ -512,31 +503,23 @@ Step<Store> openStore(const Settings& settings, const QByteArray& absolutePath)
     if (const int error = openBackupFolder(store.topPath, true, store.top, failedPath)) {
         struct stat info{};
         if (error == ENOTDIR && ::stat(failedPath.constData(), &info) == 0 && !S_ISDIR(info.st_mode))
-            return QStringLiteral("\"%1\" is a file where the backup folder should be.").arg(shown(failedPath));
-        return QStringLiteral("the backup folder \"%1\" cannot be made or opened: %2.")
-            .arg(shown(failedPath), FileIo::describe(error));
+            return problemAt(ProblemKind::FileAsBackupFolder, failedPath);
+        return problemAt(ProblemKind::BackupFolderNotMade, failedPath, error);
     }
     if (const int error = makePrivate(store.top.get()))
-        return QStringLiteral("the backup folder \"%1\" cannot be made private: %2.")
-            .arg(shown(store.topPath), FileIo::describe(error));
+        return problemAt(ProblemKind::BackupFolderNotPrivate, store.topPath, error);
     if (const int error = store.lock.take(store.top.get()))
-        return error == EWOULDBLOCK
-            ? QStringLiteral("another copy of the editor is writing into the backup folder \"%1\". "
-                             "Try again in a moment.")
-                  .arg(shown(store.topPath))
-            : QStringLiteral("the backup folder \"%1\" cannot be locked: %2.")
-                  .arg(shown(store.topPath), FileIo::describe(error));
+        return error == EWOULDBLOCK ? problemAt(ProblemKind::BackupFolderBusy, store.topPath)
+                                    : problemAt(ProblemKind::BackupFolderNotLocked, store.topPath, error);
     if (const int error = openStateFolder(store.top.get(), absolutePath, true, store.own))
-        return QStringLiteral("its folder in the backup folder \"%1\" cannot be made or opened: %2.")
-            .arg(shown(store.topPath), FileIo::describe(error));
+        return problemAt(ProblemKind::StateFolderNotMade, store.topPath, error);
     store.ownPath = joined(store.topPath, store.own.name);
 
     removeLeftovers(store.own.fd.get());
     if (const int error = backupsIn(store.own.fd.get(), store.own.name, store.backups))
-        return QStringLiteral("the folder \"%1\" cannot be read: %2.").arg(shown(store.ownPath), FileIo::describe(error));
+        return problemAt(ProblemKind::FolderNotRead, store.ownPath, error);
     if (const int error = readChecksums(store.own.fd.get(), store.sums))
-        return QStringLiteral("the checksums of its backups, \"%1\", cannot be read: %2.")
-            .arg(shown(joined(store.ownPath, ChecksumsName)), FileIo::describe(error));
+        return problemAt(ProblemKind::ChecksumsNotRead, joined(store.ownPath, ChecksumsName), error);
     store.sums = withoutRemoved(store.own.fd.get(), store.sums);
     return Step<Store>(std::move(store));
 }
@@ -549,15 +532,14 @@ std::optional<QByteArray> sameAsNewest(const Store& store, const QByteArray& byt
         return {};
     const Entry& newest = *std::min_element(store.backups.cbegin(), store.backups.cend(), newerThan);
     QByteArray held;
-    if (newest.size == bytes.size() && readBackup(store.own.fd.get(), newest.name, held).isEmpty() && held == bytes)
+    if (newest.size == bytes.size() && !readBackup(store.own.fd.get(), newest.name, held) && held == bytes)
         return newest.name;
     return {};
 }
 
 Problem cannotWrite(const Store& store, int error)
 {
-    return QStringLiteral("the backup cannot be written into the folder \"%1\": %2.")
-        .arg(shown(store.ownPath), FileIo::describe(error));
+    return problemAt(ProblemKind::BackupNotWritten, store.ownPath, error);
 }
 
 // Writes bytes into a new file of the state's folder that has no name yet (or a
@@ -608,15 +590,15 @@ Step<Entry> publish(const Store& store, FileIo::PendingFile& file, const QByteAr
         }
         return Entry{store.own.name, name, bytes.size(), modified, sequence};
     }
-    return QStringLiteral("the folder \"%1\" already holds %2 backups kept within the same second.")
-        .arg(shown(store.ownPath))
-        .arg(MaxSequence);
+    FileProblem full = problemAt(ProblemKind::SecondFull, store.ownPath);
+    full.first = MaxSequence;
+    return full;
 }
 
 // What the trim did beside keeping the new backup.
 struct Trimmed
 {
-    QList<Problem> notices; // what the player should know, as sentences
+    QList<FileProblem> notices; // what the player should know, in order
     QStringList removed;    // the backups that went
 };
 
@@ -628,14 +610,12 @@ Trimmed trim(const Settings& settings, const Store& store, const Entry& kept)
     const int top = store.top.get();
     QList<QByteArray> touched;
     const auto remove = [&](int folder, const Entry& entry) {
-        const QString path = shown(joined(joined(store.topPath, entry.folder), entry.name));
+        const QByteArray path = joined(joined(store.topPath, entry.folder), entry.name);
         if (::unlinkat(folder, entry.name.constData(), 0) < 0 && errno != ENOENT) {
-            const int error = errno;
-            trimmed.notices += QStringLiteral("The old backup \"%1\" could not be removed: %2.")
-                                   .arg(path, FileIo::describe(error));
+            trimmed.notices += problemAt(ProblemKind::OldBackupNotRemoved, path, errno);
             return false;
         }
-        trimmed.removed += path;
+        trimmed.removed += shown(path);
         if (!touched.contains(entry.folder))
             touched.append(entry.folder);
         return true;
@@ -656,10 +636,7 @@ Trimmed trim(const Settings& settings, const Store& store, const Entry& kept)
     }
 
     if (kept.size > settings.maxTotalBytes) {
-        trimmed.notices += QStringLiteral("This backup alone has %1 bytes, more than the %2 that all backups may take "
-                                          "together; it is kept, and no older backup was removed for it.")
-                               .arg(kept.size)
-                               .arg(sizeText(settings.maxTotalBytes));
+        trimmed.notices += FileProblem::sizes(ProblemKind::LargerThanAllBackups, kept.size, settings.maxTotalBytes);
     } else {
         QList<QByteArray> names;
         namesIn(top, ".", names);
@@ -739,65 +716,75 @@ Settings readSettings(const QSettings& from)
 
 KeepResult keep(const Settings& settings, const QString& statePath, const QByteArray& bytes, const QDateTime& when)
 {
-    if (!settings.enabled)
-        return {KeepOutcome::TurnedOff, {}, {}, {}};
     const QByteArray absolute = absolutePathOf(statePath);
-    const auto failure = [&](const Problem& reason) {
-        return KeepResult{KeepOutcome::Failed,
-                          QStringLiteral("Cannot keep a backup of \"%1\": %2").arg(shown(absolute), reason), {}, {}};
+    KeepResult result;
+    result.statePath = shown(absolute);
+    if (!settings.enabled) {
+        result.outcome = KeepOutcome::TurnedOff;
+        return result;
+    }
+    const auto failed = [&](const FileProblem& problem) {
+        result.problem = problem;
+        return result;
     };
-    if (const std::optional<Problem> refused = refusal(settings, absolute, bytes))
-        return failure(*refused);
+    if (const std::optional<FileProblem> refused = refusal(settings, absolute, bytes))
+        return failed(*refused);
 
     Step<Store> opened = openStore(settings, absolute);
-    if (const Problem* problem = problemOf(opened))
-        return failure(*problem);
+    if (const FileProblem* problem = problemOf(opened))
+        return failed(*problem);
     const Store& store = std::get<Store>(opened);
-    if (const std::optional<QByteArray> newest = sameAsNewest(store, bytes))
-        return {KeepOutcome::SameAsNewest, {}, shown(joined(store.ownPath, *newest)), {}};
+    if (const std::optional<QByteArray> newest = sameAsNewest(store, bytes)) {
+        result.outcome = KeepOutcome::SameAsNewest;
+        result.backupPath = shown(joined(store.ownPath, *newest));
+        return result;
+    }
 
     const QDateTime at = when.isValid() ? when : QDateTime::currentDateTime();
     const timespec modified = timespecOf(at);
     const auto written = writeUnnamed(store, bytes, modified);
-    if (const Problem* problem = problemOf(written))
-        return failure(*problem);
-    const Step<Entry> published =
-        publish(store, *std::get<0>(written), fileNameOf(absolute), bytes, at, modified);
-    if (const Problem* problem = problemOf(published))
-        return failure(*problem);
+    if (const FileProblem* problem = problemOf(written))
+        return failed(*problem);
+    const Step<Entry> published = publish(store, *std::get<0>(written), fileNameOf(absolute), bytes, at, modified);
+    if (const FileProblem* problem = problemOf(published))
+        return failed(*problem);
     const Entry& kept = std::get<Entry>(published);
 
-    const Trimmed trimmed = trim(settings, store, kept);
-    return {KeepOutcome::Stored, {}, shown(joined(store.ownPath, kept.name)), trimmed.notices.join(u' ')};
+    Trimmed trimmed = trim(settings, store, kept);
+    result.outcome = KeepOutcome::Stored;
+    result.backupPath = shown(joined(store.ownPath, kept.name));
+    if (!trimmed.notices.isEmpty())
+        result.notice = trimmed.notices.takeFirst();
+    result.furtherNotices = std::move(trimmed.notices);
+    result.removed = std::move(trimmed.removed);
+    return result;
 }
 
 ListResult list(const Settings& settings, const QString& statePath)
 {
     const QByteArray absolute = absolutePathOf(statePath);
     const QByteArray topPath = QFile::encodeName(settings.folder);
-    const auto failure = [&](const QString& reason) {
-        return ListResult{{}, QStringLiteral("Cannot list the backups of \"%1\": %2").arg(shown(absolute), reason)};
+    ListResult result;
+    result.statePath = shown(absolute);
+    const auto failed = [&](const FileProblem& problem) {
+        result.problem = problem;
+        return result;
     };
     if (fileNameOf(absolute).isEmpty() || settings.folder.isEmpty())
-        return {};
+        return result;
     Descriptor top;
     QByteArray failedPath;
     if (const int error = openBackupFolder(topPath, false, top, failedPath))
-        return error == ENOENT ? ListResult{}
-                               : failure(QStringLiteral("the backup folder \"%1\" cannot be opened: %2.")
-                                             .arg(shown(topPath), FileIo::describe(error)));
+        return error == ENOENT ? result : failed(problemAt(ProblemKind::BackupFolderNotOpened, topPath, error));
     StateFolder own;
     if (const int error = openStateFolder(top.get(), absolute, false, own))
-        return error == ENOENT ? ListResult{}
-                               : failure(QStringLiteral("its folder in the backup folder \"%1\" cannot be opened: %2.")
-                                             .arg(shown(topPath), FileIo::describe(error)));
+        return error == ENOENT ? result : failed(problemAt(ProblemKind::StateFolderNotOpened, topPath, error));
     QList<Entry> entries;
     const QByteArray ownPath = joined(topPath, own.name);
     if (const int error = backupsIn(own.fd.get(), own.name, entries))
-        return failure(QStringLiteral("the folder \"%1\" cannot be read: %2.").arg(shown(ownPath), FileIo::describe(error)));
+        return failed(problemAt(ProblemKind::FolderNotRead, ownPath, error));
     std::sort(entries.begin(), entries.end(), newerThan);
 
-    ListResult result;
     for (const Entry& entry : std::as_const(entries)) {
         const qint64 msecs = qint64(entry.modified.tv_sec) * 1000 + entry.modified.tv_nsec / 1'000'000;
         result.backups.append({shown(joined(ownPath, entry.name)), QFile::decodeName(entry.name),
@@ -811,18 +798,39 @@ ReadResult read(const QString& backupPath)
     const QByteArray path = QFile::encodeName(QDir::cleanPath(QFileInfo(backupPath).absoluteFilePath()));
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray folderPath = slash == 0 ? QByteArray("/") : path.left(slash);
-    const auto failure = [&](const QString& reason) {
-        return ReadResult{{}, QStringLiteral("Cannot read the backup \"%1\": %2.").arg(shown(path), reason)};
-    };
-    const Descriptor folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.isOpen()) {
-        const int error = errno;
-        return failure(QStringLiteral("its folder cannot be opened: %1").arg(FileIo::describe(error)));
-    }
     ReadResult result;
-    if (const QString reason = readBackup(folder.get(), path.mid(slash + 1), result.bytes); !reason.isEmpty())
-        return failure(reason);
+    result.backupPath = shown(path);
+    const Descriptor folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen())
+        result.problem = FileProblem{ProblemKind::BackupFolderGone, errno, {}, 0, 0};
+    else
+        result.problem = readBackup(folder.get(), path.mid(slash + 1), result.bytes);
     return result;
+}
+
+QString KeepResult::message() const
+{
+    return problem ? Process::Describe(Process::FileCommand::KeepBackup, statePath, *problem) : QString();
+}
+
+QString KeepResult::noticeMessage() const
+{
+    QStringList sentences;
+    if (notice)
+        sentences += Process::DescribeNotice(*notice);
+    for (const FileProblem& further : furtherNotices)
+        sentences += Process::DescribeNotice(further);
+    return sentences.join(u' ');
+}
+
+QString ListResult::message() const
+{
+    return problem ? Process::Describe(Process::FileCommand::ListBackups, statePath, *problem) : QString();
+}
+
+QString ReadResult::message() const
+{
+    return problem ? Process::Describe(Process::FileCommand::ReadBackup, backupPath, *problem) : QString();
 }
 
 } // namespace Backups
