@@ -1,12 +1,14 @@
 #include "editor/frmeditor.h"
 
 #include "about/frmabout.h"
+#include "editor/busycursor.h"
 #include "editor/editorsettings.h"
 #include "editor/filecommand.h"
 #include "editor/questions.h"
 #include "editor/recentfiles.h"
 #include "editor/restorebackupdialog.h"
 #include "editor/statewatcher.h"
+#include "state/guarded.h"
 #include "state/namecodec.h"
 #include "state/overloaded.h"
 #include "state/statefile.h"
@@ -456,7 +458,12 @@ void frmEditor::mnuFileRestoreBackup_Click()
         reportFailure(listed.message());
         return;
     }
-    RestoreBackupDialog dialog(FileName, listed.backups, this);
+    QList<Backups::Summary> summaries;
+    {
+        const BusyCursor busy;
+        summaries = Backups::summarise(listed.backups);
+    }
+    RestoreBackupDialog dialog(FileName, summaries, this);
     if (dialog.exec() == QDialog::Accepted)
         restoreBackup(dialog.chosenBackup());
 }
@@ -467,7 +474,13 @@ void frmEditor::restoreBackup(const QString& backupPath)
 {
     // Read before the file as it is now is kept: that may remove the oldest
     // backups, the chosen one among them.
-    const Backups::ReadResult backup = readBackup(FileName, backupPath);
+    const Backups::ReadResult backup = std::visit(
+        Overloaded{[](Backups::ReadResult read) { return read; },
+                   [&](const Process::FileProblem& problem) { return Backups::ReadResult{{}, problem, backupPath}; }},
+        Process::Guarded([&] {
+            const BusyCursor busy;
+            return Backups::read(backupPath);
+        }));
     if (!backup.ok()) {
         reportFailure(backup.message());
         return;

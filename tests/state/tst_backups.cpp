@@ -1,7 +1,9 @@
 #include "state/backups.h"
+#include "state/backupsummaries.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/processmemory.h"
 #include "tests/support/statefixture.h"
+#include "tests/support/testcartridge.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -803,6 +805,59 @@ private slots:
             QVERIFY2(message.contains(u'"' + shown(m_statePath) + u'"'), qPrintable(message));
         QVERIFY(result.backupPath.isEmpty());
         QCOMPARE(contentsUnder(m_dir->path()), before);
+    }
+
+    // What the restore list shows of a backup: the names and levels of its party, or
+    // why it cannot be restored.
+    void summariesShowThePartyOrWhyNot_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("damaged"); // a byte of the backup changed after it was kept
+        QTest::addColumn<bool>("restorable");
+        QTest::addColumn<QString>("text"); // %1: the backup's path
+        QTest::addColumn<bool>("whole");   // else the text begins so
+        // A ZSNES state holds the party block from byte 7252 on, 160 bytes a member,
+        // each beginning with the name; the last member has none.
+        QByteArray party = TestCartridge::sampleParty();
+        party.replace(3 * 160, 4, QByteArray(4, '\0'));
+        QByteArray state = randomStateImage(21);
+        patch(state, 7252, party);
+        QTest::newRow("a good backup") << state << false << true
+                                       << "Aria Lv 20, Bron Lv 23, Cel Lv 26, (no name) Lv 29" << true;
+        QTest::newRow("damaged since it was kept")
+            << state << true << false << "Cannot read the backup \"%1\": it is damaged or cut short" << false;
+        QTest::newRow("no state") << QByteArray("a note the player wrote") << false << false
+                                  << "It is not a save state that this editor reads" << false;
+        QTest::newRow("a state too short for the party")
+            << randomStateImage(22, 5000) << false << false
+            << "It has only 5000 bytes, too few to hold the party, which ends at byte 7891." << true;
+    }
+    void summariesShowThePartyOrWhyNot()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, damaged);
+        QFETCH(bool, restorable);
+        QFETCH(QString, text);
+        QFETCH(bool, whole);
+        const KeepResult kept = keepAt(m_statePath, bytes, 0);
+        QVERIFY2(kept.ok(), qPrintable(kept.message()));
+        if (damaged) {
+            QByteArray changed = bytes;
+            changed[9000] = char(changed[9000] ^ 1);
+            QVERIFY(writeFile(kept.backupPath, changed));
+        }
+        const QList<Backup> backups = list(m_settings, m_statePath).backups;
+        QCOMPARE(backups.size(), 1);
+
+        const QList<Summary> summaries = summarise(backups);
+        QCOMPARE(summaries.size(), 1);
+        QCOMPARE(summaries[0].backup, backups[0]);
+        QCOMPARE(summaries[0].restorable, restorable);
+        const QString expected = text.contains(u"%1") ? text.arg(shown(kept.backupPath)) : text;
+        if (whole)
+            QCOMPARE(summaries[0].text, expected);
+        else
+            QVERIFY2(summaries[0].text.startsWith(expected), qPrintable(summaries[0].text));
     }
 
     // Every word of the store's messages goes through the translations: with a
