@@ -459,12 +459,11 @@ std::optional<FileProblem> readBackup(int stateFolder, const QByteArray& name, Q
 // What a step of keeping a backup gave, or the problem that stopped it.
 template <typename Value>
 using Step = Process::OrProblem<Value>;
-using Problem = FileProblem;
 
 template <typename Value>
-const Problem* problemOf(const Step<Value>& step)
+const FileProblem* problemOf(const Step<Value>& step)
 {
-    return std::get_if<Problem>(&step);
+    return std::get_if<FileProblem>(&step);
 }
 
 // The store of one state, open for a new backup: the backup folder, held against
@@ -482,7 +481,7 @@ struct Store
 
 // What keeps nothing before anything is opened: a path without a file name, more
 // bytes than a backup is read back with, no place for the program's data.
-std::optional<Problem> refusal(const Settings& settings, const QByteArray& absolutePath, const QByteArray& bytes)
+std::optional<FileProblem> refusal(const Settings& settings, const QByteArray& absolutePath, const QByteArray& bytes)
 {
     if (fileNameOf(absolutePath).isEmpty())
         return FileProblem::of(ProblemKind::NoFileName);
@@ -537,7 +536,7 @@ std::optional<QByteArray> sameAsNewest(const Store& store, const QByteArray& byt
     return {};
 }
 
-Problem cannotWrite(const Store& store, int error)
+FileProblem cannotWrite(const Store& store, int error)
 {
     return problemAt(ProblemKind::BackupNotWritten, store.ownPath, error);
 }
@@ -599,7 +598,7 @@ Step<Entry> publish(const Store& store, FileIo::PendingFile& file, const QByteAr
 struct Trimmed
 {
     QList<FileProblem> notices; // what the player should know, in order
-    QStringList removed;    // the backups that went
+    QStringList removed;        // the backups that went
 };
 
 // Removes the oldest backups that the limits leave no room for; the one just kept
