@@ -12,3 +12,11 @@ public:
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
+
+// Runs work behind the busy pointer and gives back what it returns.
+template <typename Work>
+auto whileBusy(Work&& work)
+{
+    const BusyCursor busy;
+    return work();
+}

@@ -369,11 +369,7 @@ OpenState::Outcome frmEditor::openState(const QString& path)
 {
     if (path.isEmpty())
         return {OpenState::Outcome::Kind::Failed, {}, {}, {}, false};
-    OpenState::Outcome outcome;
-    {
-        const BusyCursor busy;
-        outcome = m_open.load(path);
-    }
+    const OpenState::Outcome outcome = whileBusy([&] { return m_open.load(path); });
     if (!outcome.done()) {
         reportFailure(outcome.message);
         return outcome;
@@ -410,11 +406,7 @@ bool frmEditor::completeWrite(Process::FileCommand command,
     using Kind = OpenState::Outcome::Kind;
     OpenState::Consent consent;
     for (;;) {
-        OpenState::Outcome outcome;
-        {
-            const BusyCursor busy;
-            outcome = write(consent);
-        }
+        const OpenState::Outcome outcome = whileBusy([&] { return write(consent); });
         switch (outcome.kind) {
         case Kind::Done:
             if (!outcome.note.isEmpty())
@@ -444,11 +436,7 @@ void frmEditor::mnuFileRestoreBackup_Click()
 {
     if (!maybeSave())
         return;
-    OpenState::BackupList listed;
-    {
-        const BusyCursor busy;
-        listed = m_open.backups();
-    }
+    const OpenState::BackupList listed = whileBusy([this] { return m_open.backups(); });
     if (!listed.problem.isEmpty()) {
         reportFailure(listed.problem);
         return;

@@ -60,9 +60,8 @@ OpenState::Outcome OpenState::save(Consent consent)
         return outcome;
     if (kept.outcome == BackupBeforeWrite::Outcome::TurnedOff)
         m_backups.forget(); // nothing was kept of what the file held: once turned on, the next write keeps it
-    setEdited(false);
+    setEdited(false); // the page already shows what was saved
     follow();
-    emit partyReplaced();
     return outcome;
 }
 

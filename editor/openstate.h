@@ -60,7 +60,8 @@ public:
     // The open state again, as it is on disk now; the member shown stays.
     Outcome reload();
     // Writes the party (and the gold, when chosen) into the open state.
-    Outcome save(Consent consent = {});
+    Outcome save(Consent consent);
+    Outcome save() { return save(Consent()); }
     // The open state's backups, newest first, each summed up for a player.
     struct BackupList
     {
@@ -69,7 +70,8 @@ public:
     };
     BackupList backups() const;
     // Puts a backup's bytes in the open state's place.
-    Outcome restore(const QString& backupPath, Consent consent = {});
+    Outcome restore(const QString& backupPath, Consent consent);
+    Outcome restore(const QString& backupPath) { return restore(backupPath, Consent()); }
 
     bool isOpen() const { return !m_fileName.isEmpty(); }
     const QString& fileName() const { return m_fileName; }

@@ -1,9 +1,5 @@
 #include "editor/restorebackupdialog.h"
 
-#include "editor/filecommand.h"
-#include "state/namecodec.h"
-#include "state/statefile.h"
-
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -24,68 +20,9 @@ QString timeText(const QDateTime& time)
     return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-QString partyText(const Process::EditorState& state)
-{
-    QStringList members;
-    for (int member = 1; member <= Process::MemberCount; ++member) {
-        const Process::PartyMember& record = state.Party(member);
-        const QString name = Process::ShownName(record.Name);
-        members << QStringLiteral("%1 Lv %2").arg(name.isEmpty() ? QStringLiteral("(no name)") : name)
-                       .arg(record.Level);
-    }
-    return members.join(QStringLiteral(", "));
-}
-
-QString sentence(QString clause)
-{
-    if (!clause.isEmpty())
-        clause[0] = clause[0].toUpper();
-    return clause + u'.';
-}
-
-// What a backup holds, for the list: the names and levels of its party, or why it
-// cannot be restored (damaged since it was kept, or not a state the editor reads).
-struct BackupSummary
-{
-    bool restorable = false;
-    QString text;
-};
-
-BackupSummary summarizeBackup(const QString& statePath, const QString& backupPath)
-{
-    BackupSummary summary;
-    // Guarded like a file command: a backup too large for the memory left says so.
-    const Process::FileResult guarded = runFileCommand(Process::FileCommand::Restore, statePath, [&] {
-        const Backups::ReadResult backup = Backups::read(backupPath);
-        Process::EditorState state;
-        if (!backup.ok())
-            summary = {false, backup.error};
-        else if (const auto problem = Process::ReadPartyFromBytes(backup.bytes, state))
-            summary = {false, sentence(Process::Reason(*problem))};
-        else
-            summary = {true, partyText(state)};
-        return Process::FileResult::success(Process::FileCommand::Restore, statePath);
-    });
-    if (!guarded.ok())
-        summary = {false, guarded.message()};
-    return summary;
-}
-
 } // namespace
 
-Backups::ReadResult readBackup(const QString& statePath, const QString& backupPath)
-{
-    Backups::ReadResult backup;
-    const Process::FileResult guarded = runFileCommand(Process::FileCommand::Restore, statePath, [&] {
-        backup = Backups::read(backupPath);
-        return Process::FileResult::success(Process::FileCommand::Restore, statePath);
-    });
-    if (!guarded.ok())
-        backup = {{}, guarded.message()};
-    return backup;
-}
-
-RestoreBackupDialog::RestoreBackupDialog(const QString& statePath, const QList<Backups::Backup>& backups,
+RestoreBackupDialog::RestoreBackupDialog(const QString& statePath, const QList<Backups::Summary>& backups,
                                          QWidget* parent)
     : QDialog(parent)
 {
@@ -113,8 +50,8 @@ RestoreBackupDialog::RestoreBackupDialog(const QString& statePath, const QList<B
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_heading->setBuddy(m_list);
     QTreeWidgetItem* firstRestorable = nullptr;
-    for (const Backups::Backup& backup : backups) {
-        const BackupSummary summary = summarizeBackup(statePath, backup.path);
+    for (const Backups::Summary& summary : backups) {
+        const Backups::Backup& backup = summary.backup;
         auto* item = new QTreeWidgetItem(m_list, {timeText(backup.time), summary.text});
         item->setData(0, PathRole, backup.path);
         item->setToolTip(0, QDir::toNativeSeparators(backup.path));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/backups.h"
+#include "state/backupsummaries.h"
 
 #include <QDialog>
 #include <QList>
@@ -10,20 +10,17 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 
-// A backup's bytes, checked as Backups::read checks them; running out of memory
-// comes back as an error like the others, naming statePath.
-Backups::ReadResult readBackup(const QString& statePath, const QString& backupPath);
-
 // File > Restore Backup...: the backups of the open state, newest first, each with
 // when it was kept and the party it holds, so that the player can tell them apart.
-// A backup that cannot be restored is shown, greyed, with the reason.
+// A backup that cannot be restored is shown, greyed, with the reason. The dialog
+// only shows what Backups::summarise found; it reads nothing itself.
 class RestoreBackupDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    // backups as Backups::list gives them, newest first.
-    RestoreBackupDialog(const QString& statePath, const QList<Backups::Backup>& backups, QWidget* parent = nullptr);
+    // backups as Backups::list gives them, newest first, summarised.
+    RestoreBackupDialog(const QString& statePath, const QList<Backups::Summary>& backups, QWidget* parent = nullptr);
 
     // The path of the backup chosen; empty while none that can be restored is selected.
     QString chosenBackup() const;

@@ -1,6 +1,7 @@
 #include "state/backups.h"
 
 #include "state/fileio.h"
+#include "state/guarded.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -12,6 +13,10 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <variant>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -27,6 +32,8 @@ namespace Backups {
 namespace {
 
 using FileIo::Descriptor;
+using Process::FileProblem;
+using Process::ProblemKind;
 
 constexpr char PathRecordName[] = "state-path.txt";
 constexpr char ChecksumsName[] = "SHA256SUMS";
@@ -51,11 +58,10 @@ QByteArray joined(const QByteArray& folder, const QByteArray& name)
     return folder.endsWith('/') ? folder + name : folder + '/' + name;
 }
 
-QString sizeText(qint64 bytes)
+// A problem about a file or folder of the store, named by its path.
+FileProblem problemAt(ProblemKind kind, const QByteArray& path, int error = 0)
 {
-    if (bytes > 0 && bytes % (1 << 20) == 0)
-        return QStringLiteral("%1 MiB").arg(bytes >> 20);
-    return QStringLiteral("%1 bytes").arg(bytes);
+    return {kind, error, QFile::decodeName(path), 0, 0};
 }
 
 // The sequence number of a backup's name ("<state> 2026-12-12 15-04-05" is 1,
@@ -385,7 +391,11 @@ int openStateFolder(int top, const QByteArray& absolutePath, bool create, StateF
 class FolderLock
 {
 public:
-    explicit FolderLock(int folder) : m_folder(folder) {}
+    FolderLock() = default;
+    FolderLock(FolderLock&& other) noexcept
+        : m_folder(other.m_folder), m_locked(std::exchange(other.m_locked, false))
+    {
+    }
     ~FolderLock()
     {
         if (m_locked)
@@ -393,10 +403,12 @@ public:
     }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
+    FolderLock& operator=(FolderLock&&) = delete;
 
     // Waits up to five seconds for another editor to finish its backup.
-    int take()
+    int take(int folder)
     {
+        m_folder = folder;
         for (int attempt = 0; attempt < 100; ++attempt) {
             if (::flock(m_folder, LOCK_EX | LOCK_NB) == 0) {
                 m_locked = true;
@@ -411,13 +423,12 @@ public:
     }
 
 private:
-    int m_folder;
+    int m_folder = -1;
     bool m_locked = false;
 };
 
-// The bytes of a backup, checked against its recorded checksum; the reason it was
-// refused as a clause, or nothing.
-QString readBackup(int stateFolder, const QByteArray& name, QByteArray& bytes)
+// The bytes of a backup, checked against its recorded checksum, or why it was refused.
+std::optional<FileProblem> readBackup(int stateFolder, const QByteArray& name, QByteArray& bytes)
 {
     using Outcome = FileIo::WholeFile::Outcome;
     QByteArray content;
@@ -425,53 +436,192 @@ QString readBackup(int stateFolder, const QByteArray& name, QByteArray& bytes)
     switch (read.outcome) {
     case Outcome::Done: break;
     case Outcome::OpenFailed:
-        return read.error == ELOOP ? QStringLiteral("it is a symbolic link, not a backup") : FileIo::describe(read.error);
-    case Outcome::Folder: return QStringLiteral("it is a folder, not a backup");
-    case Outcome::NotRegular: return QStringLiteral("it is not a regular file");
-    case Outcome::TooLarge:
-        return QStringLiteral("it has %1 bytes, more than the %2 a backup may hold")
-            .arg(read.size)
-            .arg(sizeText(MaxBackupSize));
-    case Outcome::ReadFailed: return QStringLiteral("reading it failed: %1").arg(FileIo::describe(read.error));
-    case Outcome::Changed: return QStringLiteral("it changed while it was read");
+        return read.error == ELOOP ? FileProblem::of(ProblemKind::BackupIsLink) : FileProblem::system(read.error);
+    case Outcome::Folder: return FileProblem::of(ProblemKind::BackupIsFolder);
+    case Outcome::NotRegular: return FileProblem::of(ProblemKind::BackupNotRegular);
+    case Outcome::TooLarge: return FileProblem::sizes(ProblemKind::BackupTooLarge, read.size, MaxBackupSize);
+    case Outcome::ReadFailed: return FileProblem{ProblemKind::BackupNotRead, read.error, {}, 0, 0};
+    case Outcome::Changed: return FileProblem::of(ProblemKind::BackupChangedWhileRead);
     }
 
     Checksums sums;
     if (const int error = readChecksums(stateFolder, sums))
-        return QStringLiteral("its checksum cannot be read from %1: %2")
-            .arg(QLatin1StringView(ChecksumsName), FileIo::describe(error));
+        return problemAt(ProblemKind::BackupChecksumNotRead, ChecksumsName, error);
     const QByteArray expected = recordedChecksum(sums, name);
     if (expected.isEmpty())
-        return QStringLiteral("no checksum was recorded for it in %1, so it cannot be checked")
-            .arg(QLatin1StringView(ChecksumsName));
+        return problemAt(ProblemKind::NoChecksum, ChecksumsName);
     if (checksumOf(content) != expected)
-        return QStringLiteral("it is damaged or cut short: its %1 bytes are not those it held when it was kept")
-            .arg(content.size());
+        return FileProblem::sizes(ProblemKind::BackupDamaged, content.size(), 0);
     bytes = content;
     return {};
 }
 
-// Removes the oldest backups that the limits leave no room for; the one just kept
-// stays whatever happens. What the player should know, as sentences.
-QString trim(const Settings& settings, int top, const StateFolder& own, const Entry& kept)
+// What a step of keeping a backup gave, or the problem that stopped it.
+template <typename Value>
+using Step = Process::OrProblem<Value>;
+
+template <typename Value>
+const FileProblem* problemOf(const Step<Value>& step)
 {
-    QStringList notes;
+    return std::get_if<FileProblem>(&step);
+}
+
+// The store of one state, open for a new backup: the backup folder, held against
+// other editors, the state's own folder in it, its backups and their checksums.
+struct Store
+{
+    QByteArray topPath;
+    Descriptor top;
+    FolderLock lock; // after top, so that it is let go before top is closed
+    StateFolder own;
+    QByteArray ownPath;
+    QList<Entry> backups;
+    Checksums sums; // of the backups still there
+};
+
+// What keeps nothing before anything is opened: a path without a file name, more
+// bytes than a backup is read back with, no place for the program's data.
+std::optional<FileProblem> refusal(const Settings& settings, const QByteArray& absolutePath, const QByteArray& bytes)
+{
+    if (fileNameOf(absolutePath).isEmpty())
+        return FileProblem::of(ProblemKind::NoFileName);
+    if (bytes.size() > MaxBackupSize)
+        return FileProblem::sizes(ProblemKind::BackupTooLarge, bytes.size(), MaxBackupSize);
+    if (settings.folder.isEmpty())
+        return FileProblem::of(ProblemKind::NoDataFolder);
+    return {};
+}
+
+// Opens the backup folder (made private and locked) and the state's folder in it,
+// with its records; what a crash left there goes first.
+Step<Store> openStore(const Settings& settings, const QByteArray& absolutePath)
+{
+    Store store;
+    store.topPath = QFile::encodeName(settings.folder);
+    QByteArray failedPath;
+    if (const int error = openBackupFolder(store.topPath, true, store.top, failedPath)) {
+        struct stat info{};
+        if (error == ENOTDIR && ::stat(failedPath.constData(), &info) == 0 && !S_ISDIR(info.st_mode))
+            return problemAt(ProblemKind::FileAsBackupFolder, failedPath);
+        return problemAt(ProblemKind::BackupFolderNotMade, failedPath, error);
+    }
+    if (const int error = makePrivate(store.top.get()))
+        return problemAt(ProblemKind::BackupFolderNotPrivate, store.topPath, error);
+    if (const int error = store.lock.take(store.top.get()))
+        return error == EWOULDBLOCK ? problemAt(ProblemKind::BackupFolderBusy, store.topPath)
+                                    : problemAt(ProblemKind::BackupFolderNotLocked, store.topPath, error);
+    if (const int error = openStateFolder(store.top.get(), absolutePath, true, store.own))
+        return problemAt(ProblemKind::StateFolderNotMade, store.topPath, error);
+    store.ownPath = joined(store.topPath, store.own.name);
+
+    removeLeftovers(store.own.fd.get());
+    if (const int error = backupsIn(store.own.fd.get(), store.own.name, store.backups))
+        return problemAt(ProblemKind::FolderNotRead, store.ownPath, error);
+    if (const int error = readChecksums(store.own.fd.get(), store.sums))
+        return problemAt(ProblemKind::ChecksumsNotRead, joined(store.ownPath, ChecksumsName), error);
+    store.sums = withoutRemoved(store.own.fd.get(), store.sums);
+    return Step<Store>(std::move(store));
+}
+
+// The name of the newest backup of the state when it holds exactly bytes. One that
+// cannot be read back is no reason to skip the new one.
+std::optional<QByteArray> sameAsNewest(const Store& store, const QByteArray& bytes)
+{
+    if (store.backups.isEmpty())
+        return {};
+    const Entry& newest = *std::min_element(store.backups.cbegin(), store.backups.cend(), newerThan);
+    QByteArray held;
+    if (newest.size == bytes.size() && !readBackup(store.own.fd.get(), newest.name, held) && held == bytes)
+        return newest.name;
+    return {};
+}
+
+FileProblem cannotWrite(const Store& store, int error)
+{
+    return problemAt(ProblemKind::BackupNotWritten, store.ownPath, error);
+}
+
+// Writes bytes into a new file of the state's folder that has no name yet (or a
+// pending one), the user's alone, dated modified and flushed.
+Step<std::unique_ptr<FileIo::PendingFile>> writeUnnamed(const Store& store, const QByteArray& bytes,
+                                                        const timespec& modified)
+{
+    auto file = std::make_unique<FileIo::PendingFile>(store.own.fd.get(), PendingBase);
+    int error = file->create(true);
+    if (error == 0)
+        error = fill(*file, bytes, &modified);
+    if (error != 0)
+        return cannotWrite(store, error);
+    return file;
+}
+
+// Gives the written backup its name, after the state and the time it is kept, with
+// a number after it when that is taken; never in place of another file. Its
+// checksum is recorded first: a crash in between leaves a line without a file,
+// never a backup that cannot be checked.
+Step<Entry> publish(const Store& store, FileIo::PendingFile& file, const QByteArray& stateName,
+                    const QByteArray& bytes, const QDateTime& at, const timespec& modified)
+{
+    const int folder = store.own.fd.get();
+    const QByteArray base = FileIo::fittedName(stateName, FileIo::nameMax(folder) - TimeAndSequenceLength) + ' '
+        + at.toLocalTime().toString(TimeFormat).toLatin1();
+    const QByteArray sum = checksumOf(bytes);
+    for (int sequence = 1; sequence <= MaxSequence; ++sequence) {
+        const QByteArray name = sequence == 1 ? base : base + " (" + QByteArray::number(sequence) + ')';
+        struct stat taken{};
+        if (::fstatat(folder, name.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
+            continue;
+        if (const int error = errno; error != ENOENT)
+            return cannotWrite(store, error);
+        Checksums withNew = store.sums;
+        withNew.removeIf([&](const auto& entry) { return entry.first == name; });
+        withNew.append({name, sum});
+        if (const int error = writeRecord(folder, ChecksumsName, checksumsText(withNew)))
+            return cannotWrite(store, error);
+        const int error = file.putAt(name, FileIo::PendingFile::IfTaken::Fail);
+        if (error == EEXIST)
+            continue;
+        if (error != 0)
+            return cannotWrite(store, error);
+        if (FileIo::retryOnInterrupt([&] { return ::fsync(folder); }) < 0) {
+            const int synced = errno;
+            return cannotWrite(store, synced);
+        }
+        return Entry{store.own.name, name, bytes.size(), modified, sequence};
+    }
+    FileProblem full = problemAt(ProblemKind::SecondFull, store.ownPath);
+    full.first = MaxSequence;
+    return full;
+}
+
+// What the trim did beside keeping the new backup.
+struct Trimmed
+{
+    QList<FileProblem> notices; // what the player should know, in order
+    QStringList removed;        // the backups that went
+};
+
+// Removes the oldest backups that the limits leave no room for; the one just kept
+// stays whatever happens.
+Trimmed trim(const Settings& settings, const Store& store, const Entry& kept)
+{
+    Trimmed trimmed;
+    const int top = store.top.get();
     QList<QByteArray> touched;
     const auto remove = [&](int folder, const Entry& entry) {
+        const QByteArray path = joined(joined(store.topPath, entry.folder), entry.name);
         if (::unlinkat(folder, entry.name.constData(), 0) < 0 && errno != ENOENT) {
-            const int error = errno;
-            notes += QStringLiteral("The old backup \"%1\" could not be removed: %2.")
-                         .arg(shown(joined(joined(QFile::encodeName(settings.folder), entry.folder), entry.name)),
-                              FileIo::describe(error));
+            trimmed.notices += problemAt(ProblemKind::OldBackupNotRemoved, path, errno);
             return false;
         }
+        trimmed.removed += shown(path);
         if (!touched.contains(entry.folder))
             touched.append(entry.folder);
         return true;
     };
 
     QList<Entry> mine;
-    if (backupsIn(own.fd.get(), own.name, mine) == 0) {
+    if (backupsIn(store.own.fd.get(), store.own.name, mine) == 0) {
         std::sort(mine.begin(), mine.end(), newerThan);
         int room = settings.keptPerState - 1; // the new one has its place
         for (const Entry& entry : std::as_const(mine)) {
@@ -480,15 +630,12 @@ QString trim(const Settings& settings, int top, const StateFolder& own, const En
             if (room > 0)
                 --room;
             else
-                remove(own.fd.get(), entry);
+                remove(store.own.fd.get(), entry);
         }
     }
 
     if (kept.size > settings.maxTotalBytes) {
-        notes += QStringLiteral("This backup alone has %1 bytes, more than the %2 that all backups may take together; "
-                                "it is kept, and no older backup was removed for it.")
-                     .arg(kept.size)
-                     .arg(sizeText(settings.maxTotalBytes));
+        trimmed.notices += FileProblem::sizes(ProblemKind::LargerThanAllBackups, kept.size, settings.maxTotalBytes);
     } else {
         QList<QByteArray> names;
         namesIn(top, ".", names);
@@ -524,13 +671,19 @@ QString trim(const Settings& settings, int top, const StateFolder& own, const En
         if (readChecksums(folder.get(), sums) == 0)
             writeRecord(folder.get(), ChecksumsName, checksumsText(withoutRemoved(folder.get(), sums)));
         QList<Entry> left;
-        if (name != own.name && backupsIn(folder.get(), name, left) == 0 && left.isEmpty()) {
+        if (name != store.own.name && backupsIn(folder.get(), name, left) == 0 && left.isEmpty()) {
             ::unlinkat(folder.get(), ChecksumsName, 0);
             ::unlinkat(folder.get(), PathRecordName, 0);
             ::unlinkat(top, name.constData(), AT_REMOVEDIR); // stays if the player put anything else there
         }
     }
-    return notes.join(u' ');
+    return trimmed;
+}
+
+timespec timespecOf(const QDateTime& time)
+{
+    const qint64 msecs = time.toMSecsSinceEpoch();
+    return {time_t(msecs / 1000), long(msecs % 1000) * 1'000'000};
 }
 
 } // namespace
@@ -562,142 +715,75 @@ Settings readSettings(const QSettings& from)
 
 KeepResult keep(const Settings& settings, const QString& statePath, const QByteArray& bytes, const QDateTime& when)
 {
-    if (!settings.enabled)
-        return {KeepOutcome::TurnedOff, {}, {}, {}};
     const QByteArray absolute = absolutePathOf(statePath);
-    const auto failure = [&](const QString& reason) {
-        return KeepResult{KeepOutcome::Failed,
-                          QStringLiteral("Cannot keep a backup of \"%1\": %2").arg(shown(absolute), reason), {}, {}};
-    };
-    if (fileNameOf(absolute).isEmpty())
-        return failure(QStringLiteral("it does not name a file."));
-    if (bytes.size() > MaxBackupSize)
-        return failure(QStringLiteral("it has %1 bytes, more than the %2 a backup may hold.")
-                           .arg(bytes.size())
-                           .arg(sizeText(MaxBackupSize)));
-    if (settings.folder.isEmpty())
-        return failure(QStringLiteral("the system names no folder where this program may keep its data."));
-
-    const QByteArray topPath = QFile::encodeName(settings.folder);
-    Descriptor top;
-    QByteArray failedPath;
-    if (const int error = openBackupFolder(topPath, true, top, failedPath)) {
-        struct stat info{};
-        if (error == ENOTDIR && ::stat(failedPath.constData(), &info) == 0 && !S_ISDIR(info.st_mode))
-            return failure(QStringLiteral("\"%1\" is a file where the backup folder should be.").arg(shown(failedPath)));
-        return failure(QStringLiteral("the backup folder \"%1\" cannot be made or opened: %2.")
-                           .arg(shown(failedPath), FileIo::describe(error)));
+    KeepResult result;
+    result.statePath = shown(absolute);
+    if (!settings.enabled) {
+        result.outcome = KeepOutcome::TurnedOff;
+        return result;
     }
-    if (const int error = makePrivate(top.get()))
-        return failure(QStringLiteral("the backup folder \"%1\" cannot be made private: %2.")
-                           .arg(shown(topPath), FileIo::describe(error)));
-    FolderLock lock(top.get());
-    if (const int error = lock.take())
-        return failure(error == EWOULDBLOCK
-                           ? QStringLiteral("another copy of the editor is writing into the backup folder \"%1\". "
-                                            "Try again in a moment.")
-                                 .arg(shown(topPath))
-                           : QStringLiteral("the backup folder \"%1\" cannot be locked: %2.")
-                                 .arg(shown(topPath), FileIo::describe(error)));
+    const auto failed = [&](const FileProblem& problem) {
+        result.problem = problem;
+        return result;
+    };
+    if (const std::optional<FileProblem> refused = refusal(settings, absolute, bytes))
+        return failed(*refused);
 
-    StateFolder own;
-    if (const int error = openStateFolder(top.get(), absolute, true, own))
-        return failure(QStringLiteral("its folder in the backup folder \"%1\" cannot be made or opened: %2.")
-                           .arg(shown(topPath), FileIo::describe(error)));
-    const QByteArray ownPath = joined(topPath, own.name);
-    const QString cannotWrite = QStringLiteral("the backup cannot be written into the folder \"%1\": %2.");
-
-    removeLeftovers(own.fd.get());
-    QList<Entry> mine;
-    if (const int error = backupsIn(own.fd.get(), own.name, mine))
-        return failure(QStringLiteral("the folder \"%1\" cannot be read: %2.").arg(shown(ownPath), FileIo::describe(error)));
-    if (!mine.isEmpty()) {
-        const Entry newest = *std::min_element(mine.cbegin(), mine.cend(), newerThan);
-        QByteArray held;
-        // A newest backup that cannot be read back is no reason to skip this one.
-        if (newest.size == bytes.size() && readBackup(own.fd.get(), newest.name, held).isEmpty() && held == bytes)
-            return {KeepOutcome::SameAsNewest, {}, shown(joined(ownPath, newest.name)), {}};
+    Step<Store> opened = openStore(settings, absolute);
+    if (const FileProblem* problem = problemOf(opened))
+        return failed(*problem);
+    const Store& store = std::get<Store>(opened);
+    if (const std::optional<QByteArray> newest = sameAsNewest(store, bytes)) {
+        result.outcome = KeepOutcome::SameAsNewest;
+        result.backupPath = shown(joined(store.ownPath, *newest));
+        return result;
     }
 
     const QDateTime at = when.isValid() ? when : QDateTime::currentDateTime();
-    const qint64 msecs = at.toMSecsSinceEpoch();
-    const timespec modified{time_t(msecs / 1000), long(msecs % 1000) * 1'000'000};
-    FileIo::PendingFile file(own.fd.get(), PendingBase);
-    if (const int error = file.create(true))
-        return failure(cannotWrite.arg(shown(ownPath), FileIo::describe(error)));
-    if (const int error = fill(file, bytes, &modified))
-        return failure(cannotWrite.arg(shown(ownPath), FileIo::describe(error)));
+    const timespec modified = timespecOf(at);
+    const auto written = writeUnnamed(store, bytes, modified);
+    if (const FileProblem* problem = problemOf(written))
+        return failed(*problem);
+    const Step<Entry> published = publish(store, *std::get<0>(written), fileNameOf(absolute), bytes, at, modified);
+    if (const FileProblem* problem = problemOf(published))
+        return failed(*problem);
+    const Entry& kept = std::get<Entry>(published);
 
-    Checksums sums;
-    if (const int error = readChecksums(own.fd.get(), sums))
-        return failure(QStringLiteral("the checksums of its backups, \"%1\", cannot be read: %2.")
-                           .arg(shown(joined(ownPath, ChecksumsName)), FileIo::describe(error)));
-    sums = withoutRemoved(own.fd.get(), sums);
-    const QByteArray stamp = ' ' + at.toLocalTime().toString(TimeFormat).toLatin1();
-    const QByteArray base = FileIo::fittedName(fileNameOf(absolute), FileIo::nameMax(own.fd.get()) - TimeAndSequenceLength) + stamp;
-    Entry kept{own.name, {}, bytes.size(), modified, 0};
-    for (int sequence = 1; sequence <= MaxSequence && kept.name.isEmpty(); ++sequence) {
-        const QByteArray name = sequence == 1 ? base : base + " (" + QByteArray::number(sequence) + ')';
-        struct stat taken{};
-        if (::fstatat(own.fd.get(), name.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
-            continue;
-        if (const int error = errno; error != ENOENT)
-            return failure(cannotWrite.arg(shown(ownPath), FileIo::describe(error)));
-        // The checksum is recorded before the backup appears: a crash in between
-        // leaves a line without a file, never a backup that cannot be checked.
-        Checksums withNew = sums;
-        withNew.removeIf([&](const auto& entry) { return entry.first == name; });
-        withNew.append({name, checksumOf(bytes)});
-        if (const int error = writeRecord(own.fd.get(), ChecksumsName, checksumsText(withNew)))
-            return failure(cannotWrite.arg(shown(ownPath), FileIo::describe(error)));
-        const int error = file.putAt(name, FileIo::PendingFile::IfTaken::Fail);
-        if (error == EEXIST)
-            continue;
-        if (error != 0)
-            return failure(cannotWrite.arg(shown(ownPath), FileIo::describe(error)));
-        kept.name = name;
-        kept.sequence = sequence;
-    }
-    if (kept.name.isEmpty())
-        return failure(QStringLiteral("the folder \"%1\" already holds %2 backups kept within the same second.")
-                           .arg(shown(ownPath))
-                           .arg(MaxSequence));
-    if (FileIo::retryOnInterrupt([&] { return ::fsync(own.fd.get()); }) < 0) {
-        const int error = errno;
-        return failure(cannotWrite.arg(shown(ownPath), FileIo::describe(error)));
-    }
-
-    const QString note = trim(settings, top.get(), own, kept);
-    return {KeepOutcome::Stored, {}, shown(joined(ownPath, kept.name)), note};
+    Trimmed trimmed = trim(settings, store, kept);
+    result.outcome = KeepOutcome::Stored;
+    result.backupPath = shown(joined(store.ownPath, kept.name));
+    if (!trimmed.notices.isEmpty())
+        result.notice = trimmed.notices.takeFirst();
+    result.furtherNotices = std::move(trimmed.notices);
+    result.removed = std::move(trimmed.removed);
+    return result;
 }
 
 ListResult list(const Settings& settings, const QString& statePath)
 {
     const QByteArray absolute = absolutePathOf(statePath);
     const QByteArray topPath = QFile::encodeName(settings.folder);
-    const auto failure = [&](const QString& reason) {
-        return ListResult{{}, QStringLiteral("Cannot list the backups of \"%1\": %2").arg(shown(absolute), reason)};
+    ListResult result;
+    result.statePath = shown(absolute);
+    const auto failed = [&](const FileProblem& problem) {
+        result.problem = problem;
+        return result;
     };
     if (fileNameOf(absolute).isEmpty() || settings.folder.isEmpty())
-        return {};
+        return result;
     Descriptor top;
     QByteArray failedPath;
     if (const int error = openBackupFolder(topPath, false, top, failedPath))
-        return error == ENOENT ? ListResult{}
-                               : failure(QStringLiteral("the backup folder \"%1\" cannot be opened: %2.")
-                                             .arg(shown(topPath), FileIo::describe(error)));
+        return error == ENOENT ? result : failed(problemAt(ProblemKind::BackupFolderNotOpened, topPath, error));
     StateFolder own;
     if (const int error = openStateFolder(top.get(), absolute, false, own))
-        return error == ENOENT ? ListResult{}
-                               : failure(QStringLiteral("its folder in the backup folder \"%1\" cannot be opened: %2.")
-                                             .arg(shown(topPath), FileIo::describe(error)));
+        return error == ENOENT ? result : failed(problemAt(ProblemKind::StateFolderNotOpened, topPath, error));
     QList<Entry> entries;
     const QByteArray ownPath = joined(topPath, own.name);
     if (const int error = backupsIn(own.fd.get(), own.name, entries))
-        return failure(QStringLiteral("the folder \"%1\" cannot be read: %2.").arg(shown(ownPath), FileIo::describe(error)));
+        return failed(problemAt(ProblemKind::FolderNotRead, ownPath, error));
     std::sort(entries.begin(), entries.end(), newerThan);
 
-    ListResult result;
     for (const Entry& entry : std::as_const(entries)) {
         const qint64 msecs = qint64(entry.modified.tv_sec) * 1000 + entry.modified.tv_nsec / 1'000'000;
         result.backups.append({shown(joined(ownPath, entry.name)), QFile::decodeName(entry.name),
@@ -711,18 +797,39 @@ ReadResult read(const QString& backupPath)
     const QByteArray path = QFile::encodeName(QDir::cleanPath(QFileInfo(backupPath).absoluteFilePath()));
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray folderPath = slash == 0 ? QByteArray("/") : path.left(slash);
-    const auto failure = [&](const QString& reason) {
-        return ReadResult{{}, QStringLiteral("Cannot read the backup \"%1\": %2.").arg(shown(path), reason)};
-    };
-    const Descriptor folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.isOpen()) {
-        const int error = errno;
-        return failure(QStringLiteral("its folder cannot be opened: %1").arg(FileIo::describe(error)));
-    }
     ReadResult result;
-    if (const QString reason = readBackup(folder.get(), path.mid(slash + 1), result.bytes); !reason.isEmpty())
-        return failure(reason);
+    result.backupPath = shown(path);
+    const Descriptor folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen())
+        result.problem = FileProblem{ProblemKind::BackupFolderGone, errno, {}, 0, 0};
+    else
+        result.problem = readBackup(folder.get(), path.mid(slash + 1), result.bytes);
     return result;
+}
+
+QString KeepResult::message() const
+{
+    return problem ? Process::Describe(Process::FileCommand::KeepBackup, statePath, *problem) : QString();
+}
+
+QString KeepResult::noticeMessage() const
+{
+    QStringList sentences;
+    if (notice)
+        sentences += Process::DescribeNotice(*notice);
+    for (const FileProblem& further : furtherNotices)
+        sentences += Process::DescribeNotice(further);
+    return sentences.join(u' ');
+}
+
+QString ListResult::message() const
+{
+    return problem ? Process::Describe(Process::FileCommand::ListBackups, statePath, *problem) : QString();
+}
+
+QString ReadResult::message() const
+{
+    return problem ? Process::Describe(Process::FileCommand::ReadBackup, backupPath, *problem) : QString();
 }
 
 } // namespace Backups

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "state/fileproblem.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QSettings;
 
@@ -49,21 +54,27 @@ enum class KeepOutcome {
     Stored,       // a new backup holds the bytes
     SameAsNewest, // the newest backup of the state already holds exactly these bytes
     TurnedOff,    // the player turned backups off: nothing was written
-    Failed,       // nothing was kept; error says why
+    Failed,       // nothing was kept; problem says why
 };
 
 struct KeepResult
 {
     KeepOutcome outcome = KeepOutcome::Failed;
-    // Failed: a sentence naming the state, the folder or file, and the cause.
-    QString error;
+    std::optional<Process::FileProblem> problem; // Failed: why
     // Stored: the new backup. SameAsNewest: the backup that already holds the bytes.
     QString backupPath;
     // Stored: what the player may want to know although the backup is safe: that it
     // alone is larger than the size limit, or that an old backup could not be removed.
-    QString note;
+    std::optional<Process::FileProblem> notice;
+    QList<Process::FileProblem> furtherNotices; // when there was more than one, in order
+    QStringList removed;                        // absolute paths of the backups the trim removed
+    QString statePath;                          // the state, absolute and cleaned, as messages name it
 
     bool ok() const { return outcome != KeepOutcome::Failed; }
+    // Failed: a sentence naming the state, the folder or file, and the cause; empty otherwise.
+    QString message() const;
+    // The notices as whole sentences; empty when there are none.
+    QString noticeMessage() const;
 };
 
 // Keeps bytes, the content of the state at statePath as it is on disk, as a new
@@ -92,9 +103,12 @@ struct Backup
 struct ListResult
 {
     QList<Backup> backups; // newest first
-    QString error;
+    std::optional<Process::FileProblem> problem;
+    QString statePath; // as messages name it
 
-    bool ok() const { return error.isEmpty(); }
+    bool ok() const { return !problem.has_value(); }
+    // A sentence naming the state and the cause; empty when the list is whole.
+    QString message() const;
 };
 
 // The backups of the state at statePath, newest first (by modification time, which
@@ -105,9 +119,12 @@ ListResult list(const Settings& settings, const QString& statePath);
 struct ReadResult
 {
     QByteArray bytes;
-    QString error; // a sentence naming the backup and the cause
+    std::optional<Process::FileProblem> problem;
+    QString backupPath; // absolute and cleaned, as messages name it
 
-    bool ok() const { return error.isEmpty(); }
+    bool ok() const { return !problem.has_value(); }
+    // A sentence naming the backup and the cause; empty when it was read.
+    QString message() const;
 };
 
 // The bytes of a backup, checked against the checksum recorded when it was kept.

@@ -18,11 +18,20 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(FileProblem)
 };
 
+// A size limit as the player set it: "256 MiB", or in bytes when not whole MiB.
+QString sizeText(qint64 bytes)
+{
+    if (bytes > 0 && bytes % (1 << 20) == 0)
+        return Text::tr("%1 MiB").arg(bytes >> 20);
+    return Text::tr("%1 bytes").arg(bytes);
+}
+
 } // namespace
 
 QString Reason(const FileProblem& problem)
 {
     const QString system = FileIo::describe(problem.error);
+    const QString path = QDir::toNativeSeparators(problem.detail);
     switch (problem.kind) {
     case ProblemKind::SystemError:
     case ProblemKind::Gone:
@@ -86,6 +95,63 @@ QString Reason(const FileProblem& problem)
         return Text::tr("at %1 bytes it is larger than the %2 bytes that are read of a file")
             .arg(problem.first)
             .arg(problem.second);
+    case ProblemKind::NoFileName:
+        return Text::tr("it does not name a file");
+    case ProblemKind::BackupTooLarge:
+        return Text::tr("it has %1 bytes, more than the %2 a backup may hold")
+            .arg(problem.first)
+            .arg(sizeText(problem.second));
+    case ProblemKind::NoDataFolder:
+        return Text::tr("the system names no folder where this program may keep its data");
+    case ProblemKind::FileAsBackupFolder:
+        return Text::tr("\"%1\" is a file where the backup folder should be").arg(path);
+    case ProblemKind::BackupFolderNotMade:
+        return Text::tr("the backup folder \"%1\" cannot be made or opened: %2").arg(path, system);
+    case ProblemKind::BackupFolderNotOpened:
+        return Text::tr("the backup folder \"%1\" cannot be opened: %2").arg(path, system);
+    case ProblemKind::BackupFolderNotPrivate:
+        return Text::tr("the backup folder \"%1\" cannot be made private: %2").arg(path, system);
+    case ProblemKind::BackupFolderBusy:
+        return Text::tr("another copy of the editor is writing into the backup folder \"%1\". Try again in a moment")
+            .arg(path);
+    case ProblemKind::BackupFolderNotLocked:
+        return Text::tr("the backup folder \"%1\" cannot be locked: %2").arg(path, system);
+    case ProblemKind::StateFolderNotMade:
+        return Text::tr("its folder in the backup folder \"%1\" cannot be made or opened: %2").arg(path, system);
+    case ProblemKind::StateFolderNotOpened:
+        return Text::tr("its folder in the backup folder \"%1\" cannot be opened: %2").arg(path, system);
+    case ProblemKind::FolderNotRead:
+        return Text::tr("the folder \"%1\" cannot be read: %2").arg(path, system);
+    case ProblemKind::ChecksumsNotRead:
+        return Text::tr("the checksums of its backups, \"%1\", cannot be read: %2").arg(path, system);
+    case ProblemKind::BackupNotWritten:
+        return Text::tr("the backup cannot be written into the folder \"%1\": %2").arg(path, system);
+    case ProblemKind::SecondFull:
+        return Text::tr("the folder \"%1\" already holds %2 backups kept within the same second")
+            .arg(path)
+            .arg(problem.first);
+    case ProblemKind::BackupFolderGone:
+        return Text::tr("its folder cannot be opened: %1").arg(system);
+    case ProblemKind::BackupIsLink:
+        return Text::tr("it is a symbolic link, not a backup");
+    case ProblemKind::BackupIsFolder:
+        return Text::tr("it is a folder, not a backup");
+    case ProblemKind::BackupNotRegular:
+        return Text::tr("it is not a regular file");
+    case ProblemKind::BackupNotRead:
+        return Text::tr("reading it failed: %1").arg(system);
+    case ProblemKind::BackupChangedWhileRead:
+        return Text::tr("it changed while it was read");
+    case ProblemKind::BackupChecksumNotRead:
+        return Text::tr("its checksum cannot be read from %1: %2").arg(path, system);
+    case ProblemKind::NoChecksum:
+        return Text::tr("no checksum was recorded for it in %1, so it cannot be checked").arg(path);
+    case ProblemKind::BackupDamaged:
+        return Text::tr("it is damaged or cut short: its %1 bytes are not those it held when it was kept")
+            .arg(problem.first);
+    case ProblemKind::OldBackupNotRemoved:
+    case ProblemKind::LargerThanAllBackups:
+        return DescribeNotice(problem);
     case ProblemKind::Unexpected:
         return problem.detail.isEmpty() ? Text::tr("an unexpected error occurred")
                                         : Text::tr("an unexpected error occurred (%1)").arg(problem.detail);
@@ -116,6 +182,12 @@ QString Describe(FileCommand command, const QString& fileName, const FileProblem
                             "disk: %2. Until a save succeeds, a power cut could bring back the state as it was.")
                 .arg(file, FileIo::describe(problem.error));
         return Text::tr("Cannot restore \"%1\": %2. The file was not changed.").arg(file, Reason(problem));
+    case FileCommand::KeepBackup:
+        return Text::tr("Cannot keep a backup of \"%1\": %2.").arg(file, Reason(problem));
+    case FileCommand::ListBackups:
+        return Text::tr("Cannot list the backups of \"%1\": %2.").arg(file, Reason(problem));
+    case FileCommand::ReadBackup:
+        return Text::tr("Cannot read the backup \"%1\": %2.").arg(file, Reason(problem));
     }
     Q_UNREACHABLE();
     return {};
@@ -131,6 +203,22 @@ QString DescribeGoneWhileOpen(const QString& fileName)
 bool FileProblem::isGoneError(int error)
 {
     return FileIo::Stamp::isGone(error);
+}
+
+QString DescribeNotice(const FileProblem& notice)
+{
+    switch (notice.kind) {
+    case ProblemKind::OldBackupNotRemoved:
+        return Text::tr("The old backup \"%1\" could not be removed: %2.")
+            .arg(QDir::toNativeSeparators(notice.detail), FileIo::describe(notice.error));
+    case ProblemKind::LargerThanAllBackups:
+        return Text::tr("This backup alone has %1 bytes, more than the %2 that all backups may take together; it is "
+                        "kept, and no older backup was removed for it.")
+            .arg(notice.first)
+            .arg(sizeText(notice.second));
+    default:
+        return Reason(notice);
+    }
 }
 
 QString FileResult::message() const

@@ -7,12 +7,13 @@
 
 #include <optional>
 
-// Why opening or saving a state did not happen, as a value: what went wrong, the
-// system's error number where it said why, and what the file turned out to be. The
-// words a player reads are made from it in one place, by Describe().
+// Why opening or saving a state, or keeping, listing or reading its backups, did not
+// happen, as a value: what went wrong, the system's error number where it said why,
+// and what the file turned out to be. The words a player reads are made from it in
+// one place, by Describe().
 namespace Process {
 
-enum class FileCommand { Open, Save, Restore };
+enum class FileCommand { Open, Save, Restore, KeepBackup, ListBackups, ReadBackup };
 
 enum class ProblemKind {
     SystemError,          // error says why (no space left, ...)
@@ -39,6 +40,35 @@ enum class ProblemKind {
     Unexpected,           // detail: what the exception said, when anything
     BackupNotAState,      // detail: what the bytes to restore are instead
     TooLarge,             // first: the file's size; second: the most that is read
+
+    // The backup store's. A detail that is a path is shown with native separators.
+    NoFileName,              // the state's path names no file
+    BackupTooLarge,          // first: the size; second: the most a backup may hold
+    NoDataFolder,            // the system names no place for the program's data
+    FileAsBackupFolder,      // detail: the file that is where the backup folder should be
+    BackupFolderNotMade,     // error, with detail the folder that cannot be made or opened
+    BackupFolderNotOpened,   // error, with detail the backup folder
+    BackupFolderNotPrivate,  // error, with detail the backup folder
+    BackupFolderBusy,        // detail: the backup folder, which another editor is writing into
+    BackupFolderNotLocked,   // error, with detail the backup folder
+    StateFolderNotMade,      // error, with detail the backup folder that was to hold the state's
+    StateFolderNotOpened,    // error, with detail the backup folder that holds the state's
+    FolderNotRead,           // error, with detail the folder whose names cannot be read
+    ChecksumsNotRead,        // error, with detail the checksum file of a state's backups
+    BackupNotWritten,        // error, with detail the folder it was to go into
+    SecondFull,              // detail: the folder; first: how many backups one second may have
+    BackupFolderGone,        // error: the folder of a backup cannot be opened
+    BackupIsLink,
+    BackupIsFolder,
+    BackupNotRegular,        // a device, a pipe or a socket
+    BackupNotRead,           // error
+    BackupChangedWhileRead,
+    BackupChecksumNotRead,   // error, with detail the name of the checksum file
+    NoChecksum,              // detail: the name of the checksum file
+    BackupDamaged,           // first: its size
+    // Notices: the backup was kept, but the player may want to know this.
+    OldBackupNotRemoved,     // error, with detail the backup
+    LargerThanAllBackups,    // first: its size; second: the most all backups may take
 };
 
 struct FileProblem
@@ -84,14 +114,19 @@ struct FileResult
 };
 
 // "Cannot open "<file>": <why>." or "Cannot save into "<file>": <why>. The file was
-// not changed."
+// not changed."; for the backup commands, file is the state (KeepBackup,
+// ListBackups) or the backup (ReadBackup).
 QString Describe(FileCommand command, const QString& fileName, const FileProblem& problem);
 
 // The open state is no longer where it was loaded from: "<file> is no longer on
 // disk: ...".
 QString DescribeGoneWhileOpen(const QString& fileName);
 
-// The reason alone, as a clause: "there is no space left on the device".
+// The reason alone, as a clause: "there is no space left on the device". A notice
+// is its own sentence.
 QString Reason(const FileProblem& problem);
+
+// A notice (OldBackupNotRemoved, LargerThanAllBackups) as a whole sentence.
+QString DescribeNotice(const FileProblem& notice);
 
 } // namespace Process

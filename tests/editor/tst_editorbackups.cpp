@@ -232,8 +232,9 @@ private slots:
             QVERIFY(!QFileInfo::exists(f.backupFolder));
     }
 
-    // The emulator's saves that an overwrite replaces are kept first: the one that
-    // made the editor ask, and one made while the question was open.
+    // The emulator's save that an overwrite replaces is kept first: the file as the
+    // overwrite finds it, made while the question was open. Nothing is kept while
+    // the question is open, since the save was refused then.
     void overwriteKeepsTheEmulatorsSaves()
     {
         BackupsFixture f;
@@ -251,7 +252,7 @@ private slots:
         f.editAndSave();
         QVERIFY(overwrite.ran());
         QVERIFY(!f.window->hasUnsavedEdits());
-        QList<QByteArray> expected{f.stateImage, emulators, whileAsked};
+        QList<QByteArray> expected{f.stateImage, whileAsked};
         std::sort(expected.begin(), expected.end());
         QCOMPARE(f.backupsOnDisk(), expected);
     }
@@ -379,6 +380,46 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget()); // nothing more to answer
         QCOMPARE(f.backupFiles(), QStringList());
         QVERIFY(f.window->hasUnsavedEdits());
+    }
+
+    // A backup is read back whole, so its size is bounded: none is kept of a state
+    // over 64 MiB (only a ZSNES state, read only as far as the party, opens at that
+    // size). Save says why and asks, as when the backup folder cannot be made.
+    void stateOverTheBackupLimitAsks_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("Cancel") << Answer::Cancel << false;
+        QTest::newRow("save without") << Answer::SaveWithoutBackup << true;
+    }
+    void stateOverTheBackupLimitAsks()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(bool, written);
+        constexpr qint64 Size = (qint64(64) << 20) + 1;
+        const qint64 levelAt = MemberPosition(1) + 10 - 1; // the first member's level, from 0
+        BackupsFixture f;
+        QVERIFY(QFile::resize(f.statePath, Size)); // sparse: costs no disk
+        QVERIFY(f.load(f.statePath));
+        f.type("txtLevel", QStringLiteral("200"));
+
+        const std::unique_ptr<QuestionAnswerer> answerer = answerWith(answer);
+        f.action("mnuFileSave")->trigger();
+        const SeenMessageBox& question = answerer->question();
+        QVERIFY(question.seen);
+        QVERIFY2(question.text.startsWith(QStringLiteral("Cannot keep a backup of \"%1\": at 67108865 bytes it is "
+                                                         "larger than the 67108864 bytes")
+                                              .arg(QDir::toNativeSeparators(f.statePath)))
+                     && question.text.endsWith(QStringLiteral("Save game.zs1 without a backup?")),
+                 qPrintable(question.text));
+
+        QFile state(f.statePath); // a save puts a new file in the old one's place
+        QVERIFY(state.open(QIODevice::ReadOnly));
+        QCOMPARE(state.size(), Size);
+        QVERIFY(state.seek(levelAt));
+        QCOMPARE(quint8(state.read(1).at(0)), written ? quint8(200) : quint8(f.stateImage[levelAt]));
+        QCOMPARE(f.window->hasUnsavedEdits(), !written);
+        QVERIFY(f.backupFiles().isEmpty());
     }
 
     // The session ends with nobody at the screen to ask: the save that goes ahead

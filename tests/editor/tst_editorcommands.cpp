@@ -1,5 +1,6 @@
 #include "about/frmabout.h"
-#include "editor/filecommand.h"
+#include "editor/busycursor.h"
+#include "state/guarded.h"
 #include "state/statefile.h"
 #include "tests/editor/editorfixture.h"
 #include "tests/support/modal.h"
@@ -372,7 +373,8 @@ private slots:
         QFETCH(Outcome, outcome);
         QFETCH(QString, message);
         bool busyWhileWorking = false;
-        const FileResult result = runFileCommand(FileCommand::Open, QStringLiteral("x"), [&]() -> FileResult {
+        const FileResult result = whileBusy([&] {
+            return GuardedCommand(FileCommand::Open, QStringLiteral("x"), [&]() -> FileResult {
             busyWhileWorking = QGuiApplication::overrideCursor() != nullptr;
             switch (outcome) {
             case Outcome::Failure:
@@ -382,6 +384,7 @@ private slots:
             case Outcome::NotAnException: throw 42;
             }
             Q_UNREACHABLE();
+            });
         });
         QVERIFY(busyWhileWorking);
         QVERIFY(!QGuiApplication::overrideCursor());

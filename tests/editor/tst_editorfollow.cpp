@@ -448,9 +448,11 @@ private slots:
             DialogWatch back;
             QVERIFY(switchTo(s.window()));
             QTRY_COMPARE_WITH_TIMEOUT(back.seen.size(), 1, Patience);
+            // Named as every other message names it: the whole path.
             QCOMPARE(back.seen.constFirst(),
-                     QStringLiteral("game.zs1 is no longer on disk: it was deleted, moved or renamed. The party stays in "
-                                    "the editor, edits included; Save writes into game.zs1 again once it is back."));
+                     QStringLiteral("\"%1\" is no longer on disk: it was deleted, moved or renamed. The party stays in "
+                                    "the editor, edits included; Save writes into it again once it is back.")
+                         .arg(QDir::toNativeSeparators(s.path)));
             QVERIFY(switchTo(&s.game));
             QVERIFY(switchTo(s.window()));
             QCoreApplication::processEvents();

@@ -32,8 +32,10 @@ QByteArray zsnesState(quint32 seed, const QByteArray& gold = {})
     return EmulatorStates::zsnesState(ram, seed);
 }
 
-// Where the level of member 1 lies in a ZSNES state file.
-constexpr qsizetype LevelOfMember1 = EmulatorStates::ZsnesWorkRam + EmulatorStates::PartyInWorkRam + 10;
+// Where the party, and the level of member 1, lie in a ZSNES state file.
+constexpr qsizetype PartyInFile = EmulatorStates::ZsnesWorkRam + EmulatorStates::PartyInWorkRam;
+constexpr qsizetype PartyBlockSize = 4 * 160;
+constexpr qsizetype LevelOfMember1 = PartyInFile + 10;
 
 // What stands in the way of a save.
 enum class Obstacle {
@@ -141,7 +143,9 @@ private slots:
             QCOMPARE(s.open.save(consent).kind, consented);
         }
         if (consented == Kind::Done) {
+            // The file as the save found it, with the party as loaded and edited.
             QByteArray expected = onDisk;
+            expected.replace(PartyInFile, PartyBlockSize, loaded.mid(PartyInFile, PartyBlockSize));
             expected[LevelOfMember1] = char(77);
             QCOMPARE(differingPositions(readFile(s.path), expected), QString());
             QVERIFY(!s.open.hasUnsavedChanges());

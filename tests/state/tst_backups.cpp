@@ -1,8 +1,11 @@
 #include "state/backups.h"
+#include "state/backupsummaries.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/processmemory.h"
 #include "tests/support/statefixture.h"
+#include "tests/support/testcartridge.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -11,11 +14,13 @@
 #include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 #include <tuple>
@@ -50,6 +55,9 @@ enum class Damage { None, Cut, Empty, Flip, Grow, Huge, NoChecksums, OtherLine, 
 
 // Why a keep writes nothing.
 enum class Refusal { TurnedOff, TooLarge, NoDataFolder };
+
+// Which of the store's messages a case makes.
+enum class Message { KeepFailure, ListFailure, ReadFailure, Notice };
 
 enum class Blocked { ReadOnlyBackupFolder, ReadOnlyStateFolder, ReadOnlyDataFolder, FileAsBackupFolder };
 
@@ -136,6 +144,7 @@ Q_DECLARE_METATYPE(Before)
 Q_DECLARE_METATYPE(Blocked)
 Q_DECLARE_METATYPE(Damage)
 Q_DECLARE_METATYPE(Refusal)
+Q_DECLARE_METATYPE(Message)
 
 class TestBackups : public QObject
 {
@@ -201,9 +210,9 @@ private slots:
         QVERIFY(list(m_settings, statePath).backups.isEmpty());
 
         const KeepResult result = keepAt(statePath, bytes, 0);
-        QVERIFY2(result.ok(), qPrintable(result.error));
+        QVERIFY2(result.ok(), qPrintable(result.message()));
         QCOMPARE(result.outcome, KeepOutcome::Stored);
-        QVERIFY2(result.note.isEmpty(), qPrintable(result.note));
+        QVERIFY2(result.noticeMessage().isEmpty(), qPrintable(result.noticeMessage()));
 
         const QString folderName = stateFolderName(statePath);
         const QString name = stateName + QStringLiteral(" 2026-12-12 15-04-05");
@@ -227,10 +236,10 @@ private slots:
                  check.readAllStandardOutput() + check.readAllStandardError());
 
         const ListResult listed = list(m_settings, statePath);
-        QVERIFY2(listed.ok(), qPrintable(listed.error));
+        QVERIFY2(listed.ok(), qPrintable(listed.message()));
         QCOMPARE(listed.backups, (QList<Backup>{{shown(path), name, FirstMoment, bytes.size()}}));
         const ReadResult back = Backups::read(path);
-        QVERIFY2(back.ok(), qPrintable(back.error));
+        QVERIFY2(back.ok(), qPrintable(back.message()));
         QCOMPARE(back.bytes, bytes);
     }
 
@@ -260,7 +269,7 @@ private slots:
         QString newest;
         for (int i = 0; i < contents.size(); ++i) {
             const KeepResult result = keepAt(m_statePath, contents[i], i);
-            QVERIFY2(result.ok(), qPrintable(result.error));
+            QVERIFY2(result.ok(), qPrintable(result.message()));
             QCOMPARE(result.outcome, stored[i] ? KeepOutcome::Stored : KeepOutcome::SameAsNewest);
             if (stored[i]) {
                 newest = backupName(QStringLiteral("Game.zs1"), i);
@@ -319,6 +328,7 @@ private slots:
         m_settings.maxTotalBytes = maxTotal;
 
         QList<Kept> kept;
+        QStringList removed; // as the keeps said
         for (int i = 0; i < keeps.size(); ++i) {
             QString state;
             switch (keeps[i].state) {
@@ -327,14 +337,25 @@ private slots:
             }
             kept.append({state, contentFor(i, keeps[i].size), i});
             const KeepResult result = keepAt(state, kept.last().bytes, i);
-            QVERIFY2(result.ok(), qPrintable(result.error));
+            QVERIFY2(result.ok(), qPrintable(result.message()));
             QCOMPARE(result.outcome, KeepOutcome::Stored);
             // One larger than the limit by itself is kept, and the player is told.
             const bool over = kept.last().bytes.size() > maxTotal;
-            QVERIFY2(result.note.isEmpty() != over, qPrintable(result.note));
+            const QString notice = result.noticeMessage();
+            QVERIFY2(notice.isEmpty() != over, qPrintable(notice));
             if (over)
-                QVERIFY2(result.note.contains(QStringLiteral("%1 bytes").arg(maxTotal)), qPrintable(result.note));
+                QVERIFY2(notice.contains(QStringLiteral("%1 bytes").arg(maxTotal)), qPrintable(notice));
+            removed += result.removed;
         }
+
+        QStringList expectedRemoved;
+        for (int i = 0; i < kept.size(); ++i)
+            if (!remaining.contains(i))
+                expectedRemoved += shown(folderOf(kept[i].state) + u'/'
+                                         + backupName(QFileInfo(kept[i].state).fileName(), kept[i].second));
+        removed.sort();
+        expectedRemoved.sort();
+        QCOMPARE(removed, expectedRemoved);
 
         QMap<QString, QByteArray> expected;
         QMap<QString, QMap<QString, QString>> expectedSums; // per folder
@@ -389,12 +410,12 @@ private slots:
         }
         for (int i = 0; i < msecs.size(); ++i) {
             const KeepResult result = keepAt(m_statePath, contentFor(i), 0, msecs[i]);
-            QVERIFY2(result.ok(), qPrintable(result.error));
+            QVERIFY2(result.ok(), qPrintable(result.message()));
             QCOMPARE(result.outcome, KeepOutcome::Stored);
             bytesOf.insert(QFileInfo(result.backupPath).fileName(), contentFor(i));
         }
         const ListResult listed = list(m_settings, m_statePath);
-        QVERIFY2(listed.ok(), qPrintable(listed.error));
+        QVERIFY2(listed.ok(), qPrintable(listed.message()));
         QStringList names;
         for (const Backup& backup : listed.backups) {
             names += backup.name;
@@ -441,7 +462,7 @@ private slots:
             QCOMPARE(readFile(folder + QStringLiteral("/state-path.txt")), QFile::encodeName(state) + '\n');
             QCOMPARE(readFile(folder + u'/' + name), bytes);
             const ListResult listed = list(m_settings, state);
-            QVERIFY2(listed.ok(), qPrintable(listed.error));
+            QVERIFY2(listed.ok(), qPrintable(listed.message()));
             QCOMPARE(listed.backups.size(), 1);
             QCOMPARE(listed.backups[0].path, shown(folder + u'/' + name));
         }
@@ -471,7 +492,7 @@ private slots:
         QVERIFY(writeFile(planted, QByteArray(3000, 'p')));
 
         const KeepResult second = keepAt(m_statePath, contentFor(2, 4000), 1);
-        QVERIFY2(second.ok(), qPrintable(second.error));
+        QVERIFY2(second.ok(), qPrintable(second.message()));
         QCOMPARE(QFileInfo::exists(planted), stays);
         if (stays)
             QCOMPARE(readFile(planted), QByteArray(3000, 'p'));
@@ -512,7 +533,7 @@ private slots:
         }
 
         const KeepResult result = keepAt(m_statePath, contentFor(1), 0);
-        QVERIFY2(result.ok(), qPrintable(result.error));
+        QVERIFY2(result.ok(), qPrintable(result.message()));
         QCOMPARE(result.outcome, KeepOutcome::Stored);
         QCOMPARE(modeOf(backupFolder()), 0700);
         if (madeByTheKeep)
@@ -574,10 +595,11 @@ private slots:
             const KeepResult result = keepAt(m_statePath, contentFor(2), 0);
             verdict.check(result.outcome == KeepOutcome::Failed, QStringLiteral("not refused"));
             verdict.check(!result.ok(), QStringLiteral("ok() says it was kept"));
-            verdict.check(result.error.contains(shown(m_statePath)), QStringLiteral("the state is not named: ") + result.error);
-            verdict.check(result.error.contains(u'"' + shown(folder) + u'"'),
-                          QStringLiteral("the folder is not named: ") + result.error);
-            verdict.check(result.error.contains(reason), QStringLiteral("the cause is not given: ") + result.error);
+            const QString message = result.message();
+            verdict.check(message.contains(shown(m_statePath)), QStringLiteral("the state is not named: ") + message);
+            verdict.check(message.contains(u'"' + shown(folder) + u'"'),
+                          QStringLiteral("the folder is not named: ") + message);
+            verdict.check(message.contains(reason), QStringLiteral("the cause is not given: ") + message);
             verdict.check(result.backupPath.isEmpty(), QStringLiteral("a backup is named"));
             return verdict.failures();
         });
@@ -601,9 +623,10 @@ private slots:
         const QString failures = ChildProcess::runAsOrdinaryUser([&] {
             Verdict verdict;
             const KeepResult result = keepAt(m_statePath, contentFor(2, 3000), 1);
-            verdict.check(result.outcome == KeepOutcome::Stored, QStringLiteral("not stored: ") + result.error);
-            verdict.check(result.note.contains(u'"' + shown(old) + u'"') && result.note.contains(u"permission is denied"),
-                          QStringLiteral("the note: ") + result.note);
+            verdict.check(result.outcome == KeepOutcome::Stored, QStringLiteral("not stored: ") + result.message());
+            const QString notice = result.noticeMessage();
+            verdict.check(notice.contains(u'"' + shown(old) + u'"') && notice.contains(u"permission is denied"),
+                          QStringLiteral("the note: ") + notice);
             return verdict.failures();
         });
         QVERIFY(::chmod(QFile::encodeName(otherFolder).constData(), 0700) == 0);
@@ -641,11 +664,12 @@ private slots:
                      qPrintable(QStringLiteral("the keeper failed on its own (status %1)").arg(status)));
 
             const ListResult listed = list(m_settings, m_statePath);
-            QVERIFY2(listed.ok(), qPrintable(listed.error));
+            QVERIFY2(listed.ok(), qPrintable(listed.message()));
             QStringList expectedNames{QStringLiteral("state-path.txt")};
             for (const Backup& backup : listed.backups) {
                 const ReadResult back = Backups::read(backup.path);
-                QVERIFY2(back.ok(), qPrintable(QStringLiteral("kill %1 (seed %2): %3").arg(kill).arg(seed).arg(back.error)));
+                QVERIFY2(back.ok(),
+                         qPrintable(QStringLiteral("kill %1 (seed %2): %3").arg(kill).arg(seed).arg(back.message())));
                 QCOMPARE(back.bytes.size(), 64 * 1024);
                 expectedNames += backup.name;
             }
@@ -689,7 +713,7 @@ private slots:
         QFETCH(QString, reason);
         const QByteArray bytes = randomStateImage(3);
         const KeepResult kept = keepAt(m_statePath, bytes, 0);
-        QVERIFY2(kept.ok(), qPrintable(kept.error));
+        QVERIFY2(kept.ok(), qPrintable(kept.message()));
         const QString path = kept.backupPath;
         const QString sums = QFileInfo(path).dir().filePath(QStringLiteral("SHA256SUMS"));
         QByteArray changed = bytes;
@@ -728,13 +752,13 @@ private slots:
             const qint64 growth = ProcessMemory::peakResidentBytes() - resident;
             verdict.check(growth < (16 << 20), QStringLiteral("the read took %1 bytes").arg(growth));
             if (reason.isEmpty()) {
-                verdict.check(result.ok(), result.error);
+                verdict.check(result.ok(), result.message());
                 verdict.check(result.bytes == bytes, QStringLiteral("other bytes read back"));
             } else {
                 verdict.check(!result.ok(), QStringLiteral("read back"));
                 verdict.check(result.bytes.isEmpty(), QStringLiteral("bytes given back"));
-                verdict.check(result.error.contains(u'"' + shown(path) + u'"') && result.error.contains(reason),
-                              result.error);
+                verdict.check(result.message().contains(u'"' + shown(path) + u'"') && result.message().contains(reason),
+                              result.message());
             }
             return verdict.failures();
         }, 5000); // a pipe must never be waited on
@@ -742,7 +766,7 @@ private slots:
 
         // The same bytes again: skipped only when the newest backup really holds them.
         const KeepResult again = keepAt(m_statePath, bytes, 1);
-        QVERIFY2(again.ok(), qPrintable(again.error));
+        QVERIFY2(again.ok(), qPrintable(again.message()));
         QCOMPARE(again.outcome, reason.isEmpty() ? KeepOutcome::SameAsNewest : KeepOutcome::Stored);
         QCOMPARE(readFile(again.backupPath), bytes);
     }
@@ -775,11 +799,112 @@ private slots:
 
         const KeepResult result = keepAt(m_statePath, bytes, 0);
         QCOMPARE(result.outcome, outcome);
-        QVERIFY2(result.error.contains(reason) && (reason.isEmpty() == result.error.isEmpty()), qPrintable(result.error));
+        const QString message = result.message();
+        QVERIFY2(message.contains(reason) && (reason.isEmpty() == message.isEmpty()), qPrintable(message));
         if (!reason.isEmpty())
-            QVERIFY2(result.error.contains(u'"' + shown(m_statePath) + u'"'), qPrintable(result.error));
+            QVERIFY2(message.contains(u'"' + shown(m_statePath) + u'"'), qPrintable(message));
         QVERIFY(result.backupPath.isEmpty());
         QCOMPARE(contentsUnder(m_dir->path()), before);
+    }
+
+    // What the restore list shows of a backup: the names and levels of its party, or
+    // why it cannot be restored.
+    void summariesShowThePartyOrWhyNot_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("damaged"); // a byte of the backup changed after it was kept
+        QTest::addColumn<bool>("restorable");
+        QTest::addColumn<QString>("text"); // %1: the backup's path
+        QTest::addColumn<bool>("whole");   // else the text begins so
+        // A ZSNES state holds the party block from byte 7252 on, 160 bytes a member,
+        // each beginning with the name; the last member has none.
+        QByteArray party = TestCartridge::sampleParty();
+        party.replace(3 * 160, 4, QByteArray(4, '\0'));
+        QByteArray state = randomStateImage(21);
+        patch(state, 7252, party);
+        QTest::newRow("a good backup") << state << false << true
+                                       << "Aria Lv 20, Bron Lv 23, Cel Lv 26, (no name) Lv 29" << true;
+        QTest::newRow("damaged since it was kept")
+            << state << true << false << "Cannot read the backup \"%1\": it is damaged or cut short" << false;
+        QTest::newRow("no state") << QByteArray("a note the player wrote") << false << false
+                                  << "It is not a save state that this editor reads" << false;
+        QTest::newRow("a state too short for the party")
+            << randomStateImage(22, 5000) << false << false
+            << "It has only 5000 bytes, too few to hold the party, which ends at byte 7891." << true;
+    }
+    void summariesShowThePartyOrWhyNot()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, damaged);
+        QFETCH(bool, restorable);
+        QFETCH(QString, text);
+        QFETCH(bool, whole);
+        const KeepResult kept = keepAt(m_statePath, bytes, 0);
+        QVERIFY2(kept.ok(), qPrintable(kept.message()));
+        if (damaged) {
+            QByteArray changed = bytes;
+            changed[9000] = char(changed[9000] ^ 1);
+            QVERIFY(writeFile(kept.backupPath, changed));
+        }
+        const QList<Backup> backups = list(m_settings, m_statePath).backups;
+        QCOMPARE(backups.size(), 1);
+
+        const QList<Summary> summaries = summarise(backups);
+        QCOMPARE(summaries.size(), 1);
+        QCOMPARE(summaries[0].backup, backups[0]);
+        QCOMPARE(summaries[0].restorable, restorable);
+        const QString expected = text.contains(u"%1") ? text.arg(shown(kept.backupPath)) : text;
+        if (whole)
+            QCOMPARE(summaries[0].text, expected);
+        else
+            QVERIFY2(summaries[0].text.startsWith(expected), qPrintable(summaries[0].text));
+    }
+
+    // Every word of the store's messages goes through the translations: with a
+    // translation that writes each text in capitals, nothing but the quoted paths is
+    // left in small letters.
+    void messagesAreTranslated_data()
+    {
+        QTest::addColumn<Message>("which");
+        QTest::newRow("a backup that cannot be kept") << Message::KeepFailure;
+        QTest::newRow("backups that cannot be listed") << Message::ListFailure;
+        QTest::newRow("a damaged backup") << Message::ReadFailure;
+        QTest::newRow("a backup larger than all may take") << Message::Notice;
+    }
+    void messagesAreTranslated()
+    {
+        QFETCH(Message, which);
+        class Capitals : public QTranslator
+        {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char*, const char* source, const char*, int) const override
+            {
+                return QString::fromUtf8(source).toUpper();
+            }
+        } capitals;
+        QString damaged;
+        if (which == Message::ReadFailure) {
+            damaged = keepAt(m_statePath, contentFor(1), 0).backupPath;
+            QVERIFY(writeFile(damaged, contentFor(2)));
+        } else if (which != Message::Notice) {
+            QVERIFY(QDir().mkpath(QFileInfo(backupFolder()).path()));
+            QVERIFY(writeFile(backupFolder(), "not a folder"));
+        }
+        m_settings.maxTotalBytes = 1000;
+
+        QVERIFY(QCoreApplication::installTranslator(&capitals));
+        QString message;
+        switch (which) {
+        case Message::KeepFailure: message = keepAt(m_statePath, contentFor(3), 1).message(); break;
+        case Message::ListFailure: message = list(m_settings, m_statePath).message(); break;
+        case Message::ReadFailure: message = Backups::read(damaged).message(); break;
+        case Message::Notice: message = keepAt(m_statePath, contentFor(3, 2000), 1).noticeMessage(); break;
+        }
+        QCoreApplication::removeTranslator(&capitals);
+        QVERIFY(!message.isEmpty());
+        const QString words = QString(message).remove(QRegularExpression(QStringLiteral("\"[^\"]*\"")));
+        QVERIFY2(words == words.toUpper(), qPrintable(message));
     }
 
     // The player's choices in the settings file, as documented.

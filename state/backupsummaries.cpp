@@ -1,0 +1,73 @@
+#include "state/backupsummaries.h"
+
+#include "state/guarded.h"
+#include "state/namecodec.h"
+#include "state/overloaded.h"
+#include "state/statefile.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <variant>
+
+namespace Backups {
+
+namespace {
+
+// The words a player reads, in a context of their own for translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(BackupSummaries)
+};
+
+QString partyText(const Process::EditorState& state)
+{
+    QStringList members;
+    for (int member = 1; member <= Process::MemberCount; ++member) {
+        const Process::PartyMember& record = state.Party(member);
+        const QString name = Process::ShownName(record.Name);
+        members << Text::tr("%1 Lv %2").arg(name.isEmpty() ? Text::tr("(no name)") : name).arg(record.Level);
+    }
+    return members.join(Text::tr(", "));
+}
+
+// A reason, which is a clause, as a sentence of its own.
+QString sentence(QString clause)
+{
+    if (!clause.isEmpty())
+        clause[0] = clause[0].toUpper();
+    return clause + u'.';
+}
+
+Summary summary(const Backup& backup)
+{
+    return std::visit(
+        Overloaded{
+            [](Summary made) { return made; },
+            [&](const Process::FileProblem& problem) {
+                return Summary{backup, false, Process::Describe(Process::FileCommand::ReadBackup, backup.path, problem)};
+            },
+        },
+        Process::Guarded([&] {
+            const ReadResult read = Backups::read(backup.path);
+            if (!read.ok())
+                return Summary{backup, false, read.message()};
+            Process::EditorState state;
+            if (const std::optional<Process::FileProblem> problem = Process::ReadPartyFromBytes(read.bytes, state))
+                return Summary{backup, false, sentence(Process::Reason(*problem))};
+            return Summary{backup, true, partyText(state)};
+        }));
+}
+
+} // namespace
+
+QList<Summary> summarise(const QList<Backup>& backups)
+{
+    QList<Summary> summaries;
+    summaries.reserve(backups.size());
+    for (const Backup& backup : backups)
+        summaries.append(summary(backup));
+    return summaries;
+}
+
+} // namespace Backups
