@@ -1,7 +1,7 @@
 #include "state/statefile.h"
 
 #include "state/fileio.h"
-#include "state/stateformat.h"
+#include "state/partyinworkram.h"
 #include "state/stateforms.h"
 
 #include <QCoreApplication>

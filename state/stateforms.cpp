@@ -238,4 +238,9 @@ Unwrapping UnwrapFile(QByteArray bytes, qint64 fileSize)
     return result;
 }
 
+DiskSnapshot SnapshotOf(const UnwrappedState& state)
+{
+    return {state.description(), state.coreStateSize(), PartyBlockOf(state.workRam()).toByteArray()};
+}
+
 } // namespace Process

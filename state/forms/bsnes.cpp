@@ -10,7 +10,8 @@
 // whatever the cartridge (measured on the cores themselves). The core refuses a
 // state whose size field, version or fast-PPU flag differ from its own, so those
 // are checked here too rather than trusted.
-#include "state/stateforms.h"
+#include "state/partyinworkram.h"
+#include "state/stateform.h"
 
 #include <QCoreApplication>
 #include <QtEndian>

@@ -13,7 +13,8 @@
 //
 // A save keeps everything before the body byte for byte and compresses the body
 // again as hard as it was.
-#include "state/stateforms.h"
+#include "state/partyinworkram.h"
+#include "state/stateform.h"
 #include "state/zlibstreams.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,8 @@
 // and a big-endian u32 for a length over 999999), ':' and the data. Work RAM is
 // the block "RAM". Blocks differ between versions, so it is found by walking them.
 // Snes9x itself gzips snapshots; its libretro core hands them to RetroArch as they are.
-#include "state/stateforms.h"
+#include "state/partyinworkram.h"
+#include "state/stateform.h"
 
 #include <QCoreApplication>
 #include <QtEndian>

@@ -1,8 +1,9 @@
 // ZSNES save states (Game.zst, Game.zs1 to Game.zs9): a signature, the emulator's
 // own data, and the console's work RAM at a fixed place. The party lies near the
 // start, so a load reads only that far, however long the file is.
+#include "state/partyinworkram.h"
 #include "state/partymember.h"
-#include "state/stateforms.h"
+#include "state/stateform.h"
 
 #include <QCoreApplication>
 

@@ -13,7 +13,7 @@
 #include "state/expcodec.h"
 #include "state/memberfields.h"
 #include "state/statefile.h"
-#include "state/stateformat.h"
+#include "state/partyinworkram.h"
 
 #include <QByteArray>
 #include <QDir>
