@@ -2,7 +2,7 @@
 
 #include "state/fileio.h"
 #include "state/partyinworkram.h"
-#include "state/stateforms.h"
+#include "state/unwrapping.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -11,7 +11,7 @@
 // emulator's core, which holds the console's work RAM somewhere inside. Reading a
 // state unwraps form after form until work RAM is reached; a save puts the edited
 // work RAM back and wraps it again in the same forms. The forms the editor knows
-// are listed in stateforms.cpp, one file each under forms/.
+// are listed in the table of emulators.cpp, one file each under forms/.
 namespace Process {
 
 // Where bytes of a form can lie.

@@ -10,7 +10,7 @@
 //   again as the same form, with exactly those bytes changed in work RAM; where
 //   nothing is compressed, no byte of the file outside them changes.
 #include "state/partymember.h"
-#include "state/stateforms.h"
+#include "state/unwrapping.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

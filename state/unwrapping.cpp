@@ -1,4 +1,4 @@
-#include "state/stateforms.h"
+#include "state/unwrapping.h"
 
 #include "state/emulators.h"
 #include "state/partymember.h"
