@@ -80,12 +80,13 @@ public:
     // it; forms decide on a signature, never on a file's name.
     virtual bool recognises(QByteArrayView head) const = 0;
 
-    // How much of a file of fileSize bytes a load reads to reach the party: all of
-    // it for every form but one that keeps the party at a fixed place near its start.
-    virtual qint64 bytesToRead(qint64 fileSize) const { return fileSize; }
+    // How many of a file's first bytes a load reads to reach the party, for a form
+    // that keeps it at a fixed place near its start; 0 for every other form, which
+    // a load reads whole.
+    virtual qint64 leadingBytesToRead() const { return 0; }
 
     // Finds the inside of bytes, which are the first of size bytes in all. A run
-    // must lie within size (not necessarily within bytes, see bytesToRead).
+    // must lie within size (not necessarily within bytes, see leadingBytesToRead).
     virtual Inside unwrap(QByteArrayView bytes, qint64 size) const = 0;
 
     // Only for forms that make their inside: outer again in the same form, holding

@@ -174,12 +174,25 @@ const StateForm* FileForm(QByteArrayView head)
     return formAt(Place::File, head);
 }
 
+qint64 FirstReadBytes()
+{
+    static const qint64 bytes = [] {
+        qint64 most = FileHeadSize;
+        for (const StateForm* form : forms())
+            if (form->foundIn() & unsigned(Place::File))
+                most = std::max(most, form->leadingBytesToRead());
+        return most;
+    }();
+    return bytes;
+}
+
 ReadPlan PlanRead(QByteArrayView head, qint64 fileSize)
 {
     const StateForm* form = FileForm(head);
     if (!form)
         return {0, FileProblem::of(ProblemKind::NotAState, whatElseItIs(head))};
-    const qint64 bytes = form->bytesToRead(fileSize);
+    const qint64 leading = form->leadingBytesToRead();
+    const qint64 bytes = leading > 0 ? qMin(fileSize, leading) : fileSize;
     if (bytes > MaxStateBytes)
         return {0, FileProblem::of(ProblemKind::NotAState,
                                    Text::tr("it begins like a %1, but at %2 bytes it is far larger than any "

@@ -70,6 +70,10 @@ struct Unwrapping
 const StateForm* FileForm(QByteArrayView head);
 inline constexpr qint64 FileHeadSize = 64;
 
+// How many bytes a load reads first: enough for every form to recognise the file,
+// and all there is to read of a form that is read only up to the party.
+qint64 FirstReadBytes();
+
 // How many bytes of a file of fileSize bytes, beginning with head, a load must
 // read; a problem when it is no state this editor reads, or too large to be one.
 struct ReadPlan

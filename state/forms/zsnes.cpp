@@ -12,6 +12,8 @@ namespace Process {
 namespace {
 
 constexpr char Signature[] = "ZSNES Save State File";
+// Where work RAM begins in the file.
+constexpr qint64 WorkRamOffset = 0xC13;
 
 class ZsnesState final : public StateForm
 {
@@ -24,16 +26,13 @@ public:
 
     bool recognises(QByteArrayView head) const override { return head.startsWith(Signature); }
 
-    qint64 bytesToRead(qint64 fileSize) const override
-    {
-        return qMin(fileSize, ZsnesWorkRamOffset + PartyInWorkRam + PartyBlockSize);
-    }
+    qint64 leadingBytesToRead() const override { return WorkRamOffset + PartyInWorkRam + PartyBlockSize; }
 
     // Older states stop short of the end of work RAM: what is there is work RAM,
     // and a save refuses to write past the end.
     Inside unwrap(QByteArrayView, qint64 size) const override
     {
-        return Inside::run(ZsnesWorkRamOffset, qBound<qint64>(0, size - ZsnesWorkRamOffset, WorkRamSize));
+        return Inside::run(WorkRamOffset, qBound<qint64>(0, size - WorkRamOffset, WorkRamSize));
     }
 };
 

@@ -13,7 +13,7 @@
 #include "state/expcodec.h"
 #include "state/memberfields.h"
 #include "state/statefile.h"
-#include "state/partyinworkram.h"
+#include "tests/support/zsneslayout.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "state/memberfields.h"
 #include "state/namecodec.h"
 #include "state/statefile.h"
-#include "state/partyinworkram.h"
+#include "state/unwrapping.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/processmemory.h"
 #include "tests/support/statefixture.h"

@@ -2,6 +2,7 @@
 
 #include "state/memberfields.h"
 #include "state/statefile.h"
+#include "tests/support/zsneslayout.h"
 
 #include <QByteArray>
 #include <QMetaType>
