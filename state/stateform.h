@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <variant>
 #include <vector>
 
 // One way an emulator keeps a state on disk. Every form either wraps the bytes of
@@ -40,29 +41,24 @@ struct ChangedBytes
     qint64 length;
 };
 
-// What a form holds inside its bytes: either a run of them as they are, or bytes
-// made from them (decompressed). Or, when the bytes are broken, why.
-struct Inside
+// What a form holds inside its bytes: a run of them as they are, bytes made from
+// them (decompressed), or, when the bytes are broken, why.
+struct InsideRun
 {
-    qint64 offset = 0; // where the run begins in the outer bytes
-    qint64 length = 0; // the inside's length, also when made
-    QByteArray made;   // the inside, when it had to be made (see isMade)
-    QString detail;    // what the form says of itself to a player ("Balanced profile"); may be empty
-    QString problem;   // why the bytes are unusable, as a clause; nothing else counts then
-    bool wasMade = false;
-
-    bool isMade() const { return wasMade; }
-    static Inside run(qint64 offset, qint64 length, QString detail = {})
-    {
-        return {offset, length, {}, std::move(detail), {}, false};
-    }
-    static Inside madeOf(QByteArray bytes, QString detail = {})
-    {
-        const qint64 length = bytes.size();
-        return {0, length, std::move(bytes), std::move(detail), {}, true};
-    }
-    static Inside broken(QString problem) { return {0, 0, {}, {}, std::move(problem), false}; }
+    qint64 offset = 0;   // where the run begins in the outer bytes
+    qint64 length = 0;
+    QString detail = {}; // what the form says of itself to a player ("Balanced profile"); may be empty
 };
+struct MadeInside
+{
+    QByteArray bytes;
+    QString detail = {};
+};
+struct InsideProblem
+{
+    QString clause; // why the bytes are unusable
+};
+using Inside = std::variant<InsideRun, MadeInside, InsideProblem>;
 
 class StateForm
 {

@@ -29,7 +29,7 @@ public:
         const StateForm* form = nullptr;
         QByteArray bytes; // as much of the level as was read; a level kept as a run refers into the one above
         qint64 size = 0;  // the level's whole length
-        Inside inside;
+        Inside inside; // a run or made bytes, never a problem
     };
 
     const std::vector<Level>& levels() const { return m_levels; }

@@ -32,7 +32,7 @@ public:
     // and a save refuses to write past the end.
     Inside unwrap(QByteArrayView, qint64 size) const override
     {
-        return Inside::run(WorkRamOffset, qBound<qint64>(0, size - WorkRamOffset, WorkRamSize));
+        return InsideRun{WorkRamOffset, qBound<qint64>(0, size - WorkRamOffset, WorkRamSize)};
     }
 };
 
