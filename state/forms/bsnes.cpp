@@ -10,6 +10,7 @@
 // whatever the cartridge (measured on the cores themselves). The core refuses a
 // state whose size field, version or fast-PPU flag differ from its own, so those
 // are checked here too rather than trusted.
+#include "state/forms/forms.h"
 #include "state/partyinworkram.h"
 #include "state/stateform.h"
 

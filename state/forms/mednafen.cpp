@@ -15,6 +15,7 @@
 //
 // Mednafen has no checksum, and it loads a state whose length field is short in
 // part before it fails: every length is checked against what is really there.
+#include "state/forms/forms.h"
 #include "state/partyinworkram.h"
 #include "state/stateform.h"
 

@@ -13,6 +13,7 @@
 //
 // A save keeps everything before the body byte for byte and compresses the body
 // again as hard as it was.
+#include "state/forms/forms.h"
 #include "state/partyinworkram.h"
 #include "state/stateform.h"
 #include "state/zlibstreams.h"

@@ -9,6 +9,7 @@
 //
 // A save compresses again only the chunks whose bytes changed; the others keep
 // their compressed bytes as they were.
+#include "state/forms/forms.h"
 #include "state/stateform.h"
 #include "state/zlibstreams.h"
 #include "state/zstdframes.h"

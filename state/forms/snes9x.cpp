@@ -3,6 +3,7 @@
 // and a big-endian u32 for a length over 999999), ':' and the data. Work RAM is
 // the block "RAM". Blocks differ between versions, so it is found by walking them.
 // Snes9x itself gzips snapshots; its libretro core hands them to RetroArch as they are.
+#include "state/forms/forms.h"
 #include "state/partyinworkram.h"
 #include "state/stateform.h"
 
