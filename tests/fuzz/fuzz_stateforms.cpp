@@ -11,23 +11,14 @@
 //   nothing is compressed, no byte of the file outside them changes.
 #include "state/partymember.h"
 #include "state/unwrapping.h"
+#include "tests/fuzz/require.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-
-namespace {
 
 using namespace Process;
-
-void require(bool property)
-{
-    if (!property)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
