@@ -1,5 +1,7 @@
 #include "state/emulators.h"
 
+#include "state/forms/forms.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -7,18 +9,6 @@
 #include <algorithm>
 
 namespace Process {
-
-// One function per form, each in its own file under forms/.
-const StateForm& ZsnesStateForm();
-const StateForm& RetroArchCompressionForm();
-const StateForm& RetroArchContainerForm();
-const StateForm& GzipForm();
-const StateForm& BsnesMercuryStateForm();
-const StateForm& BsnesStateForm();
-const StateForm& Snes9xSnapshotForm();
-const StateForm& MednafenStateForm();
-const StateForm& MesenStateForm();
-const StateForm& MesenSuperNesStateForm();
 
 namespace {
 

@@ -12,7 +12,7 @@
 // their states take. Everything a player reads about them (the open dialog's
 // filters and folders, the sentence of a refusal, --help, the manual page and
 // README's table, the file type) is made from it, so adding an emulator is one
-// form file under forms/ and one row in emulators.cpp.
+// form file under forms/ (declared in forms/forms.h) and one row in emulators.cpp.
 namespace Process {
 
 struct Emulator

@@ -17,22 +17,6 @@ inline constexpr qint64 GoldInWorkRam = 0x5020;
 inline constexpr int GoldSize = 3;
 inline constexpr int ExpOffset = 20; // ExpLow within a record
 
-// The same places in a ZSNES state file, whose work RAM begins at byte offset
-// 0xC13. Positions count from 1 (position P is byte offset P - 1), as players and
-// hex editors quote them.
-inline constexpr qint64 ZsnesWorkRamOffset = 0xC13;
-inline constexpr qint64 PartyBlockPosition = ZsnesWorkRamOffset + PartyInWorkRam + 1;  // 7252
-inline constexpr qint64 PartyBlockEnd = PartyBlockPosition + PartyBlockSize - 1;        // 7891
-inline constexpr qint64 GoldPosition = ZsnesWorkRamOffset + GoldInWorkRam + 1;         // 23604
-inline constexpr qint64 GoldEnd = GoldPosition + GoldSize - 1;                         // 23606
-static_assert(PartyBlockPosition == 7252 && GoldPosition == 23604);
-
-// ZSNES file position of member's first byte, member counted 1 to 4.
-constexpr qint64 MemberPosition(int member)
-{
-    return PartyBlockPosition + qint64(RecordSize) * (member - 1);
-}
-
 // One party member as the game stores it. Every byte of the 160-byte record has a
 // field here, so a record that was not edited goes back to the file unchanged.
 struct PartyMember

@@ -1,8 +1,8 @@
 #include "state/statefile.h"
 
 #include "state/fileio.h"
-#include "state/stateformat.h"
-#include "state/stateforms.h"
+#include "state/partyinworkram.h"
+#include "state/unwrapping.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -32,10 +32,6 @@ struct Text
 using FileIo::Descriptor;
 using Problem = std::optional<FileProblem>;
 
-// The first read of a load: enough for every form's signature, and for a ZSNES
-// state all that is needed.
-constexpr qint64 FirstRead = ZsnesWorkRamOffset + PartyInWorkRam + PartyBlockSize;
-
 // A state file opened for reading, what fstat said of it, and its state taken apart.
 struct OpenedState
 {
@@ -55,7 +51,7 @@ Problem openState(const QString& fileName, OpenedState& opened)
     opened.stamp = FileIo::stampOf(opened.info);
     const int fd = opened.fd.get();
     const qint64 size = opened.info.st_size;
-    QByteArray bytes(qMin(size, FirstRead), Qt::Uninitialized);
+    QByteArray bytes(qMin(size, FirstReadBytes()), Qt::Uninitialized);
     qint64 got = FileIo::readInto(fd, 0, bytes.data(), bytes.size());
     if (got < 0)
         return FileProblem::system(int(-got));

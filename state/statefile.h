@@ -12,7 +12,7 @@ namespace Process {
 
 // Reads the party of a state file into state's Party and PartyExp, and remembers
 // what it saw in state.OnDisk. The file may be any state the editor reads (see
-// stateforms.h); it is only read: one open that cannot block (a pipe or a device
+// unwrapping.h); it is only read: one open that cannot block (a pipe or a device
 // is refused, never waited on), and no more than the form needs. Refused, with
 // state left exactly as it was: a file that is missing, unreadable, not a regular
 // file, not a state the editor reads, broken, or too short to hold the party. An

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <variant>
 #include <vector>
 
 // One way an emulator keeps a state on disk. Every form either wraps the bytes of
@@ -11,7 +12,7 @@
 // emulator's core, which holds the console's work RAM somewhere inside. Reading a
 // state unwraps form after form until work RAM is reached; a save puts the edited
 // work RAM back and wraps it again in the same forms. The forms the editor knows
-// are listed in stateforms.cpp, one file each under forms/.
+// are listed in the table of emulators.cpp, one file each under forms/.
 namespace Process {
 
 // Where bytes of a form can lie.
@@ -40,29 +41,24 @@ struct ChangedBytes
     qint64 length;
 };
 
-// What a form holds inside its bytes: either a run of them as they are, or bytes
-// made from them (decompressed). Or, when the bytes are broken, why.
-struct Inside
+// What a form holds inside its bytes: a run of them as they are, bytes made from
+// them (decompressed), or, when the bytes are broken, why.
+struct InsideRun
 {
-    qint64 offset = 0; // where the run begins in the outer bytes
-    qint64 length = 0; // the inside's length, also when made
-    QByteArray made;   // the inside, when it had to be made (see isMade)
-    QString detail;    // what the form says of itself to a player ("Balanced profile"); may be empty
-    QString problem;   // why the bytes are unusable, as a clause; nothing else counts then
-    bool wasMade = false;
-
-    bool isMade() const { return wasMade; }
-    static Inside run(qint64 offset, qint64 length, QString detail = {})
-    {
-        return {offset, length, {}, std::move(detail), {}, false};
-    }
-    static Inside madeOf(QByteArray bytes, QString detail = {})
-    {
-        const qint64 length = bytes.size();
-        return {0, length, std::move(bytes), std::move(detail), {}, true};
-    }
-    static Inside broken(QString problem) { return {0, 0, {}, {}, std::move(problem), false}; }
+    qint64 offset = 0;   // where the run begins in the outer bytes
+    qint64 length = 0;
+    QString detail = {}; // what the form says of itself to a player ("Balanced profile"); may be empty
 };
+struct MadeInside
+{
+    QByteArray bytes;
+    QString detail = {};
+};
+struct InsideProblem
+{
+    QString clause; // why the bytes are unusable
+};
+using Inside = std::variant<InsideRun, MadeInside, InsideProblem>;
 
 class StateForm
 {
@@ -80,12 +76,13 @@ public:
     // it; forms decide on a signature, never on a file's name.
     virtual bool recognises(QByteArrayView head) const = 0;
 
-    // How much of a file of fileSize bytes a load reads to reach the party: all of
-    // it for every form but one that keeps the party at a fixed place near its start.
-    virtual qint64 bytesToRead(qint64 fileSize) const { return fileSize; }
+    // How many of a file's first bytes a load reads to reach the party, for a form
+    // that keeps it at a fixed place near its start; 0 for every other form, which
+    // a load reads whole.
+    virtual qint64 leadingBytesToRead() const { return 0; }
 
     // Finds the inside of bytes, which are the first of size bytes in all. A run
-    // must lie within size (not necessarily within bytes, see bytesToRead).
+    // must lie within size (not necessarily within bytes, see leadingBytesToRead).
     virtual Inside unwrap(QByteArrayView bytes, qint64 size) const = 0;
 
     // Only for forms that make their inside: outer again in the same form, holding

@@ -10,7 +10,9 @@
 // whatever the cartridge (measured on the cores themselves). The core refuses a
 // state whose size field, version or fast-PPU flag differ from its own, so those
 // are checked here too rather than trusted.
-#include "state/stateforms.h"
+#include "state/forms/forms.h"
+#include "state/partyinworkram.h"
+#include "state/stateform.h"
 
 #include <QCoreApplication>
 #include <QtEndian>
@@ -81,32 +83,32 @@ public:
     {
         const Version* version = versionOf(bytes);
         if (!version)
-            return Inside::broken(tr("its header is cut short"));
+            return InsideProblem{tr("its header is cut short")};
         const quint32 recorded = qFromLittleEndian<quint32>(bytes.data() + SizeOffset);
         if (recorded != size)
-            return Inside::broken(tr("it is %2 bytes long where its header gives %1, so it is cut short or "
-                                                 "damaged")
-                                      .arg(recorded)
-                                      .arg(size));
+            return InsideProblem{tr("it is %2 bytes long where its header gives %1, so it is cut short or "
+                                                "damaged")
+                                     .arg(recorded)
+                                     .arg(size)};
         if (bytes.size() < WorkRamOffset || size < WorkRamOffset + WorkRamSize)
-            return Inside::broken(tr("it is too short to hold the console's work RAM"));
+            return InsideProblem{tr("it is too short to hold the console's work RAM")};
         // RetroArch always has the core synchronize before it saves; a state saved
         // without holds more after work RAM, which would be taken for battery RAM.
         const char synchronize = bytes[SynchronizeOffset];
         const char fastPpu = bytes[FastPpuOffset];
         if (synchronize != 1 || (fastPpu != 0 && fastPpu != 1))
-            return Inside::broken(tr("its header is damaged"));
+            return InsideProblem{tr("its header is damaged")};
         const qint64 afterWorkRam = fastPpu ? version->afterWorkRamFastPpu : version->afterWorkRamAccuratePpu;
         const qint64 batteryRam = size - WorkRamOffset - WorkRamSize - afterWorkRam;
         if (!plausibleBatteryRam(batteryRam))
-            return Inside::broken((fastPpu ? tr("its length of %1 bytes does not fit a cartridge that the "
-                                                            "editor knows for bsnes v%2 with the fast PPU")
-                                           : tr("its length of %1 bytes does not fit a cartridge that the "
-                                                            "editor knows for bsnes v%2 with the accurate PPU"))
-                                      .arg(size)
-                                      .arg(QLatin1StringView(version->name)));
-        return Inside::run(WorkRamOffset + batteryRam, WorkRamSize,
-                           tr("v%1").arg(QLatin1StringView(version->name)));
+            return InsideProblem{(fastPpu ? tr("its length of %1 bytes does not fit a cartridge that the "
+                                                           "editor knows for bsnes v%2 with the fast PPU")
+                                          : tr("its length of %1 bytes does not fit a cartridge that the "
+                                                           "editor knows for bsnes v%2 with the accurate PPU"))
+                                     .arg(size)
+                                     .arg(QLatin1StringView(version->name))};
+        return InsideRun{WorkRamOffset + batteryRam, WorkRamSize,
+                         tr("v%1").arg(QLatin1StringView(version->name))};
     }
 };
 

@@ -7,7 +7,9 @@
 // The battery RAM's size is not stored. It follows from the state's length: the
 // processors' state before work RAM has one size, and what follows work RAM one
 // size per profile, whatever the cartridge (measured on the cores themselves).
-#include "state/stateforms.h"
+#include "state/forms/forms.h"
+#include "state/partyinworkram.h"
+#include "state/stateform.h"
 
 #include <QCoreApplication>
 #include <QtEndian>
@@ -62,7 +64,7 @@ public:
     Inside unwrap(QByteArrayView bytes, qint64 size) const override
     {
         if (size < WorkRamOffset + WorkRamSize || bytes.size() < ProfileOffset + ProfileSize)
-            return Inside::broken(tr("it is too short to hold the console's work RAM"));
+            return InsideProblem{tr("it is too short to hold the console's work RAM")};
         const QByteArrayView field = bytes.sliced(ProfileOffset, ProfileSize);
         const qsizetype end = field.indexOf('\0');
         const QByteArrayView profileName = end < 0 ? field : field.first(end);
@@ -71,14 +73,14 @@ public:
                 continue;
             const qint64 batteryRam = size - WorkRamOffset - WorkRamSize - profile.afterWorkRam;
             if (!plausibleBatteryRam(batteryRam))
-                return Inside::broken(tr("its length of %1 bytes does not fit a cartridge that the editor "
-                                                     "knows for the %2 profile")
-                                          .arg(size)
-                                          .arg(QLatin1StringView(profile.name)));
-            return Inside::run(WorkRamOffset + batteryRam, WorkRamSize,
-                               tr("%1 profile").arg(QLatin1StringView(profile.name)));
+                return InsideProblem{tr("its length of %1 bytes does not fit a cartridge that the editor "
+                                                    "knows for the %2 profile")
+                                         .arg(size)
+                                         .arg(QLatin1StringView(profile.name))};
+            return InsideRun{WorkRamOffset + batteryRam, WorkRamSize,
+                             tr("%1 profile").arg(QLatin1StringView(profile.name))};
         }
-        return Inside::broken(tr("its profile is not Accuracy, Balanced or Performance"));
+        return InsideProblem{tr("its profile is not Accuracy, Balanced or Performance")};
     }
 };
 

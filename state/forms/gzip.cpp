@@ -2,7 +2,8 @@
 // Game.009) and Mednafen its states: a header, one deflate stream, its CRC-32 and
 // length. A save keeps the header as it was (name, time, flags) and deflates the
 // edited state again, at the level the header hints at.
-#include "state/stateforms.h"
+#include "state/forms/forms.h"
+#include "state/stateform.h"
 #include "state/zlibstreams.h"
 
 #include <QCoreApplication>
@@ -68,7 +69,7 @@ public:
     {
         const qsizetype header = headerLength(bytes);
         if (bytes.size() != size || header < 0)
-            return Inside::broken(tr("its header is damaged or cut short"));
+            return InsideProblem{tr("its header is damaged or cut short")};
         // The length at the very end is only a hint until the stream is known to
         // end right before it: in a file cut short it is whatever bytes are there.
         const quint32 recorded = size - header >= TrailerSize ? qFromLittleEndian<quint32>(bytes.data() + size - 4) : 0;
@@ -80,23 +81,23 @@ public:
         case ZlibStreams::Outcome::Complete:
             break;
         case ZlibStreams::Outcome::CutShort:
-            return Inside::broken(tr("it is cut short: its compressed data stops before its end"));
+            return InsideProblem{tr("it is cut short: its compressed data stops before its end")};
         case ZlibStreams::Outcome::TooLarge:
-            return Inside::broken(
-                tr("it unpacks to more than %1 bytes, far more than any save state").arg(MaxStateBytes));
+            return InsideProblem{
+                tr("it unpacks to more than %1 bytes, far more than any save state").arg(MaxStateBytes)};
         case ZlibStreams::Outcome::Damaged:
-            return Inside::broken(tr("its compressed data is damaged"));
+            return InsideProblem{tr("its compressed data is damaged")};
         }
         const qint64 trailer = header + inflated.consumed;
         if (size - trailer < TrailerSize)
-            return Inside::broken(tr("it is cut short: it ends before the checksum that closes it"));
+            return InsideProblem{tr("it is cut short: it ends before the checksum that closes it")};
         if (size - trailer > TrailerSize)
-            return Inside::broken(tr("more bytes follow the end of its compressed data"));
+            return InsideProblem{tr("more bytes follow the end of its compressed data")};
         if (qFromLittleEndian<quint32>(bytes.data() + trailer + 4) != quint32(inside.size()))
-            return Inside::broken(tr("the length it records does not match its content, so it is damaged"));
+            return InsideProblem{tr("the length it records does not match its content, so it is damaged")};
         if (qFromLittleEndian<quint32>(bytes.data() + trailer) != ZlibStreams::crc32(inside))
-            return Inside::broken(tr("its checksum does not match its content, so it is damaged"));
-        return Inside::madeOf(std::move(inside));
+            return InsideProblem{tr("its checksum does not match its content, so it is damaged")};
+        return MadeInside{std::move(inside)};
     }
 
     QByteArray wrap(QByteArrayView outer, QByteArrayView newInside, const std::vector<ChangedBytes>& changed) const override

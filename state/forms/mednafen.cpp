@@ -15,7 +15,9 @@
 //
 // Mednafen has no checksum, and it loads a state whose length field is short in
 // part before it fails: every length is checked against what is really there.
-#include "state/stateforms.h"
+#include "state/forms/forms.h"
+#include "state/partyinworkram.h"
+#include "state/stateform.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -86,19 +88,19 @@ Inside workRamIn(const Module& module, QByteArrayView variable, qint64 at)
     const QString detail = Text::tr("%1 module").arg(QLatin1StringView(module.name));
     if (!module.bsnesState) {
         if (variable.size() != WorkRamSize)
-            return Inside::broken(Text::tr("its work RAM (\"WRAM\") holds %1 bytes, not the console's %2")
-                                      .arg(variable.size())
-                                      .arg(WorkRamSize));
-        return Inside::run(at, WorkRamSize, detail);
+            return InsideProblem{Text::tr("its work RAM (\"WRAM\") holds %1 bytes, not the console's %2")
+                                     .arg(variable.size())
+                                     .arg(WorkRamSize)};
+        return InsideRun{at, WorkRamSize, detail};
     }
     if (variable.size() < BsnesWorkRamAt + WorkRamSize)
-        return Inside::broken(Text::tr("its snes module data (\"OmniCat\") is too short to hold work RAM"));
+        return InsideProblem{Text::tr("its snes module data (\"OmniCat\") is too short to hold work RAM")};
     if (!variable.startsWith(BsnesSignature))
-        return Inside::broken(Text::tr("its snes module data (\"OmniCat\") is not a bsnes state"));
+        return InsideProblem{Text::tr("its snes module data (\"OmniCat\") is not a bsnes state")};
     if (const quint32 version = le32(variable, 4); version != BsnesVersion)
-        return Inside::broken(
-            Text::tr("its snes module data is a bsnes state of version %1, not %2").arg(version).arg(BsnesVersion));
-    return Inside::run(at + BsnesWorkRamAt, WorkRamSize, detail);
+        return InsideProblem{
+            Text::tr("its snes module data is a bsnes state of version %1, not %2").arg(version).arg(BsnesVersion)};
+    return InsideRun{at + BsnesWorkRamAt, WorkRamSize, detail};
 }
 
 class MednafenState final : public StateForm
@@ -115,59 +117,59 @@ public:
     Inside unwrap(QByteArrayView bytes, qint64 size) const override
     {
         if (bytes.size() != size || size < HeaderSize)
-            return Inside::broken(tr("its header is cut short"));
+            return InsideProblem{tr("its header is cut short")};
         const qint64 length = le32(bytes, LengthAt) & ~BigEndianMark;
         if (length != size)
-            return Inside::broken(tr("it holds %2 bytes where its header gives %1, so it is cut short or "
-                                                 "damaged")
-                                      .arg(length)
-                                      .arg(size));
+            return InsideProblem{tr("it holds %2 bytes where its header gives %1, so it is cut short or "
+                                                "damaged")
+                                     .arg(length)
+                                     .arg(size)};
         if (qint32(le32(bytes, VersionAt)) < qint32(OldestVersion)) // a signed number to Mednafen
-            return Inside::broken(tr("its version number is damaged"));
+            return InsideProblem{tr("its version number is damaged")};
         // Each side is checked on its own first, so that the product cannot overflow.
         const quint32 width = le32(bytes, PreviewSizeAt);
         const quint32 height = le32(bytes, PreviewSizeAt + 4);
         if (width > size || height > size || qint64(width) * height * 3 > size - HeaderSize)
-            return Inside::broken(
-                tr("its preview picture of %1 x %2 pixels does not fit in it").arg(width).arg(height));
+            return InsideProblem{
+                tr("its preview picture of %1 x %2 pixels does not fit in it").arg(width).arg(height)};
 
         QSet<QByteArrayView> sections;
-        Inside workRam = Inside::broken(tr("it holds no work RAM of Mednafen's snes or snes_faust module "
-                                                       "(it may be a state of another console)"));
+        Inside workRam = InsideProblem{tr("it holds no work RAM of Mednafen's snes or snes_faust module "
+                                                      "(it may be a state of another console)")};
         bool found = false;
         for (qint64 at = HeaderSize + qint64(width) * height * 3; at < size;) {
             if (size - at < SectionHeaderSize)
-                return Inside::broken(tr("it ends in the middle of a section header"));
+                return InsideProblem{tr("it ends in the middle of a section header")};
             const QByteArrayView section = nameIn(bytes.sliced(at, SectionNameSize));
             if (!isName(section))
-                return Inside::broken(tr("it is damaged at byte %1, where a section should begin").arg(at + 1));
+                return InsideProblem{tr("it is damaged at byte %1, where a section should begin").arg(at + 1)};
             const qint64 data = at + SectionHeaderSize;
             const qint64 end = data + le32(bytes, at + SectionNameSize);
             if (end > size)
-                return Inside::broken(tr("its section \"%1\" runs past the end").arg(QString::fromLatin1(section)));
+                return InsideProblem{tr("its section \"%1\" runs past the end").arg(QString::fromLatin1(section))};
             if (sections.contains(section))
-                return Inside::broken(tr("it has two sections \"%1\"").arg(QString::fromLatin1(section)));
+                return InsideProblem{tr("it has two sections \"%1\"").arg(QString::fromLatin1(section))};
             sections.insert(section);
 
             for (qint64 variable = data; variable < end;) {
                 const qint64 nameLength = quint8(bytes[variable]);
                 if (end - variable < 1 + nameLength + 4)
-                    return Inside::broken(tr("a variable header runs past the end of its section \"%1\"")
-                                              .arg(QString::fromLatin1(section)));
+                    return InsideProblem{tr("a variable header runs past the end of its section \"%1\"")
+                                             .arg(QString::fromLatin1(section))};
                 const QByteArrayView name = nameIn(bytes.sliced(variable + 1, nameLength));
                 if (!isName(name))
-                    return Inside::broken(
-                        tr("it is damaged at byte %1, where a variable should begin").arg(variable + 1));
+                    return InsideProblem{
+                        tr("it is damaged at byte %1, where a variable should begin").arg(variable + 1)};
                 const qint64 value = variable + 1 + nameLength + 4;
                 const qint64 valueLength = le32(bytes, value - 4);
                 if (valueLength > end - value)
-                    return Inside::broken(tr("its variable \"%1\" runs past the end of its section \"%2\"")
-                                              .arg(QString::fromLatin1(name), QString::fromLatin1(section)));
+                    return InsideProblem{tr("its variable \"%1\" runs past the end of its section \"%2\"")
+                                             .arg(QString::fromLatin1(name), QString::fromLatin1(section))};
                 for (const Module& module : Modules) {
                     if (section != module.section || name != module.variable)
                         continue;
                     if (found)
-                        return Inside::broken(tr("it holds work RAM twice"));
+                        return InsideProblem{tr("it holds work RAM twice")};
                     found = true;
                     workRam = workRamIn(module, bytes.sliced(value, valueLength), value);
                 }

@@ -13,7 +13,9 @@
 //
 // A save keeps everything before the body byte for byte and compresses the body
 // again as hard as it was.
-#include "state/stateforms.h"
+#include "state/forms/forms.h"
+#include "state/partyinworkram.h"
+#include "state/stateform.h"
 #include "state/zlibstreams.h"
 
 #include <QCoreApplication>
@@ -147,31 +149,31 @@ public:
     Inside unwrap(QByteArrayView bytes, qint64 size) const override
     {
         if (bytes.size() != size)
-            return Inside::broken(tr("it is cut short within its header"));
+            return InsideProblem{tr("it is cut short within its header")};
         const Body body = findBody(bytes);
         if (!body.problem.isEmpty())
-            return Inside::broken(body.problem);
+            return InsideProblem{body.problem};
         const quint32 emulatorVersion = qFromLittleEndian<quint32>(bytes.data() + MagicSize);
         const QString detail = tr("version %1.%2.%3")
                                    .arg(emulatorVersion >> 16)
                                    .arg((emulatorVersion >> 8) & 0xFF)
                                    .arg(emulatorVersion & 0xFF);
         if (bytes[body.flagAt] != 1)
-            return Inside::run(body.flagAt + 1, size - body.flagAt - 1, detail);
+            return InsideRun{body.flagAt + 1, size - body.flagAt - 1, detail};
 
         const qint64 sizesAt = body.flagAt + 1;
         const qint64 streamAt = sizesAt + 8;
         if (size < streamAt)
-            return Inside::broken(tr("it is cut short within its header"));
+            return InsideProblem{tr("it is cut short within its header")};
         const quint32 inflatedSize = qFromLittleEndian<quint32>(bytes.data() + sizesAt);
         const quint32 compressedSize = qFromLittleEndian<quint32>(bytes.data() + sizesAt + 4);
         if (inflatedSize > MaxStateBytes)
-            return Inside::broken(
-                tr("its header gives a size of %1 bytes, far more than any save state").arg(inflatedSize));
+            return InsideProblem{
+                tr("its header gives a size of %1 bytes, far more than any save state").arg(inflatedSize)};
         if (compressedSize > size - streamAt)
-            return Inside::broken(tr("it is cut short: its compressed data ends before its header says"));
+            return InsideProblem{tr("it is cut short: its compressed data ends before its header says")};
         if (compressedSize < size - streamAt)
-            return Inside::broken(tr("more bytes follow the end of its compressed data"));
+            return InsideProblem{tr("more bytes follow the end of its compressed data")};
         QByteArray inside(qsizetype(inflatedSize), Qt::Uninitialized);
         const ZlibStreams::Inflated inflated = ZlibStreams::inflateInto(bytes.sliced(streamAt), ZlibStreams::Framing::Zlib,
                                                                         inside.data(), inflatedSize);
@@ -179,17 +181,17 @@ public:
         case ZlibStreams::Outcome::Complete:
             break;
         case ZlibStreams::Outcome::CutShort:
-            return Inside::broken(tr("its compressed data stops before its end, so it is damaged"));
+            return InsideProblem{tr("its compressed data stops before its end, so it is damaged")};
         case ZlibStreams::Outcome::TooLarge:
-            return Inside::broken(tr("its compressed data holds more than the size its header gives"));
+            return InsideProblem{tr("its compressed data holds more than the size its header gives")};
         case ZlibStreams::Outcome::Damaged:
-            return Inside::broken(tr("its compressed data is damaged"));
+            return InsideProblem{tr("its compressed data is damaged")};
         }
         if (inflated.consumed != compressedSize)
-            return Inside::broken(tr("more bytes follow the end of its compressed data"));
+            return InsideProblem{tr("more bytes follow the end of its compressed data")};
         if (inflated.produced != inflatedSize)
-            return Inside::broken(tr("its compressed data holds less than the size its header gives"));
-        return Inside::madeOf(std::move(inside), detail);
+            return InsideProblem{tr("its compressed data holds less than the size its header gives")};
+        return MadeInside{std::move(inside), detail};
     }
 
     QByteArray wrap(QByteArrayView outer, QByteArrayView newInside, const std::vector<ChangedBytes>& changed) const override
@@ -222,38 +224,38 @@ public:
     Inside unwrap(QByteArrayView bytes, qint64 size) const override
     {
         if (bytes.size() != size)
-            return Inside::broken(tr("it is cut short in its records"));
+            return InsideProblem{tr("it is cut short in its records")};
         qint64 workRam = -1;
         for (qint64 at = 0; at < size;) {
             const qint64 keyEnd = bytes.indexOf('\0', at);
             if (keyEnd <= at)
-                return Inside::broken(keyEnd == at ? tr("a record at byte %1 has no name").arg(at + 1)
-                                                   : tr("it is cut short in its last record"));
+                return InsideProblem{keyEnd == at ? tr("a record at byte %1 has no name").arg(at + 1)
+                                                  : tr("it is cut short in its last record")};
             const QByteArrayView key = bytes.sliced(at, keyEnd - at);
             if (!std::all_of(key.begin(), key.end(), [](char c) { return c > ' ' && c < 0x7F; }))
-                return Inside::broken(tr("a record at byte %1 has a damaged name").arg(at + 1));
+                return InsideProblem{tr("a record at byte %1 has a damaged name").arg(at + 1)};
             const qint64 lengthAt = keyEnd + 1;
             if (size - lengthAt < 4)
-                return Inside::broken(tr("it is cut short in its last record"));
+                return InsideProblem{tr("it is cut short in its last record")};
             const quint32 length = qFromLittleEndian<quint32>(bytes.data() + lengthAt);
             const qint64 value = lengthAt + 4;
             if (length > size - value)
-                return Inside::broken(
-                    tr("its record \"%1\" runs past the end").arg(QString::fromLatin1(key)));
+                return InsideProblem{
+                    tr("its record \"%1\" runs past the end").arg(QString::fromLatin1(key))};
             if (key == WorkRamKey) {
                 if (workRam >= 0)
-                    return Inside::broken(tr("it holds the console's work RAM twice"));
+                    return InsideProblem{tr("it holds the console's work RAM twice")};
                 if (length != WorkRamSize)
-                    return Inside::broken(tr("its work RAM holds %1 bytes, not the console's %2")
-                                              .arg(length)
-                                              .arg(WorkRamSize));
+                    return InsideProblem{tr("its work RAM holds %1 bytes, not the console's %2")
+                                             .arg(length)
+                                             .arg(WorkRamSize)};
                 workRam = value;
             }
             at = value + length;
         }
         if (workRam < 0)
-            return Inside::broken(tr("it holds no work RAM (\"%1\")").arg(QLatin1StringView(WorkRamKey)));
-        return Inside::run(workRam, WorkRamSize);
+            return InsideProblem{tr("it holds no work RAM (\"%1\")").arg(QLatin1StringView(WorkRamKey))};
+        return InsideRun{workRam, WorkRamSize};
     }
 };
 

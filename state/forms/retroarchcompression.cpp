@@ -9,7 +9,8 @@
 //
 // A save compresses again only the chunks whose bytes changed; the others keep
 // their compressed bytes as they were.
-#include "state/stateforms.h"
+#include "state/forms/forms.h"
+#include "state/stateform.h"
 #include "state/zlibstreams.h"
 #include "state/zstdframes.h"
 
@@ -108,49 +109,49 @@ public:
     Inside unwrap(QByteArrayView bytes, qint64 size) const override
     {
         if (bytes.size() != size || size < HeaderSize)
-            return Inside::broken(tr("it is cut short within its header"));
+            return InsideProblem{tr("it is cut short within its header")};
         const quint8 version = quint8(bytes[VersionAt]);
         if (version != quint8(Codec::Deflate) && version != quint8(Codec::Zstandard))
-            return Inside::broken(
-                tr("it is compressed with version %1, which this editor does not read").arg(version));
+            return InsideProblem{
+                tr("it is compressed with version %1, which this editor does not read").arg(version)};
         const Codec codec = Codec(version);
         const Header header = headerOf(bytes);
         if (header.chunkSize == 0 || header.chunkSize > MaxStateBytes)
-            return Inside::broken(tr("its chunk size of %1 bytes cannot be right").arg(header.chunkSize));
+            return InsideProblem{tr("its chunk size of %1 bytes cannot be right").arg(header.chunkSize)};
         if (header.totalSize > quint64(MaxStateBytes))
-            return Inside::broken(tr("its header gives a size of %1 bytes, far more than any save state")
-                                      .arg(header.totalSize));
+            return InsideProblem{tr("its header gives a size of %1 bytes, far more than any save state")
+                                     .arg(header.totalSize)};
 
         QByteArray inside(qsizetype(header.totalSize), Qt::Uninitialized);
         qint64 produced = 0;
         qint64 at = HeaderSize;
         for (int chunk = 1; at < size; ++chunk) {
             if (produced == qint64(header.totalSize))
-                return Inside::broken(tr("more bytes follow the chunks that its header calls for"));
+                return InsideProblem{tr("more bytes follow the chunks that its header calls for")};
             if (size - at < ChunkLengthSize)
-                return Inside::broken(tr("it is cut short at chunk %1").arg(chunk));
+                return InsideProblem{tr("it is cut short at chunk %1").arg(chunk)};
             const quint32 length = qFromLittleEndian<quint32>(bytes.data() + at);
             at += ChunkLengthSize;
             if (length == 0)
-                return Inside::broken(tr("chunk %1 is empty").arg(chunk));
+                return InsideProblem{tr("chunk %1 is empty").arg(chunk)};
             if (length > size - at)
-                return Inside::broken(tr("it is cut short: chunk %1 runs past the end of the file").arg(chunk));
+                return InsideProblem{tr("it is cut short: chunk %1 runs past the end of the file").arg(chunk)};
             const qint64 room = qMin<qint64>(header.chunkSize, qint64(header.totalSize) - produced);
             qint64 made = 0;
             if (const QString problem = chunkProblem(codec, bytes.sliced(at, length), inside.data() + produced, room, made);
                 !problem.isEmpty())
-                return Inside::broken(problem.arg(chunk));
+                return InsideProblem{problem.arg(chunk)};
             produced += made;
             at += length;
             if (made != room && at < size) // only the last chunk may be short
-                return Inside::broken(tr("chunk %1 holds fewer bytes than the chunk size").arg(chunk));
+                return InsideProblem{tr("chunk %1 holds fewer bytes than the chunk size").arg(chunk)};
         }
         if (produced != qint64(header.totalSize))
-            return Inside::broken(tr("it is cut short: its chunks hold %1 of the %2 bytes its header gives")
-                                      .arg(produced)
-                                      .arg(header.totalSize));
-        return Inside::madeOf(std::move(inside),
-                              codec == Codec::Zstandard ? tr("Zstandard") : QString());
+            return InsideProblem{tr("it is cut short: its chunks hold %1 of the %2 bytes its header gives")
+                                     .arg(produced)
+                                     .arg(header.totalSize)};
+        return MadeInside{std::move(inside),
+                          codec == Codec::Zstandard ? tr("Zstandard") : QString()};
     }
 
     QByteArray wrap(QByteArrayView outer, QByteArrayView newInside, const std::vector<ChangedBytes>& changed) const override

@@ -2,7 +2,8 @@
 // 4-byte id, a u32 little-endian length, the data and zero padding up to a
 // multiple of 8. "MEM " holds the core's own state; the others (achievements,
 // an input replay, ...) are kept byte for byte; "END " closes the list.
-#include "state/stateforms.h"
+#include "state/forms/forms.h"
+#include "state/stateform.h"
 
 #include <QCoreApplication>
 #include <QtEndian>
@@ -41,36 +42,36 @@ public:
     Inside unwrap(QByteArrayView bytes, qint64 size) const override
     {
         if (bytes.size() != size || size < HeaderSize)
-            return Inside::broken(tr("its header is cut short"));
+            return InsideProblem{tr("its header is cut short")};
         if (bytes[7] != ReadVersion)
-            return Inside::broken(
-                tr("its container version %1 is one this editor does not read").arg(quint8(bytes[7])));
+            return InsideProblem{
+                tr("its container version %1 is one this editor does not read").arg(quint8(bytes[7]))};
         qint64 core = -1;
         qint64 coreLength = 0;
         for (qint64 at = HeaderSize;;) {
             if (size - at < BlockHeaderSize)
-                return Inside::broken(tr("it is cut short: it ends before its closing block"));
+                return InsideProblem{tr("it is cut short: it ends before its closing block")};
             const QByteArrayView id = bytes.sliced(at, 4);
             const quint32 length = qFromLittleEndian<quint32>(bytes.data() + at + 4);
             const qint64 data = at + BlockHeaderSize;
             if (!isBlockId(id))
-                return Inside::broken(tr("it is damaged at byte %1, where a block should begin").arg(at + 1));
+                return InsideProblem{tr("it is damaged at byte %1, where a block should begin").arg(at + 1)};
             if (length > size - data)
-                return Inside::broken(tr("it is cut short: its \"%1\" block runs past the end of the file")
-                                          .arg(QString::fromLatin1(id)));
+                return InsideProblem{tr("it is cut short: its \"%1\" block runs past the end of the file")
+                                         .arg(QString::fromLatin1(id))};
             if (id == "END ")
                 break;
             if (id == "MEM ") {
                 if (core >= 0)
-                    return Inside::broken(tr("it has two core state blocks"));
+                    return InsideProblem{tr("it has two core state blocks")};
                 core = data;
                 coreLength = length;
             }
             at = data + ((qint64(length) + 7) & ~qint64(7));
         }
         if (core < 0)
-            return Inside::broken(tr("it has no core state block (\"MEM \")"));
-        return Inside::run(core, coreLength);
+            return InsideProblem{tr("it has no core state block (\"MEM \")")};
+        return InsideRun{core, coreLength};
     }
 };
 

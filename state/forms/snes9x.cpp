@@ -3,7 +3,9 @@
 // and a big-endian u32 for a length over 999999), ':' and the data. Work RAM is
 // the block "RAM". Blocks differ between versions, so it is found by walking them.
 // Snes9x itself gzips snapshots; its libretro core hands them to RetroArch as they are.
-#include "state/stateforms.h"
+#include "state/forms/forms.h"
+#include "state/partyinworkram.h"
+#include "state/stateform.h"
 
 #include <QCoreApplication>
 #include <QtEndian>
@@ -59,7 +61,7 @@ public:
     {
         if (bytes.size() != size || size < HeaderSize || !isDigits(bytes.sliced(MagicSize, 4))
             || bytes[HeaderSize - 1] != '\n')
-            return Inside::broken(tr("its header is damaged or cut short"));
+            return InsideProblem{tr("its header is damaged or cut short")};
         const QString version = tr("version %1").arg(bytes.sliced(MagicSize, 4).toInt());
 
         qint64 ram = -1;
@@ -70,28 +72,28 @@ public:
                 break; // padding to the end
             const qint64 length = blockLength(header);
             if (length < 0)
-                return Inside::broken(tr("a block header at byte %1 is damaged").arg(at + 1));
+                return InsideProblem{tr("a block header at byte %1 is damaged").arg(at + 1)};
             const qint64 data = at + BlockHeaderSize;
             if (length > size - data)
-                return Inside::broken(tr("its block \"%1\" runs past the end")
-                                          .arg(QString::fromLatin1(header.first(3))));
+                return InsideProblem{tr("its block \"%1\" runs past the end")
+                                         .arg(QString::fromLatin1(header.first(3)))};
             if (header.startsWith("RAM:")) {
                 if (ram >= 0)
-                    return Inside::broken(tr("it has two \"RAM\" blocks"));
+                    return InsideProblem{tr("it has two \"RAM\" blocks")};
                 if (length != WorkRamSize)
-                    return Inside::broken(tr("its \"RAM\" block holds %1 bytes, not the console's %2")
-                                              .arg(length)
-                                              .arg(WorkRamSize));
+                    return InsideProblem{tr("its \"RAM\" block holds %1 bytes, not the console's %2")
+                                             .arg(length)
+                                             .arg(WorkRamSize)};
                 ram = data;
             }
             at = data + length;
         }
         const QByteArrayView rest = bytes.sliced(at);
         if (!std::all_of(rest.begin(), rest.end(), [](char c) { return c == '\0'; }))
-            return Inside::broken(tr("it ends in the middle of a block"));
+            return InsideProblem{tr("it ends in the middle of a block")};
         if (ram < 0)
-            return Inside::broken(tr("it has no \"RAM\" block"));
-        return Inside::run(ram, WorkRamSize, version);
+            return InsideProblem{tr("it has no \"RAM\" block")};
+        return InsideRun{ram, WorkRamSize, version};
     }
 };
 

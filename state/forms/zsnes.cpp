@@ -1,8 +1,10 @@
 // ZSNES save states (Game.zst, Game.zs1 to Game.zs9): a signature, the emulator's
 // own data, and the console's work RAM at a fixed place. The party lies near the
 // start, so a load reads only that far, however long the file is.
+#include "state/forms/forms.h"
+#include "state/partyinworkram.h"
 #include "state/partymember.h"
-#include "state/stateforms.h"
+#include "state/stateform.h"
 
 #include <QCoreApplication>
 
@@ -11,6 +13,8 @@ namespace Process {
 namespace {
 
 constexpr char Signature[] = "ZSNES Save State File";
+// Where work RAM begins in the file.
+constexpr qint64 WorkRamOffset = 0xC13;
 
 class ZsnesState final : public StateForm
 {
@@ -23,16 +27,13 @@ public:
 
     bool recognises(QByteArrayView head) const override { return head.startsWith(Signature); }
 
-    qint64 bytesToRead(qint64 fileSize) const override
-    {
-        return qMin(fileSize, ZsnesWorkRamOffset + PartyInWorkRam + PartyBlockSize);
-    }
+    qint64 leadingBytesToRead() const override { return WorkRamOffset + PartyInWorkRam + PartyBlockSize; }
 
     // Older states stop short of the end of work RAM: what is there is work RAM,
     // and a save refuses to write past the end.
     Inside unwrap(QByteArrayView, qint64 size) const override
     {
-        return Inside::run(ZsnesWorkRamOffset, qBound<qint64>(0, size - ZsnesWorkRamOffset, WorkRamSize));
+        return InsideRun{WorkRamOffset, qBound<qint64>(0, size - WorkRamOffset, WorkRamSize)};
     }
 };
 

@@ -6,7 +6,6 @@
 // state. Prints the figures and exits non-zero when a target is missed. Run it with
 // scripts/bench.
 #include "state/statefile.h"
-#include "state/stateformat.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/emulatorstates.h"
 #include "tests/support/mednafenstates.h"

@@ -32,7 +32,7 @@ QByteArray demoState()
     for (int i = 0; i < 4; ++i) {
         const DemoMember& d = members[i];
         Process::PartyMember m = Process::PartyMember::fromFileForm(
-            QByteArrayView(image).sliced(Process::MemberPosition(i + 1) - 1, Process::RecordSize));
+            QByteArrayView(image).sliced(MemberPosition(i + 1) - 1, Process::RecordSize));
         const QByteArray name = Process::EncodeName(QString::fromLatin1(d.name));
         std::copy_n(name.cbegin(), 4, m.Name.begin());
         m.Ailments = i == 2 ? 32 : 0;
@@ -45,7 +45,7 @@ QByteArray demoState()
         m.Mag = quint8(d.mag), m.Luck = quint8(d.luck), m.Int = quint8(d.intel), m.Act = quint8(d.act);
         m.Fate = quint8(d.fate);
         m.Atk = qint16(d.atk), m.Def = qint16(d.def);
-        patch(image, Process::MemberPosition(i + 1), m.toFileForm());
+        patch(image, MemberPosition(i + 1), m.toFileForm());
     }
     return image;
 }

@@ -157,18 +157,24 @@ bool switchTo(QWidget* window)
     return QTest::qWaitForWindowActive(window);
 }
 
-// An editor with a state of a form loaded from a folder of its own, and a window
-// standing for the emulator's.
+// An editor with a state of a form in a folder of its own, and a window standing
+// for the emulator's.
 struct Follow
 {
     explicit Follow(Form form) : form(form)
     {
         folder = f.dir.filePath(QStringLiteral("slots"));
         path = QDir(folder).filePath(slotName(form));
-        if (!QDir().mkpath(folder) || !writeFile(path, stateOf(form, 0)) || !f.window->loadFile(path))
-            qWarning("cannot load %s", qPrintable(path));
         game.setWindowTitle(QStringLiteral("The emulator"));
         game.resize(200, 100);
+    }
+
+    // Writes the state of mark 0 into its slot and loads it; false when that
+    // failed, and the test must not go on.
+    [[nodiscard]] bool loadState()
+    {
+        DialogWatch refusal; // a load that fails says why in a dialog, which would wait for an answer
+        return QDir().mkpath(folder) && writeFile(path, stateOf(form, 0)) && f.window->loadFile(path);
     }
 
     StateWatcher* watcher() const { return f.window->findChild<StateWatcher*>(); }
@@ -225,6 +231,7 @@ private slots:
         QFETCH(Form, form);
         QFETCH(Write, how);
         Follow s(form);
+        QVERIFY2(s.loadState(), qPrintable(QStringLiteral("cannot load ") + s.path));
         s.f.selectTab(3);
         QSignalSpy changed(s.watcher(), &StateWatcher::changed);
         DialogWatch dialogs;
@@ -280,6 +287,7 @@ private slots:
         QFETCH(bool, edits);
         QFETCH(qsizetype, part);
         Follow s(form);
+        QVERIFY2(s.loadState(), qPrintable(QStringLiteral("cannot load ") + s.path));
         QVERIFY(switchTo(s.window()));
         s.f.selectTab(2);
         if (edits)
@@ -336,6 +344,7 @@ private slots:
         QFETCH(Answer, answer);
         QFETCH(bool, reloads);
         Follow s(form);
+        QVERIFY2(s.loadState(), qPrintable(QStringLiteral("cannot load ") + s.path));
         QVERIFY(switchTo(s.window()));
         s.f.selectTab(2);
         s.f.type(StrBox, QStringLiteral("99"));
@@ -402,6 +411,7 @@ private slots:
     void changeWhileInTheEditorIsAskedAtOnce()
     {
         Follow s(Form::Zsnes);
+        QVERIFY2(s.loadState(), qPrintable(QStringLiteral("cannot load ") + s.path));
         QVERIFY(switchTo(s.window()));
         s.f.type(StrBox, QStringLiteral("99"));
         const std::unique_ptr<QuestionAnswerer> reload = answerWith(Answer::Reload);
@@ -428,6 +438,7 @@ private slots:
         QFETCH(Removal, removal);
         QFETCH(bool, edits);
         Follow s(Form::Zsnes);
+        QVERIFY2(s.loadState(), qPrintable(QStringLiteral("cannot load ") + s.path));
         const QByteArray original = readFile(s.path);
         QVERIFY(switchTo(s.window()));
         if (edits)
@@ -488,6 +499,7 @@ private slots:
     {
         QFETCH(Removal, removal);
         Follow s(Form::Zsnes);
+        QVERIFY2(s.loadState(), qPrintable(QStringLiteral("cannot load ") + s.path));
         QVERIFY(switchTo(s.window()));
         s.f.selectTab(4);
         QVERIFY(switchTo(&s.game));
@@ -536,6 +548,7 @@ private slots:
         QFETCH(Answer, answer);
         QFETCH(bool, showsTheFile);
         Follow s(form);
+        QVERIFY2(s.loadState(), qPrintable(QStringLiteral("cannot load ") + s.path));
         s.f.selectTab(3);
         if (edits)
             s.f.type(StrBox, QStringLiteral("99"));

@@ -12,23 +12,17 @@
 // - For any stored bytes, the round trip changes only the bytes the game and the
 //   box do not share (space, slash, plain letters, 255), and those as documented.
 #include "state/namecodec.h"
+#include "tests/fuzz/require.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
 constexpr qsizetype NameBytes = 4;
-
-void require(bool property)
-{
-    if (!property)
-        std::abort();
-}
 
 // What a stored byte comes back as once decoded and encoded again.
 quint8 afterRoundTrip(quint8 b)

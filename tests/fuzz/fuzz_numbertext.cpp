@@ -8,21 +8,15 @@
 //   narrowed value lies inside the same range, so a stored field never leaves it.
 // - A text whose number already lies inside the range is kept exactly as typed.
 #include "state/numbertext.h"
+#include "tests/fuzz/require.h"
 
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
-
-void require(bool property)
-{
-    if (!property)
-        std::abort();
-}
 
 void checkMaximum(const QString& text, qint32 maximum)
 {

@@ -13,7 +13,8 @@
 #include "state/expcodec.h"
 #include "state/memberfields.h"
 #include "state/statefile.h"
-#include "state/stateformat.h"
+#include "tests/fuzz/require.h"
+#include "tests/support/zsneslayout.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -24,19 +25,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include <unistd.h>
 
 namespace {
 
 using namespace Process;
-
-void require(bool property)
-{
-    if (!property)
-        std::abort();
-}
 
 // A folder of this process's own, in memory where the machine has one: a save
 // syncs its copy to disk, which on a real disk would slow every run down.

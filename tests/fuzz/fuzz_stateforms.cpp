@@ -10,24 +10,15 @@
 //   again as the same form, with exactly those bytes changed in work RAM; where
 //   nothing is compressed, no byte of the file outside them changes.
 #include "state/partymember.h"
-#include "state/stateforms.h"
+#include "state/unwrapping.h"
+#include "tests/fuzz/require.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-
-namespace {
 
 using namespace Process;
-
-void require(bool property)
-{
-    if (!property)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

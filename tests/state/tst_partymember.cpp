@@ -105,9 +105,6 @@ private slots:
         QCOMPARE(state.Party(4).Level, quint8(4));
         QCOMPARE(state.Party(2).Level, quint8(0));
         QCOMPARE(state.PartyExp(4), 44);
-        QCOMPARE(MemberPosition(1), 7252);
-        QCOMPARE(MemberPosition(4), 7732);
-        QCOMPARE(PartyBlockEnd, 7891);
     }
 };
 

@@ -39,28 +39,12 @@ QByteArray partyBlockOf(const EditorState& state)
 
 } // namespace
 
-class TestRestoreState : public QObject
+class TestRestoreState : public QObject, private StateFileFixture
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_path;
-    QByteArray m_original; // a ZSNES state, on disk when a test begins
-    EditorState m_loaded;
-
 private slots:
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_path = m_dir->filePath(StateName);
-        m_original = randomStateImage(2026);
-        QVERIFY(writeFile(m_path, m_original));
-        m_loaded = EditorState();
-        QVERIFY_LOADS(m_path, m_loaded);
-        m_loaded.CurrentMember = 2;
-    }
+    void init() { setUpStateFile(StateName, 2); }
 
     void restoresEveryByte_data()
     {

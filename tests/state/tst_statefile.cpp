@@ -1,7 +1,7 @@
 #include "state/memberfields.h"
 #include "state/namecodec.h"
 #include "state/statefile.h"
-#include "state/stateformat.h"
+#include "state/unwrapping.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/processmemory.h"
 #include "tests/support/statefixture.h"
@@ -82,30 +82,12 @@ bool underAddressSanitizer()
 
 } // namespace
 
-class TestStateFile : public QObject
+class TestStateFile : public QObject, private StateFileFixture
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_path;
-    QByteArray m_original;
-    EditorState m_loaded; // m_original as loaded, member 1 on the page
-
-    QString pathOf(const QString& name) const { return m_dir->filePath(name); }
-
 private slots:
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_path = pathOf(StateName);
-        m_original = randomStateImage(2026);
-        QVERIFY(writeFile(m_path, m_original));
-        m_loaded = EditorState();
-        QVERIFY_LOADS(m_path, m_loaded);
-        m_loaded.CurrentMember = 1;
-    }
+    void init() { setUpStateFile(StateName, 1); }
 
     // A ZSNES state is read only as far as the party: its first bytes and its size
     // decide.

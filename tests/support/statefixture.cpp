@@ -119,3 +119,15 @@ QStringList namesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
+
+void StateFileFixture::setUpStateFile(const QString& name, int currentMember)
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_path = pathOf(name);
+    m_original = randomStateImage(2026);
+    QVERIFY(writeFile(m_path, m_original));
+    m_loaded = Process::EditorState();
+    QVERIFY_LOADS(m_path, m_loaded);
+    m_loaded.CurrentMember = currentMember;
+}

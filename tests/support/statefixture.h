@@ -2,13 +2,16 @@
 
 #include "state/memberfields.h"
 #include "state/statefile.h"
+#include "tests/support/zsneslayout.h"
 
 #include <QByteArray>
 #include <QMetaType>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <initializer_list>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -69,6 +72,24 @@ struct stat statusOf(const QString& path);
 
 // The names in a folder, hidden ones too: a save must leave no temporary copy.
 QStringList namesIn(const QString& folder);
+
+// A ZSNES state in a temporary folder of its own, for a test class to set up again
+// in its init(): the file on disk and the editor state loaded from it.
+class StateFileFixture
+{
+protected:
+    // Makes a new folder, writes the state into it as name and loads it, member
+    // currentMember on the page. A step that fails fails the running test, so that
+    // none runs on a fixture that is not what it says.
+    void setUpStateFile(const QString& name, int currentMember);
+
+    QString pathOf(const QString& name) const { return m_dir->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;                // the state
+    QByteArray m_original;         // its bytes, a random ZSNES state of realistic size
+    Process::EditorState m_loaded; // m_original as loaded
+};
 
 // Loads a state file into state, failing the test (with the load's message) when
 // the load fails, so that a test can never compare two failed loads.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "state/editorstate.h"
 #include "state/fileproblem.h"
+#include "state/partyinworkram.h"
 #include "state/stateform.h"
 
 #include <QByteArray>
@@ -13,18 +15,6 @@
 // Taking a state file apart down to the console's work RAM, whatever emulator
 // wrote it, and putting it together again after an edit.
 namespace Process {
-
-// The console's work RAM: banks $7E and $7F.
-inline constexpr qint64 WorkRamSize = 128 * 1024;
-
-// Bytes that a save writes into work RAM, at an offset from its start.
-struct WorkRamPatch
-{
-    qint64 offset;
-    QByteArray bytes;
-
-    qint64 end() const { return offset + bytes.size(); } // one past the last byte written
-};
 
 struct Unwrapping;
 Unwrapping UnwrapFile(QByteArray bytes, qint64 fileSize);
@@ -39,7 +29,7 @@ public:
         const StateForm* form = nullptr;
         QByteArray bytes; // as much of the level as was read; a level kept as a run refers into the one above
         qint64 size = 0;  // the level's whole length
-        Inside inside;
+        Inside inside; // a run or made bytes, never a problem
     };
 
     const std::vector<Level>& levels() const { return m_levels; }
@@ -80,6 +70,10 @@ struct Unwrapping
 const StateForm* FileForm(QByteArrayView head);
 inline constexpr qint64 FileHeadSize = 64;
 
+// How many bytes a load reads first: enough for every form to recognise the file,
+// and all there is to read of a form that is read only up to the party.
+qint64 FirstReadBytes();
+
 // How many bytes of a file of fileSize bytes, beginning with head, a load must
 // read; a problem when it is no state this editor reads, or too large to be one.
 struct ReadPlan
@@ -92,5 +86,9 @@ ReadPlan PlanRead(QByteArrayView head, qint64 fileSize);
 // Takes apart a file of fileSize bytes, of which bytes are the first (as many as
 // PlanRead said). Nothing is copied that does not have to be decompressed.
 Unwrapping UnwrapFile(QByteArray bytes, qint64 fileSize);
+
+// What the editor remembers of a state it read: its form, the size of the core's
+// state and the party block.
+DiskSnapshot SnapshotOf(const UnwrappedState& state);
 
 } // namespace Process

@@ -1,4 +1,4 @@
-#include "state/stateforms.h"
+#include "state/unwrapping.h"
 
 #include "state/emulators.h"
 #include "state/partymember.h"
@@ -61,16 +61,52 @@ QString formsAt(Place place)
         .arg(names.join(QStringLiteral(", ")), last);
 }
 
+// A level's inside when it was made, or null when it is a run of the level's bytes.
+const MadeInside* madeInside(const UnwrappedState::Level& level)
+{
+    return std::get_if<MadeInside>(&level.inside);
+}
+MadeInside* madeInside(UnwrappedState::Level& level)
+{
+    return std::get_if<MadeInside>(&level.inside);
+}
+
+// Where a level's inside begins in its bytes: a made one is bytes of its own.
+qint64 insideOffset(const UnwrappedState::Level& level)
+{
+    const auto* run = std::get_if<InsideRun>(&level.inside);
+    return run ? run->offset : 0;
+}
+
+// The whole length of a level's inside, also when only part of it was read.
+qint64 insideLength(const UnwrappedState::Level& level)
+{
+    if (const auto* run = std::get_if<InsideRun>(&level.inside))
+        return run->length;
+    const MadeInside* made = madeInside(level);
+    return made ? made->bytes.size() : 0;
+}
+
+// What the level's form said of itself; may be empty.
+QString insideDetail(const UnwrappedState::Level& level)
+{
+    if (const auto* run = std::get_if<InsideRun>(&level.inside))
+        return run->detail;
+    const MadeInside* made = madeInside(level);
+    return made ? made->detail : QString();
+}
+
 // The bytes of the next level refer into this one's, which outlive them: nothing
 // is copied, and a save can change a made inside in place.
 QByteArray insideBytes(const UnwrappedState::Level& level)
 {
-    if (level.inside.isMade())
-        return QByteArray::fromRawData(level.inside.made.constData(), level.inside.made.size());
-    const qint64 available = std::clamp<qint64>(level.bytes.size() - level.inside.offset, 0, level.inside.length);
+    if (const MadeInside* made = madeInside(level))
+        return QByteArray::fromRawData(made->bytes.constData(), made->bytes.size());
+    const qint64 offset = insideOffset(level);
+    const qint64 available = std::clamp<qint64>(level.bytes.size() - offset, 0, insideLength(level));
     if (available == 0)
         return QByteArray("");
-    return QByteArray::fromRawData(level.bytes.constData() + level.inside.offset, available);
+    return QByteArray::fromRawData(level.bytes.constData() + offset, available);
 }
 
 } // namespace
@@ -85,24 +121,25 @@ QByteArrayView UnwrappedState::workRam() const
     if (m_levels.empty())
         return {};
     const Level& core = m_levels.back();
-    const qint64 available = std::clamp<qint64>(core.bytes.size() - core.inside.offset, 0, core.inside.length);
+    const qint64 offset = insideOffset(core);
+    const qint64 available = std::clamp<qint64>(core.bytes.size() - offset, 0, insideLength(core));
     if (available == 0)
         return {};
-    return QByteArrayView(core.bytes.constData() + core.inside.offset, available);
+    return QByteArrayView(core.bytes.constData() + offset, available);
 }
 
 qint64 UnwrappedState::workRamSize() const
 {
-    return m_levels.empty() ? 0 : m_levels.back().inside.length;
+    return m_levels.empty() ? 0 : insideLength(m_levels.back());
 }
 
 qint64 UnwrappedState::workRamInFile() const
 {
     qint64 offset = 0;
     for (const Level& level : m_levels) {
-        if (level.inside.isMade())
+        if (madeInside(level))
             return -1;
-        offset += level.inside.offset;
+        offset += insideOffset(level);
     }
     return m_levels.empty() ? -1 : offset;
 }
@@ -116,9 +153,9 @@ QString UnwrappedState::description() const
 {
     QString text;
     for (auto level = m_levels.rbegin(); level != m_levels.rend(); ++level) {
-        const QString part = level->inside.detail.isEmpty()
-            ? level->form->name()
-            : Text::tr("%1 (%2)").arg(level->form->name(), level->inside.detail);
+        const QString detail = insideDetail(*level);
+        const QString part =
+            detail.isEmpty() ? level->form->name() : Text::tr("%1 (%2)").arg(level->form->name(), detail);
         text = text.isEmpty() ? part : Text::tr("%1 in a %2").arg(text, part);
     }
     return text;
@@ -132,11 +169,11 @@ QByteArray UnwrappedState::rewrap(const std::vector<WorkRamPatch>& patches) &&
     // that inside: the patches go straight into it, without a copy when this state
     // is its only owner.
     const auto made =
-        std::find_if(m_levels.rbegin(), m_levels.rend(), [](const Level& level) { return level.inside.isMade(); });
+        std::find_if(m_levels.rbegin(), m_levels.rend(), [](const Level& level) { return madeInside(level) != nullptr; });
     qint64 offset = 0;
     for (auto level = m_levels.rbegin(); level != made; ++level)
-        offset += level->inside.offset;
-    QByteArray& base = made == m_levels.rend() ? m_levels.front().bytes : made->inside.made;
+        offset += insideOffset(*level);
+    QByteArray& base = made == m_levels.rend() ? m_levels.front().bytes : madeInside(*made)->bytes;
     if (made == m_levels.rend() && base.size() != m_levels.front().size)
         return {}; // read only in part
     QByteArray inside = std::exchange(base, QByteArray());
@@ -152,16 +189,16 @@ QByteArray UnwrappedState::rewrap(const std::vector<WorkRamPatch>& patches) &&
     }
     // Then each level above puts it back in its form.
     for (auto level = made; level != m_levels.rend(); ++level) {
-        if (level->inside.isMade()) {
+        if (const MadeInside* before = madeInside(*level)) {
             if (level != made) // an outer compression: what it holds changed as a whole, or not at all
-                changed = inside == level->inside.made ? std::vector<ChangedBytes>{}
-                                                       : std::vector<ChangedBytes>{{0, inside.size()}};
+                changed = inside == before->bytes ? std::vector<ChangedBytes>{}
+                                                  : std::vector<ChangedBytes>{{0, inside.size()}};
             inside = level->form->wrap(level->bytes, inside, changed);
             if (inside.isNull())
                 return {};
         } else {
             QByteArray outer = level->bytes;
-            outer.replace(level->inside.offset, level->inside.length, inside);
+            outer.replace(insideOffset(*level), insideLength(*level), inside);
             inside = std::move(outer);
         }
     }
@@ -174,12 +211,25 @@ const StateForm* FileForm(QByteArrayView head)
     return formAt(Place::File, head);
 }
 
+qint64 FirstReadBytes()
+{
+    static const qint64 bytes = [] {
+        qint64 most = FileHeadSize;
+        for (const StateForm* form : forms())
+            if (form->foundIn() & unsigned(Place::File))
+                most = std::max(most, form->leadingBytesToRead());
+        return most;
+    }();
+    return bytes;
+}
+
 ReadPlan PlanRead(QByteArrayView head, qint64 fileSize)
 {
     const StateForm* form = FileForm(head);
     if (!form)
         return {0, FileProblem::of(ProblemKind::NotAState, whatElseItIs(head))};
-    const qint64 bytes = form->bytesToRead(fileSize);
+    const qint64 leading = form->leadingBytesToRead();
+    const qint64 bytes = leading > 0 ? qMin(fileSize, leading) : fileSize;
     if (bytes > MaxStateBytes)
         return {0, FileProblem::of(ProblemKind::NotAState,
                                    Text::tr("it begins like a %1, but at %2 bytes it is far larger than any "
@@ -207,12 +257,12 @@ Unwrapping UnwrapFile(QByteArray bytes, qint64 fileSize)
             return result;
         }
         Inside inside = form->unwrap(current, size);
-        if (inside.problem.isEmpty() && !inside.isMade()
-            && (inside.offset < 0 || inside.length < 0 || (inside.length > 0 && inside.offset + inside.length > size)))
-            inside.problem = Text::tr("its parts do not add up"); // a form's mistake, never trusted
-        if (!inside.problem.isEmpty()) {
+        if (const auto* run = std::get_if<InsideRun>(&inside);
+            run && (run->offset < 0 || run->length < 0 || (run->length > 0 && run->offset + run->length > size)))
+            inside = InsideProblem{Text::tr("its parts do not add up")}; // a form's mistake, never trusted
+        if (const auto* problem = std::get_if<InsideProblem>(&inside)) {
             result.problem = FileProblem::of(ProblemKind::BrokenState,
-                                             Text::tr("it is a %1, but %2").arg(form->name(), inside.problem));
+                                             Text::tr("it is a %1, but %2").arg(form->name(), problem->clause));
             return result;
         }
         levels.push_back({form, std::move(current), size, std::move(inside)});
@@ -220,7 +270,7 @@ Unwrapping UnwrapFile(QByteArray bytes, qint64 fileSize)
             break;
         place = form->holds();
         current = insideBytes(levels.back());
-        size = levels.back().inside.length;
+        size = insideLength(levels.back());
     }
     if (levels.empty() || levels.back().form->holds() != Place::WorkRam) {
         result.problem = FileProblem::of(ProblemKind::NotAState, whatElseItIs({}));
@@ -236,6 +286,11 @@ Unwrapping UnwrapFile(QByteArray bytes, qint64 fileSize)
                                                        Text::tr("its work RAM ends before the party does"));
     }
     return result;
+}
+
+DiskSnapshot SnapshotOf(const UnwrappedState& state)
+{
+    return {state.description(), state.coreStateSize(), PartyBlockOf(state.workRam()).toByteArray()};
 }
 
 } // namespace Process

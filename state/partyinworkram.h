@@ -2,7 +2,6 @@
 
 #include "state/editorstate.h"
 #include "state/fileproblem.h"
-#include "state/stateforms.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -14,12 +13,20 @@
 // editor state, and the bytes a save puts back.
 namespace Process {
 
+// The console's work RAM: banks $7E and $7F.
+inline constexpr qint64 WorkRamSize = 128 * 1024;
+
+// Bytes that a save writes into work RAM, at an offset from its start.
+struct WorkRamPatch
+{
+    qint64 offset;
+    QByteArray bytes;
+
+    qint64 end() const { return offset + bytes.size(); } // one past the last byte written
+};
+
 // The party block within work RAM, as much of it as work RAM holds.
 QByteArrayView PartyBlockOf(QByteArrayView workRam);
-
-// What the editor remembers of a state it read: its form, the size of the core's
-// state and the party block.
-DiskSnapshot SnapshotOf(const UnwrappedState& state);
 
 // Replaces state's Party and PartyExp with those of a 640-byte party block, and
 // remembers seen as what is on disk. CurrentMember stays.

@@ -1,4 +1,4 @@
-#include "state/stateformat.h"
+#include "state/partyinworkram.h"
 
 #include "state/expcodec.h"
 
@@ -18,11 +18,6 @@ QByteArrayView PartyBlockOf(QByteArrayView workRam)
     if (workRam.size() <= PartyInWorkRam)
         return {};
     return workRam.sliced(PartyInWorkRam, qMin<qint64>(PartyBlockSize, workRam.size() - PartyInWorkRam));
-}
-
-DiskSnapshot SnapshotOf(const UnwrappedState& state)
-{
-    return {state.description(), state.coreStateSize(), PartyBlockOf(state.workRam()).toByteArray()};
 }
 
 void ReadParty(QByteArrayView partyBlock, DiskSnapshot seen, EditorState& state)
