@@ -20,7 +20,17 @@ QByteArrayView PartyBlockOf(QByteArrayView workRam)
     return workRam.sliced(PartyInWorkRam, qMin<qint64>(PartyBlockSize, workRam.size() - PartyInWorkRam));
 }
 
-void ReadParty(QByteArrayView partyBlock, DiskSnapshot seen, EditorState& state)
+std::optional<quint32> GoldOf(QByteArrayView workRam)
+{
+    if (workRam.size() < GoldInWorkRam + GoldSize)
+        return {};
+    quint32 gold = 0;
+    for (int i = GoldSize - 1; i >= 0; --i) // least significant byte first
+        gold = gold << 8 | quint8(workRam[GoldInWorkRam + i]);
+    return gold;
+}
+
+void ReadParty(QByteArrayView partyBlock, std::optional<quint32> gold, DiskSnapshot seen, EditorState& state)
 {
     Q_ASSERT(partyBlock.size() == PartyBlockSize);
     if (partyBlock.size() != PartyBlockSize)
@@ -33,6 +43,7 @@ void ReadParty(QByteArrayView partyBlock, DiskSnapshot seen, EditorState& state)
         state.Party(member) = party[member - 1];
         state.PartyExp(member) = ReadExp(party[member - 1].ExpLow, party[member - 1].ExpHigh);
     }
+    state.Gold = gold;
     state.OnDisk = std::move(seen);
 }
 

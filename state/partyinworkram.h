@@ -28,9 +28,12 @@ struct WorkRamPatch
 // The party block within work RAM, as much of it as work RAM holds.
 QByteArrayView PartyBlockOf(QByteArrayView workRam);
 
+// The gold in work RAM; none when work RAM, as far as it was read, ends before it.
+std::optional<quint32> GoldOf(QByteArrayView workRam);
+
 // Replaces state's Party and PartyExp with those of a 640-byte party block, and
-// remembers seen as what is on disk. CurrentMember stays.
-void ReadParty(QByteArrayView partyBlock, DiskSnapshot seen, EditorState& state);
+// its Gold with gold, and remembers seen as what is on disk. CurrentMember stays.
+void ReadParty(QByteArrayView partyBlock, std::optional<quint32> gold, DiskSnapshot seen, EditorState& state);
 
 // What saving state writes into work RAM: the party block, whose experience bytes
 // carry the totals of PartyExp, and the 999,999 gold when maxGold. A problem (and

@@ -303,7 +303,8 @@ FileResult LoadState(const QString& fileName, EditorState& state)
     OpenedState opened;
     if (Problem problem = openState(fileName, opened))
         return FileResult::failure(FileCommand::Open, fileName, std::move(*problem));
-    ReadParty(PartyBlockOf(opened.state.workRam()), SnapshotOf(opened.state), state);
+    const QByteArrayView workRam = opened.state.workRam();
+    ReadParty(PartyBlockOf(workRam), GoldOf(workRam), SnapshotOf(opened.state), state);
     return FileResult::success(FileCommand::Open, fileName);
 }
 
@@ -326,6 +327,7 @@ FileResult SaveState(const QString& fileName, bool maxGold, EditorState& state, 
     // holds exactly what the file holds, without opening it again.
     DiskSnapshot saved = SnapshotOf(now.old.state);
     saved.partyBlock = plan.partyBlock().toByteArray();
+    const std::optional<quint32> gold = maxGold ? MaxGoldAmount : GoldOf(now.old.state.workRam());
     NewContent content;
     if (Problem problem = prepare(now.old.state, plan, content))
         return failure(std::move(*problem));
@@ -339,7 +341,7 @@ FileResult SaveState(const QString& fileName, bool maxGold, EditorState& state, 
             return failure(std::move(*problem));
         result.problem = std::move(problem);
     }
-    ReadParty(plan.partyBlock(), std::move(saved), state);
+    ReadParty(plan.partyBlock(), gold, std::move(saved), state);
     return result;
 }
 
@@ -369,7 +371,7 @@ FileResult RestoreState(const QString& fileName, const QByteArray& content, Edit
             return failure(std::move(*problem));
         result.problem = std::move(problem);
     }
-    ReadParty(PartyBlockOf(restored.state.workRam()), SnapshotOf(restored.state), state);
+    ReadParty(PartyBlockOf(restored.state.workRam()), GoldOf(restored.state.workRam()), SnapshotOf(restored.state), state);
     return result;
 }
 
@@ -390,7 +392,8 @@ std::optional<FileProblem> ReadPartyFromBytes(const QByteArray& bytes, EditorSta
     Unwrapping unwrapped = UnwrapFile(bytes.left(plan.bytes), bytes.size());
     if (unwrapped.problem)
         return unwrapped.problem;
-    ReadParty(PartyBlockOf(unwrapped.state.workRam()), SnapshotOf(unwrapped.state), state);
+    ReadParty(PartyBlockOf(unwrapped.state.workRam()), GoldOf(unwrapped.state.workRam()), SnapshotOf(unwrapped.state),
+              state);
     return {};
 }
 

@@ -230,6 +230,38 @@ private slots:
         QCOMPARE(readFile(f.statePath).mid(23603, 3), bytesOf({0x3F, 0x42, 0x0F}));
     }
 
+    // The gold choice lasts over loads: a state opened while it is on, whose gold
+    // is not 999,999 yet, has a change to save, shown in the title and asked about
+    // on closing like any edit.
+    void goldChoiceMarksTheNextState()
+    {
+        EditorFixture f;
+        f.window->show();
+        QVERIFY(f.load(f.statePath));
+        QTest::mouseClick(f.find<QPushButton>("cmdGold"), Qt::LeftButton);
+        f.action("mnuFileSave")->trigger();
+        QVERIFY(!f.window->isWindowModified()); // it holds 999,999 now
+
+        const QString next = f.makeState(QStringLiteral("next.zs1"), 9);
+        QVERIFY(readFile(next).mid(GoldPosition - 1, 3) != bytesOf({0x3F, 0x42, 0x0F}));
+        f.chooser->next = next;
+        f.action("mnuFileLoad")->trigger();
+        QCOMPARE(f.window->fileName(), next);
+        QVERIFY(f.window->isWindowModified());
+        QVERIFY(f.window->windowTitle().startsWith(QStringLiteral("next.zs1[*]")));
+
+        QuestionAnswerer save(QStringLiteral("&Save"));
+        f.window->close();
+        QVERIFY(save.asked());
+        QVERIFY(!f.window->isVisible());
+        QCOMPARE(readFile(next).mid(GoldPosition - 1, 3), bytesOf({0x3F, 0x42, 0x0F}));
+
+        // Back to a state that holds 999,999 already: nothing to save there.
+        f.window->show();
+        QVERIFY(f.load(f.statePath));
+        QVERIFY(!f.window->isWindowModified());
+    }
+
     void saveWithGoldOffLeavesTheFileAsItWas()
     {
         EditorFixture f;

@@ -34,7 +34,7 @@ QByteArray zsnesState(quint32 seed, const QByteArray& gold = {})
 
 // Where the party, and the level of member 1, lie in a ZSNES state file.
 constexpr qsizetype PartyInFile = EmulatorStates::ZsnesWorkRam + EmulatorStates::PartyInWorkRam;
-constexpr qsizetype PartyBlockSize = 4 * 160;
+constexpr qsizetype PartyBytes = 4 * 160;
 constexpr qsizetype LevelOfMember1 = PartyInFile + 10;
 
 // What stands in the way of a save.
@@ -145,7 +145,7 @@ private slots:
         if (consented == Kind::Done) {
             // The file as the save found it, with the party as loaded and edited.
             QByteArray expected = onDisk;
-            expected.replace(PartyInFile, PartyBlockSize, loaded.mid(PartyInFile, PartyBlockSize));
+            expected.replace(PartyInFile, PartyBytes, loaded.mid(PartyInFile, PartyBytes));
             expected[LevelOfMember1] = char(77);
             QCOMPARE(differingPositions(readFile(s.path), expected), QString());
             QVERIFY(!s.open.hasUnsavedChanges());
