@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>No Ailments</source>
-        <translation>Sin estados</translation>
+        <translation>Sin males</translation>
     </message>
     <message>
         <source>&amp;Max Out Gold - NO</source>
