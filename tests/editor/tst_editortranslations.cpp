@@ -174,14 +174,20 @@ private slots:
         f.find<QPushButton>("cmdGold")->click(); // its other caption
         const QList<Text> texts = textsOf(f.window.get());
 
+        // Every label, tab and box name in the game's words, as the game has them.
         QStringList gameWordsSeen;
         for (const Text& text : texts)
-            if (isGameWord(text.text)) {
-                QVERIFY2(!text.text.contains(PseudoTranslation::Open), qPrintable(text.where));
-                gameWordsSeen << (text.text.endsWith(u':') ? text.text.chopped(1) : text.text);
+            if (isGameWord(text.text))
+                gameWordsSeen << text.where.section(u' ', 1) + u": "_s + text.text;
+        for (const QString& word : GameWords) {
+            if (word.startsWith(u"P."_s)) {
+                QVERIFY2(gameWordsSeen.contains(u"tab: "_s + word), qPrintable(word));
+                continue;
             }
-        for (const QString& word : GameWords)
-            QVERIFY2(gameWordsSeen.contains(word), qPrintable(word));
+            QVERIFY2(gameWordsSeen.contains(u"text: "_s + word + u':'), qPrintable(word));
+            if (word != u"HP"_s && word != u"AP"_s) // a pair's boxes are named apart
+                QVERIFY2(gameWordsSeen.contains(u"accessible name: "_s + word), qPrintable(word));
+        }
 
         // The file's name and path, in the title and in Open Recent, are the player's.
         const QString fileName = QFileInfo(f.statePath).fileName();
@@ -208,7 +214,7 @@ private slots:
         texts.erase(credits, texts.end());
         const QStringList left = untranslated(texts);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
-        QVERIFY(about.windowTitle().startsWith(PseudoTranslation::Open));
+        QCOMPARE(about.windowTitle(), PseudoTranslation::marked(u"About Quorvane I Editor"_s));
     }
 
     void questionsAreTranslated_data()
@@ -250,8 +256,9 @@ private slots:
     void helpIsTranslated()
     {
         const QString help = commandLineHelp();
-        const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-        const QString left = wordsLeftUntranslated(help, QStringList{program, u"[file]"_s, u"file"_s} + FixedNames);
+        // The program as it was started, and the name of its argument.
+        const QString left = wordsLeftUntranslated(
+            help, QStringList{QCoreApplication::arguments().constFirst(), u"[file]"_s, u"file"_s} + FixedNames);
         QVERIFY2(left.isEmpty(), qPrintable(help));
         QVERIFY2(help.contains(PseudoTranslation::marked(u"The save state to open."_s)), qPrintable(help));
     }
@@ -332,6 +339,8 @@ private slots:
                 QVERIFY2(!run.glyphIndexes().contains(0), qPrintable(run.rawFont().familyName())); // no empty box
             }
             QVERIFY2(faces.contains(u"Noto Sans CJK JP"_s), qPrintable(faces.join(u", ")));
+            // Named behind the layout's face, not left for Qt to search among all fonts.
+            QCOMPARE(QApplication::font().families(), (QStringList{u"Liberation Sans"_s, u"Noto Sans CJK JP"_s}));
         }
         QCOMPARE(Translations::install(QLocale(QLocale::English), QStringLiteral(TRANSLATIONS_FOLDER)),
                  QLocale::English);

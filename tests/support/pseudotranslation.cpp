@@ -54,21 +54,12 @@ void remove()
 
 QString wordsLeftUntranslated(const QString& text, const QStringList& names)
 {
-    QString outside;
-    int depth = 0;
-    for (const QChar c : text) {
-        if (c == Open)
-            ++depth;
-        else if (c == Close)
-            depth = qMax(0, depth - 1);
-        else if (depth == 0)
-            outside += c;
-    }
+    QString rest = text;
     for (const QString& name : names)
-        outside.remove(name);
+        rest.remove(name);
     QString letters;
-    for (const QChar c : outside)
-        if (c.isLetter())
+    for (const QChar c : rest)
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))
             letters += c;
     return letters;
 }

@@ -5,17 +5,26 @@
 
 // The pseudo-translation that the build makes from the texts lupdate finds in the
 // sources (see tests/CMakeLists.txt): every translation is its source between two
-// marks. Installed, it shows which texts a player would read in their language,
-// and which would stay English.
+// marks, its Latin letters written in their full-width forms ("&Save" becomes
+// "⟦&Ｓａｖｅ⟧"), but %1 and %n as they are. Installed, it shows which texts a
+// player would read in their language and which would stay English: an English
+// piece put into a translated sentence keeps its plain letters.
 namespace PseudoTranslation {
 
 inline constexpr char16_t Open = u'\u27E6';  // ⟦
 inline constexpr char16_t Close = u'\u27E7'; // ⟧
 
-// source between the marks.
+// source's pseudo-translation.
 inline QString marked(const QString& source)
 {
-    return QChar(Open) + source + QChar(Close);
+    QString text = QChar(Open);
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        const char16_t c = source[i].unicode();
+        const bool argument = i > 0 && source[i - 1] == u'%';
+        const bool latin = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        text += QChar(latin && !argument ? char16_t(c + 0xFEE0) : c);
+    }
+    return text + QChar(Close);
 }
 
 // Installs the pseudo-translation over any other translation, with one that marks
@@ -23,9 +32,9 @@ inline QString marked(const QString& source)
 bool install();
 void remove();
 
-// The letters of text that lie outside every pair of marks, once the given names
-// (file names, emulators' names, words that are no language's) are taken out: empty
-// when each word of text went through a translation.
+// The plain Latin letters of text, once the given names (file names, emulators'
+// names, words that are no language's) are taken out: empty when each word of text
+// went through a translation, whatever sentence of another it was put into.
 QString wordsLeftUntranslated(const QString& text, const QStringList& names = {});
 
 } // namespace PseudoTranslation
