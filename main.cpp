@@ -1,6 +1,7 @@
 #include "editor/commandline.h"
 #include "editor/editorsettings.h"
 #include "editor/frmeditor.h"
+#include "editor/translations.h"
 #include "state/statefile.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     Process::IgnoreFileSizeSignal();
     answerHelpOrVersion(argc, argv);
     QApplication app(argc, argv);
+    Translations::install(); // before any window: each takes its texts when it is made
     EditorSettings::nameApplication();
     // Lets the desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));

@@ -9,6 +9,7 @@
 
 namespace {
 
+// The program's name as the credits give it, which stay in English as written.
 const QString Title = QStringLiteral("Quorvane I Editor");
 
 constexpr int ClientWidth = 5160;
@@ -74,7 +75,8 @@ frmAbout::frmAbout(QWidget* owner)
                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Quorvane I Editor"));
+    //: The credits window's title.
+    setWindowTitle(tr("About Quorvane I Editor"));
     setWindowIcon(Pictures::AboutIcon());
     setFixedSize(Twips::size(ClientWidth, ClientHeight));
     setPalette(whiteOnBlack(palette()));

@@ -1,6 +1,7 @@
 #include "editor/commandline.h"
 
 #include "about/version.h"
+#include "editor/translations.h"
 #include "state/emulators.h"
 
 #include <QCommandLineParser>
@@ -29,6 +30,7 @@ EditorOptions describe(QCommandLineParser& parser)
         description += QStringLiteral("\n  %1: %2").arg(Process::EmulatorTitle(emulator), emulator.slotNames);
     parser.setApplicationDescription(description);
     EditorOptions options{parser.addHelpOption(), parser.addVersionOption()};
+    //: --help's line for the file argument.
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QCoreApplication::translate("CommandLine", "The save state to open."),
                                  QStringLiteral("[file]"));
@@ -52,7 +54,17 @@ void answerHelpOrVersion(int& argc, char* argv[])
     QCoreApplication textOnly(argc, argv); // the help text needs one; no window does
     if (parser.isSet(options.version))
         parser.showVersion();
-    parser.showHelp(EXIT_SUCCESS);
+    Translations::install();
+    std::fputs(qPrintable(commandLineHelp()), stdout);
+    std::exit(EXIT_SUCCESS);
+}
+
+QString commandLineHelp()
+{
+    // Described again: the texts are translated when they are made.
+    QCommandLineParser parser;
+    describe(parser);
+    return parser.helpText();
 }
 
 QString stateFileFromCommandLine(const QStringList& arguments)
@@ -63,8 +75,12 @@ QString stateFileFromCommandLine(const QStringList& arguments)
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        std::fputs(qPrintable(QStringLiteral("%1: give one save state at most; the editor opens one at a time.\n")
-                                  .arg(QCoreApplication::applicationName())),
+        //: %1 is the program's name, as on the command line.
+        std::fputs(qPrintable(QCoreApplication::translate("CommandLine",
+                                                          "%1: give one save state at most; the editor opens one "
+                                                          "at a time.")
+                                  .arg(QCoreApplication::applicationName())
+                              + u'\n'),
                    stderr);
         std::exit(EXIT_FAILURE);
     }

@@ -10,6 +10,9 @@
 // any other command line.
 void answerHelpOrVersion(int& argc, char* argv[]);
 
+// The text --help prints, in the language of the translations installed.
+QString commandLineHelp();
+
 // Reads the command line once the application object exists. A wrong option or
 // more than one file prints a message on the error output and ends the program,
 // as command-line programs do. Returns the state file to open as an absolute

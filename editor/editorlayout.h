@@ -2,16 +2,21 @@
 
 #include "state/memberfields.h"
 
+#include <QtGlobal>
+
 #include <variant>
 
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
-// Where everything of the editor window sits, in twips (see ui/twips.h).
+// Where everything of the editor window sits, in twips (see ui/twips.h). The texts
+// that are not the game's own words are marked for translation, in the context
+// "EditorLayout", and translated where they are shown.
 namespace EditorLayout {
 
-inline constexpr char Caption[] = "Quorvane I Save State Editor";
+//: The program's name, in the title bar and over its messages.
+inline constexpr char Caption[] = QT_TRANSLATE_NOOP("EditorLayout", "Quorvane I Save State Editor");
 
 inline constexpr int ClientWidth = 4875;  // below the menu bar
 inline constexpr int ClientHeight = 3735;
@@ -76,7 +81,7 @@ inline constexpr Control PageControls[] = {
     {"txtLevel", &PageWidgets::txtLevel, "", {2160, 0, 375, 255}},
     {"Label1(1)", Label{&PageWidgets::txtName}, "Name:", {0, 0, 450, 210}},
     {"txtName", &PageWidgets::txtName, "", {600, 0, 735, 255}},
-    {"chkAilments", &PageWidgets::chkAilments, "No Ailments", {2880, 0, 1215, 255}},
+    {"chkAilments", &PageWidgets::chkAilments, QT_TRANSLATE_NOOP("EditorLayout", "No Ailments"), {2880, 0, 1215, 255}},
     {"Label1(2)", Label{&PageWidgets::txtHPL}, "HP:", {0, 600, 240, 210}},
     {"txtHPL", &PageWidgets::txtHPL, "", {360, 600, 615, 255}},
     {"txtHPR", &PageWidgets::txtHPR, "", {1080, 600, 615, 255}},
@@ -105,8 +110,8 @@ inline constexpr Control PageControls[] = {
     {"txtAct", &PageWidgets::txtAct, "", {3600, 1200, 375, 255}},
     {"Label1(14)", Label{&PageWidgets::txtFate}, "Fte:", {3240, 1560, 270, 210}},
     {"txtFate", &PageWidgets::txtFate, "", {3600, 1560, 375, 255}},
-    {"cmdGold", &PageWidgets::cmdGold, "&Max Out Gold - NO", {0, 2400, 1695, 375}},
-    {"Label2", Label{nullptr}, "Made by fans, for fans", {2520, 2520, 1695, 210}},
+    {"cmdGold", &PageWidgets::cmdGold, QT_TRANSLATE_NOOP("EditorLayout", "&Max Out Gold - NO"), {0, 2400, 1695, 375}},
+    {"Label2", Label{nullptr}, QT_TRANSLATE_NOOP("EditorLayout", "Made by fans, for fans"), {2520, 2520, 1695, 210}},
     {"Label1(15)", Label{&PageWidgets::txtExp}, "Exp:", {3240, 1920, 315, 210}},
     {"txtExp", &PageWidgets::txtExp, "", {3600, 1920, 615, 255}},
 };
@@ -124,8 +129,9 @@ inline constexpr Line DividerLines[] = {
     {"Line1(2)", 0, 2280, 4200},
 };
 
-// Which member field each numeric box edits, and the name a screen reader gives it.
-// The two boxes of a pair share one label, so their names tell them apart.
+// Which member field each numeric box edits, and the name a screen reader gives it:
+// the game's word for the field. The two boxes of a pair share one label, so their
+// names tell them apart, in the player's language.
 struct NumericBox
 {
     TextBoxSlot box;
@@ -136,10 +142,10 @@ struct NumericBox
 inline constexpr NumericBox NumericBoxes[] = {
     {&PageWidgets::txtExp, Process::MemberField::Exp, "Exp"},
     {&PageWidgets::txtLevel, Process::MemberField::Level, "Level"},
-    {&PageWidgets::txtHPL, Process::MemberField::HPL, "HP left"},
-    {&PageWidgets::txtHPR, Process::MemberField::HPR, "HP right"},
-    {&PageWidgets::txtAPL, Process::MemberField::APL, "AP left"},
-    {&PageWidgets::txtAPR, Process::MemberField::APR, "AP right"},
+    {&PageWidgets::txtHPL, Process::MemberField::HPL, QT_TRANSLATE_NOOP("EditorLayout", "HP left")},
+    {&PageWidgets::txtHPR, Process::MemberField::HPR, QT_TRANSLATE_NOOP("EditorLayout", "HP right")},
+    {&PageWidgets::txtAPL, Process::MemberField::APL, QT_TRANSLATE_NOOP("EditorLayout", "AP left")},
+    {&PageWidgets::txtAPR, Process::MemberField::APR, QT_TRANSLATE_NOOP("EditorLayout", "AP right")},
     {&PageWidgets::txtStr, Process::MemberField::Str, "Str"},
     {&PageWidgets::txtAgl, Process::MemberField::Agl, "Agl"},
     {&PageWidgets::txtVig, Process::MemberField::Vig, "Vig"},

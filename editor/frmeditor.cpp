@@ -1,11 +1,13 @@
 #include "editor/frmeditor.h"
 
 #include "about/frmabout.h"
+#include "editor/applicationfont.h"
 #include "editor/editorsettings.h"
 #include "editor/busycursor.h"
 #include "editor/questions.h"
 #include "editor/recentfiles.h"
 #include "editor/restorebackupdialog.h"
+#include "editor/translations.h"
 #include "state/namecodec.h"
 #include "state/overloaded.h"
 #include "state/fileproblem.h"
@@ -41,8 +43,9 @@
 namespace {
 
 const QString Caption = QString::fromUtf8(EditorLayout::Caption);
-const QString GoldOn = QStringLiteral("Max Out Gold - OK");
-const QString GoldOff = QStringLiteral("Max Out Gold - NO");
+// The gold button's captions, translated when shown.
+const char* const GoldOn = QT_TRANSLATE_NOOP("frmEditor", "Max Out Gold - OK");
+const char* const GoldOff = QT_TRANSLATE_NOOP("frmEditor", "Max Out Gold - NO");
 
 QRect pixels(const EditorLayout::Box& box)
 {
@@ -118,7 +121,10 @@ bool textFits(const QLineEdit* box)
 void keepToolTip(QLineEdit* box, const QString& range)
 {
     const auto update = [box, range] {
-        box->setToolTip(textFits(box) ? range : QStringLiteral("%1\nWhole value: %2").arg(range, box->text()));
+        //: A box's tooltip when its value is too long to show: its range, then the value.
+        box->setToolTip(textFits(box) ? range
+                                      : QCoreApplication::translate("frmEditor", "%1\nWhole value: %2")
+                                            .arg(range, box->text()));
     };
     update();
     QObject::connect(box, &QLineEdit::textChanged, box, update);
@@ -179,8 +185,7 @@ frmEditor::frmEditor(std::unique_ptr<StateFileChooser> chooser, QWidget* parent)
     setAcceptDrops(true);
     // The whole program, menus and message boxes too, in the layout's face: one
     // face to load rather than two, and one look throughout.
-    QFont font(layoutFontFamily());
-    font.setPointSizeF(EditorLayout::FontPointSize);
+    const QFont font = applicationFont(layoutFontFamily(), EditorLayout::FontPointSize, Translations::language());
     QApplication::setFont(font);
     setFont(font);
 
@@ -216,43 +221,45 @@ frmEditor::frmEditor(std::unique_ptr<StateFileChooser> chooser, QWidget* parent)
 
 void frmEditor::createMenus()
 {
-    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
 
-    QAction* mnuFileLoad = mnuFile->addAction(QStringLiteral("&Load"), this, &frmEditor::mnuFileLoad_Click);
+    QAction* mnuFileLoad = mnuFile->addAction(tr("&Load"), this, &frmEditor::mnuFileLoad_Click);
     mnuFileLoad->setObjectName(QStringLiteral("mnuFileLoad"));
     mnuFileLoad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
 
     // "R" is Open Recent's access key.
-    mnuFileReload = mnuFile->addAction(QStringLiteral("Rel&oad"), this, &frmEditor::mnuFileReload_Click);
+    //: The File menu's access keys are each its own: Load, Reload, Open Recent, Save, Restore Backup, Exit.
+    mnuFileReload = mnuFile->addAction(tr("Rel&oad"), this, &frmEditor::mnuFileReload_Click);
     mnuFileReload->setObjectName(QStringLiteral("mnuFileReload"));
     mnuFileReload->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::Key_F5)});
     mnuFileReload->setEnabled(false);
 
-    mnuFileRecent = mnuFile->addMenu(QStringLiteral("Open &Recent"));
+    mnuFileRecent = mnuFile->addMenu(tr("Open &Recent"));
     mnuFileRecent->setObjectName(QStringLiteral("mnuFileRecent"));
     mnuFileRecent->setToolTipsVisible(true); // each item's tooltip is its full path
     // Another editor window may have loaded a state meanwhile.
     connect(mnuFile, &QMenu::aboutToShow, this, &frmEditor::updateRecentMenu);
     updateRecentMenu();
 
-    mnuFileSave = mnuFile->addAction(QStringLiteral("&Save"), this, &frmEditor::mnuFileSave_Click);
+    mnuFileSave = mnuFile->addAction(tr("&Save"), this, &frmEditor::mnuFileSave_Click);
     mnuFileSave->setObjectName(QStringLiteral("mnuFileSave"));
     mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileSave->setEnabled(false);
 
     mnuFileRestoreBackup =
-        mnuFile->addAction(QStringLiteral("Restore &Backup..."), this, &frmEditor::mnuFileRestoreBackup_Click);
+        mnuFile->addAction(tr("Restore &Backup..."), this, &frmEditor::mnuFileRestoreBackup_Click);
     mnuFileRestoreBackup->setObjectName(QStringLiteral("mnuFileRestoreBackup"));
     mnuFileRestoreBackup->setEnabled(false);
 
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
 
-    QAction* mnuFileExit = mnuFile->addAction(QStringLiteral("&Exit"), this, &frmEditor::mnuFileExit_Click);
+    QAction* mnuFileExit = mnuFile->addAction(tr("&Exit"), this, &frmEditor::mnuFileExit_Click);
     mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
 
     // A command on the menu bar itself, without a submenu.
-    QAction* mnuFileAbout = menuBar()->addAction(QStringLiteral("&About"), this, &frmEditor::mnuFileAbout_Click);
+    //: A command on the menu bar beside File: opens the credits window.
+    QAction* mnuFileAbout = menuBar()->addAction(tr("&About"), this, &frmEditor::mnuFileAbout_Click);
     mnuFileAbout->setObjectName(QStringLiteral("mnuFileAbout"));
 }
 
@@ -266,7 +273,12 @@ void frmEditor::createPage(QWidget* client)
     QWidget* previous = tbsOptions;
     std::vector<std::pair<QLabel*, EditorLayout::TextBoxSlot>> buddies;
     for (const EditorLayout::Control& control : EditorLayout::PageControls) {
-        QWidget* widget = createControl(control, picOptions, m_page);
+        // Only the captions the layout marks have translations: the game's own
+        // words stay as the game shows them.
+        const QByteArray caption = QCoreApplication::translate("EditorLayout", control.caption).toUtf8();
+        EditorLayout::Control shown = control;
+        shown.caption = caption.constData();
+        QWidget* widget = createControl(shown, picOptions, m_page);
         if (const auto* label = std::get_if<EditorLayout::Label>(&control.slot); label && label->buddy)
             buddies.emplace_back(static_cast<QLabel*>(widget), label->buddy);
         if (widget->focusPolicy() & Qt::TabFocus) {
@@ -291,13 +303,14 @@ void frmEditor::createPage(QWidget* client)
     txtName->setMaxLength(EditorLayout::NameLength);
     txtName->setValidator(new NameValidator(txtName));
     txtName->setAccessibleName(QString::fromUtf8(EditorLayout::NameAccessibleName));
-    keepToolTip(txtName, QStringLiteral("Up to %1 characters").arg(EditorLayout::NameLength));
+    keepToolTip(txtName, tr("Up to %n characters", nullptr, EditorLayout::NameLength));
     connect(txtName, &QLineEdit::textEdited, this, &frmEditor::txtName_Change);
 
     for (const EditorLayout::NumericBox& numeric : EditorLayout::NumericBoxes) {
         QLineEdit* box = m_page.*numeric.box;
-        box->setAccessibleName(QString::fromUtf8(numeric.accessibleName));
-        keepToolTip(box, QStringLiteral("0 to %1").arg(Process::FieldMaximum(numeric.field)));
+        box->setAccessibleName(QCoreApplication::translate("EditorLayout", numeric.accessibleName));
+        //: The tooltip of a number box: the values it takes.
+        keepToolTip(box, tr("0 to %1").arg(Process::FieldMaximum(numeric.field)));
         connect(box, &QLineEdit::textEdited, this, [this, box, field = numeric.field] { numericBox_Change(box, field); });
     }
 
@@ -348,7 +361,7 @@ void frmEditor::chkAilments_Click()
 void frmEditor::cmdGold_Click()
 {
     m_open.toggleMaxGold();
-    m_page.cmdGold->setText(m_open.maxGold() ? GoldOn : GoldOff);
+    m_page.cmdGold->setText(tr(m_open.maxGold() ? GoldOn : GoldOff));
 }
 
 void frmEditor::mnuFileLoad_Click()

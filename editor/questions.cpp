@@ -2,14 +2,25 @@
 
 #include "editor/editorlayout.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPushButton>
 
 namespace Questions {
 
+namespace {
+
+// The words of the questions, in a context of their own for translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Questions)
+};
+
+} // namespace
+
 int ask(QWidget* parent, const Question& question)
 {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(EditorLayout::Caption), question.text,
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("EditorLayout", EditorLayout::Caption), question.text,
                     QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     std::vector<QPushButton*> buttons;
@@ -28,11 +39,13 @@ SaveChanges askSaveChanges(QWidget* parent, const QString& filePath)
 {
     // In the order of SaveChanges.
     const Question question{
-        QStringLiteral("Save changes to %1?").arg(QFileInfo(filePath).fileName()),
+        //: %1 is the state's file name.
+        Text::tr("Save changes to %1?").arg(QFileInfo(filePath).fileName()),
         {
-            {QStringLiteral("&Save"), QMessageBox::AcceptRole},
-            {QStringLiteral("&Discard"), QMessageBox::DestructiveRole},
-            {QStringLiteral("Cancel"), QMessageBox::RejectRole},
+            //: The buttons of the question, with their access keys: Save, Discard, Cancel.
+            {Text::tr("&Save"), QMessageBox::AcceptRole},
+            {Text::tr("&Discard"), QMessageBox::DestructiveRole},
+            {Text::tr("Cancel"), QMessageBox::RejectRole},
         },
         int(SaveChanges::Save),
         int(SaveChanges::Cancel),
@@ -44,11 +57,12 @@ ChangedOnDisk askOverwriteChanged(QWidget* parent, const QString& filePath)
 {
     // In the order of ChangedOnDisk.
     const Question question{
-        QStringLiteral("%1 has changed on disk since it was loaded (the emulator may have saved into this slot).")
+        //: Asked before a save. %1 is the state's file name; a slot is one of the emulator's numbered states.
+        Text::tr("%1 has changed on disk since it was loaded (the emulator may have saved into this slot).")
             .arg(QFileInfo(filePath).fileName()),
         {
-            {QStringLiteral("&Overwrite"), QMessageBox::DestructiveRole},
-            {QStringLiteral("Cancel"), QMessageBox::RejectRole},
+            {Text::tr("&Overwrite"), QMessageBox::DestructiveRole},
+            {Text::tr("Cancel"), QMessageBox::RejectRole},
         },
         int(ChangedOnDisk::Cancel),
         int(ChangedOnDisk::Cancel),
@@ -60,10 +74,11 @@ NewerOnDisk askReloadNewer(QWidget* parent, const QString& filePath)
 {
     // In the order of NewerOnDisk.
     const Question question{
-        QStringLiteral("%1 has changed on disk (the emulator saved into this slot).").arg(QFileInfo(filePath).fileName()),
+        //: Asked when the player comes back to the window. %1 is the state's file name.
+        Text::tr("%1 has changed on disk (the emulator saved into this slot).").arg(QFileInfo(filePath).fileName()),
         {
-            {QStringLiteral("&Reload"), QMessageBox::DestructiveRole},
-            {QStringLiteral("&Keep My Edits"), QMessageBox::RejectRole},
+            {Text::tr("&Reload"), QMessageBox::DestructiveRole},
+            {Text::tr("&Keep My Edits"), QMessageBox::RejectRole},
         },
         int(NewerOnDisk::KeepMyEdits),
         int(NewerOnDisk::KeepMyEdits),
@@ -79,12 +94,12 @@ WithoutBackup askWriteWithoutBackup(QWidget* parent, Process::FileCommand comman
     // In the order of WithoutBackup.
     const Question question{
         why + QStringLiteral("\n\n")
-            + (restore ? QStringLiteral("Restore the backup into %1 without a backup of it as it is now?").arg(name)
-                       : QStringLiteral("Save %1 without a backup?").arg(name)),
+            + (restore ? Text::tr("Restore the backup into %1 without a backup of it as it is now?").arg(name)
+                       : Text::tr("Save %1 without a backup?").arg(name)),
         {
-            {restore ? QStringLiteral("Restore &Without Backup") : QStringLiteral("Save &Without Backup"),
+            {restore ? Text::tr("Restore &Without Backup") : Text::tr("Save &Without Backup"),
              QMessageBox::DestructiveRole},
-            {QStringLiteral("Cancel"), QMessageBox::RejectRole},
+            {Text::tr("Cancel"), QMessageBox::RejectRole},
         },
         int(WithoutBackup::Cancel),
         int(WithoutBackup::Cancel),

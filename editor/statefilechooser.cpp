@@ -16,7 +16,9 @@ QStringList StateFileFilters()
         every << emulator.slotPatterns;
         each << QStringLiteral("%1 (%2)").arg(emulator.statesTitle, emulator.slotPatterns.join(u' '));
     }
+    //: A filter of the open dialog. Keep "(%1)" as it is: the dialog reads the patterns inside the parentheses.
     return QStringList{QCoreApplication::translate("StateFileChooser", "Save states (%1)").arg(every.join(u' '))} + each
+        //: A filter of the open dialog. Keep "(*)" as it is: the dialog reads the pattern inside the parentheses.
         + QStringList{QCoreApplication::translate("StateFileChooser", "All files (*)")};
 }
 
@@ -49,6 +51,8 @@ QString DialogStateFileChooser::chooseStateFile(QWidget* parent, const QString& 
 {
     QFileDialog OSdlg(parent);
     OSdlg.setObjectName(QStringLiteral("OSdlg"));
+    //: The title of the dialog that File > Load opens.
+    OSdlg.setWindowTitle(QCoreApplication::translate("StateFileChooser", "Open Save State"));
     OSdlg.setAcceptMode(QFileDialog::AcceptOpen);
     OSdlg.setFileMode(QFileDialog::ExistingFile);
     OSdlg.setNameFilters(StateFileFilters());

@@ -1,8 +1,12 @@
 # Sourced by the other scripts: the Debian packages this project needs, in one place.
 
 # To build, test and run the editor (zlib and Zstandard read compressed states;
-# rsvg-convert draws the icons from their SVG).
-BUILD_PACKAGES=(qt6-base-dev zlib1g-dev libzstd-dev cmake ninja-build g++ fonts-liberation librsvg2-bin)
+# rsvg-convert draws the icons from their SVG). Qt's Linguist tools extract and
+# compile the translations (qt6-tools-dev holds their CMake package, qt6-l10n-tools
+# lupdate and lrelease); Qt's own translations and the CJK fonts let the editor
+# run, and its tests check it, in every language it has.
+BUILD_PACKAGES=(qt6-base-dev zlib1g-dev libzstd-dev cmake ninja-build g++ fonts-liberation librsvg2-bin
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk)
 # To check what gets installed: the validators of desktop files, the MIME database,
 # and the Debian package tools with lintian.
 INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream shared-mime-info dpkg-dev file lintian)

@@ -1,6 +1,7 @@
 // The editor with a made-up party already loaded, for looking at the window and
 // for the README's screenshot. Usage: editor-demo [member-tab 1..4] [about]
 #include "editor/frmeditor.h"
+#include "editor/translations.h"
 #include "state/namecodec.h"
 #include "state/partymember.h"
 #include "tests/support/statefixture.h"
@@ -55,6 +56,8 @@ QByteArray demoState()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // In the desktop's language, as the program starts: LANGUAGE=ja scripts/screenshot.
+    Translations::install(QLocale::system(), QStringLiteral(TRANSLATIONS_FOLDER));
     QTemporaryDir dir;
     // The demo's recent states stay out of the user's own list.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString AppId = QStringLiteral(APP_ID);
@@ -93,6 +95,8 @@ private slots:
     void stateFileType();
     void projectAddressesAgree_data();
     void projectAddressesAgree();
+    void translations_data();
+    void translations();
 
 private:
     // Environments of the two MIME database layouts, by name.
@@ -362,6 +366,65 @@ void TestInstalled::projectAddressesAgree()
     // No stand-in left from before the project had addresses of its own.
     QVERIFY2(!text.contains(QStringLiteral("example.")), qPrintable(place));
     QVERIFY2(!text.contains(u'@' + QStringLiteral("PROJECT")), qPrintable(place)); // configured, not raw
+// Each language the program speaks: its translations lie in the data folder, where
+// the installed program finds them from its own place, and the desktop entry and
+// the software centre name the program in that language too.
+void TestInstalled::translations_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");  // the program's name in that language
+    QTest::addColumn<QString>("usage"); // what --help says of the program
+    QTest::newRow("German") << u"de"_s << u"Quorvane I Speicherstand-Editor"_s
+                            << u"Quorvane I Speicherstand-Editor: bearbeitet die Gruppe"_s;
+    QTest::newRow("French") << u"fr"_s << u"Éditeur de sauvegardes d'état Quorvane I"_s
+                            << u"modifie le groupe dans une sauvegarde d'état de Quorvane I"_s;
+    QTest::newRow("Spanish") << u"es"_s << u"Editor de estados guardados de Quorvane I"_s
+                             << u"edita el grupo en un estado guardado de Quorvane I"_s;
+    QTest::newRow("Japanese") << u"ja"_s << u"Quorvane I セーブステートエディター"_s
+                              << u"Quorvane I のセーブステートのパーティーを編集します"_s;
+}
+
+void TestInstalled::translations()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    QFETCH(QString, usage);
+    const QString translation =
+        shared(QStringLiteral("quorvane-editor/translations/quorvane-editor_%1.qm").arg(language));
+    QVERIFY2(QFileInfo(translation).isFile(), qPrintable(translation));
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    program.setProcessEnvironment(environment);
+    program.start(installedProgram(Program), {QStringLiteral("--help")});
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitCode(), 0);
+    const QString help = QString::fromUtf8(program.readAllStandardOutput());
+    QVERIFY2(help.contains(usage), qPrintable(help));
+
+    const auto entry = readDesktopEntry(shared(QStringLiteral("applications/") + AppId + QStringLiteral(".desktop")));
+    QCOMPARE(entry.value(QStringLiteral("Name[%1]").arg(language)), name);
+    for (const char* key : {"GenericName", "Comment", "Keywords"})
+        QVERIFY2(!entry.value(QStringLiteral("%1[%2]").arg(QLatin1StringView(key), language)).isEmpty(), key);
+
+    QFile metainfo(shared(QStringLiteral("metainfo/") + AppId + QStringLiteral(".metainfo.xml")));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    QStringList translated; // the elements given in that language
+    QString translatedName;
+    QXmlStreamReader xml(&metainfo);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement
+            || xml.attributes().value(QStringLiteral("xml:lang")) != language)
+            continue;
+        translated << xml.name().toString();
+        if (xml.name() == u"name")
+            translatedName = xml.readElementText();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(translatedName, name);
+    for (const char* element : {"summary", "p", "li", "caption"})
+        QVERIFY2(translated.contains(QLatin1StringView(element)), element);
 }
 
 QTEST_MAIN(TestInstalled)

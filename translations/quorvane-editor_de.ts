@@ -1,0 +1,1023 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>BsnesMercuryState</name>
+    <message>
+        <source>bsnes-mercury core state</source>
+        <translation>Speicherstand des Cores bsnes-mercury</translation>
+    </message>
+    <message>
+        <source>it is too short to hold the console&apos;s work RAM</source>
+        <translation>er ist zu kurz für den Arbeitsspeicher (Work RAM) der Konsole</translation>
+    </message>
+    <message>
+        <source>its length of %1 bytes does not fit a cartridge that the editor knows for the %2 profile</source>
+        <translation>die Länge von %1 Bytes passt zu keinem Modul, das der Editor für das Profil %2 kennt</translation>
+    </message>
+    <message>
+        <source>%1 profile</source>
+        <translation>Profil %1</translation>
+    </message>
+    <message>
+        <source>its profile is not Accuracy, Balanced or Performance</source>
+        <translation>das Profil ist weder Accuracy noch Balanced noch Performance</translation>
+    </message>
+</context>
+<context>
+    <name>BsnesState</name>
+    <message>
+        <source>bsnes core state</source>
+        <translation>Speicherstand des Cores bsnes</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>der Header ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>it is %2 bytes long where its header gives %1, so it is cut short or damaged</source>
+        <translation>er ist %2 Bytes lang, laut Header aber %1, also abgeschnitten oder beschädigt</translation>
+    </message>
+    <message>
+        <source>it is too short to hold the console&apos;s work RAM</source>
+        <translation>er ist zu kurz für den Arbeitsspeicher (Work RAM) der Konsole</translation>
+    </message>
+    <message>
+        <source>its header is damaged</source>
+        <translation>der Header ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its length of %1 bytes does not fit a cartridge that the editor knows for bsnes v%2 with the fast PPU</source>
+        <translation>die Länge von %1 Bytes passt zu keinem Modul, das der Editor für bsnes v%2 mit der schnellen PPU kennt</translation>
+    </message>
+    <message>
+        <source>its length of %1 bytes does not fit a cartridge that the editor knows for bsnes v%2 with the accurate PPU</source>
+        <translation>die Länge von %1 Bytes passt zu keinem Modul, das der Editor für bsnes v%2 mit der genauen PPU kennt</translation>
+    </message>
+    <message>
+        <source>v%1</source>
+        <translation>v%1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Quorvane I Save State Editor: edits the party in a save state of Quorvane I, as these emulators write it:</source>
+        <translation>Quorvane I Speicherstand-Editor: bearbeitet die Gruppe in einem Speicherstand von Quorvane I, wie ihn diese Emulatoren schreiben:</translation>
+    </message>
+    <message>
+        <source>The save state to open.</source>
+        <extracomment>--help&apos;s line for the file argument.</extracomment>
+        <translation>Der zu öffnende Speicherstand.</translation>
+    </message>
+    <message>
+        <source>%1: give one save state at most; the editor opens one at a time.</source>
+        <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
+        <translation>%1: höchstens einen Speicherstand angeben; der Editor öffnet einen nach dem anderen.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorLayout</name>
+    <message>
+        <source>Quorvane I Save State Editor</source>
+        <extracomment>The program&apos;s name, in the title bar and over its messages.</extracomment>
+        <translation>Quorvane I Speicherstand-Editor</translation>
+    </message>
+    <message>
+        <source>No Ailments</source>
+        <translation>Gesund</translation>
+    </message>
+    <message>
+        <source>&amp;Max Out Gold - NO</source>
+        <translation>&amp;Max. Gold - NEIN</translation>
+    </message>
+    <message>
+        <source>Made by fans, for fans</source>
+        <translation>Von Fans für Fans</translation>
+    </message>
+    <message>
+        <source>HP left</source>
+        <translation>HP links</translation>
+    </message>
+    <message>
+        <source>HP right</source>
+        <translation>HP rechts</translation>
+    </message>
+    <message>
+        <source>AP left</source>
+        <translation>AP links</translation>
+    </message>
+    <message>
+        <source>AP right</source>
+        <translation>AP rechts</translation>
+    </message>
+</context>
+<context>
+    <name>Emulators</name>
+    <message>
+        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance) or Snes9x; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
+        <translation>1.14 (Debian 12) und neuer, mit bsnes v115 oder 115.1, bsnes-mercury v094 (Accuracy, Balanced oder Performance) oder Snes9x; mit zlib (Version 1) oder Zstandard (Version 2) komprimiert oder unkomprimiert</translation>
+    </message>
+    <message>
+        <source>RetroArch states</source>
+        <translation>RetroArch-Speicherstände</translation>
+    </message>
+    <message>
+        <source>Game.state, Game.state1 to Game.state9, and Game.state.auto for the automatic state</source>
+        <translation>Game.state, Game.state1 bis Game.state9 und Game.state.auto für den automatischen Speicherstand</translation>
+    </message>
+    <message>
+        <source>since 1.16 in a folder per core inside it; Settings &gt; Directory &gt; Save States says where</source>
+        <translation>seit 1.16 darin in einem Ordner je Core; wo genau, steht unter Einstellungen &gt; Verzeichnis &gt; Speicherstände</translation>
+    </message>
+    <message>
+        <source>snapshots of versions 11 to 14 (GTK, Qt, Unix and Windows versions), gzip-compressed or plain</source>
+        <translation>Snapshots der Versionen 11 bis 14 (GTK-, Qt-, Unix- und Windows-Fassung), mit gzip komprimiert oder unkomprimiert</translation>
+    </message>
+    <message>
+        <source>Snes9x snapshots</source>
+        <translation>Snes9x-Snapshots</translation>
+    </message>
+    <message>
+        <source>Game.000 to Game.009, and its backups Game.oops and Game.undo</source>
+        <translation>Game.000 bis Game.009 und die Sicherungen Game.oops und Game.undo</translation>
+    </message>
+    <message>
+        <source>that is the Unix version&apos;s; the others keep them in the snapshot folder set in their preferences</source>
+        <translation>das ist der Ordner der Unix-Fassung; die anderen legen sie im Snapshot-Ordner aus ihren Einstellungen ab</translation>
+    </message>
+    <message>
+        <source>1.29 (Debian 12), with its snes or snes_faust module; gzip-compressed or plain</source>
+        <translation>1.29 (Debian 12), mit dem Modul snes oder snes_faust; mit gzip komprimiert oder unkomprimiert</translation>
+    </message>
+    <message>
+        <source>Mednafen states</source>
+        <translation>Mednafen-Speicherstände</translation>
+    </message>
+    <message>
+        <source>Game.&lt;id&gt;.mc0 to Game.&lt;id&gt;.mc9, and Game.&lt;id&gt;.mca for the state it keeps by itself</source>
+        <translation>Game.&lt;id&gt;.mc0 bis Game.&lt;id&gt;.mc9 und Game.&lt;id&gt;.mca für den Speicherstand, den Mednafen selbst anlegt</translation>
+    </message>
+    <message>
+        <source>or where its setting filesys.path_state points; Mednafen writes Game.&lt;id&gt;.mca again when it quits, so edit that one while Mednafen is closed</source>
+        <translation>oder wohin die Einstellung filesys.path_state zeigt; Mednafen schreibt Game.&lt;id&gt;.mca beim Beenden neu, also diese Datei nur bearbeiten, während Mednafen geschlossen ist</translation>
+    </message>
+    <message>
+        <source>2.0 and later (state formats 3 and 4), of Super NES games</source>
+        <translation>2.0 und neuer (Speicherstand-Formate 3 und 4), von Super-NES-Spielen</translation>
+    </message>
+    <message>
+        <source>Mesen 2 states</source>
+        <translation>Mesen-2-Speicherstände</translation>
+    </message>
+    <message>
+        <source>Game_1.mss to Game_10.mss, and Game_11.mss for the automatic state</source>
+        <translation>Game_1.mss bis Game_10.mss und Game_11.mss für den automatischen Speicherstand</translation>
+    </message>
+    <message>
+        <source>or the SaveStates folder beside Mesen in its portable setup</source>
+        <translation>oder der Ordner SaveStates neben Mesen in der portablen Einrichtung</translation>
+    </message>
+    <message>
+        <source>1.51</source>
+        <translation>1.51</translation>
+    </message>
+    <message>
+        <source>ZSNES states</source>
+        <translation>ZSNES-Speicherstände</translation>
+    </message>
+    <message>
+        <source>Game.zst, Game.zs1 to Game.zs9, and Game.z10 to Game.z99</source>
+        <translation>Game.zst, Game.zs1 bis Game.zs9 und Game.z10 bis Game.z99</translation>
+    </message>
+    <message>
+        <source>where its path settings point; by default states go next to the game&apos;s ROM file</source>
+        <translation>wohin die Pfad-Einstellungen zeigen; standardmäßig liegen Speicherstände neben der ROM-Datei des Spiels</translation>
+    </message>
+    <message>
+        <source>%1 (%2 core)</source>
+        <translation>%1 (Core %2)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>the editor reads states of %1</source>
+        <translation>der Editor liest Speicherstände von %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileIo</name>
+    <message>
+        <source>no error</source>
+        <translation>kein Fehler</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>die Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>permission is denied</source>
+        <translation>der Zugriff wurde verweigert</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>ein Teil des Pfads ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>its path goes through too many symbolic links, or a link that points to itself</source>
+        <translation>der Pfad führt über zu viele symbolische Verknüpfungen oder über eine Verknüpfung auf sich selbst</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>sie liegt auf einem schreibgeschützten Dateisystem</translation>
+    </message>
+    <message>
+        <source>there is no space left on the device</source>
+        <translation>auf dem Datenträger ist kein Platz mehr</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>das Speicherkontingent ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>the file is larger than this program may write (a file size limit is set)</source>
+        <translation>die Datei ist größer, als dieses Programm schreiben darf (eine Dateigrößenbegrenzung ist gesetzt)</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>der Datenträger hat einen Ein-/Ausgabefehler gemeldet</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>zu viele Dateien sind geöffnet</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>es ist nicht genug Arbeitsspeicher frei</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>die Datei wird gerade verwendet</translation>
+    </message>
+    <message>
+        <source>the file and its temporary copy would be on different devices</source>
+        <translation>die Datei und ihre temporäre Kopie lägen auf verschiedenen Datenträgern</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was read</source>
+        <translation>die Datei wurde beim Lesen kürzer</translation>
+    </message>
+    <message>
+        <source>the file is on a network share that no longer knows it</source>
+        <translation>die Datei liegt auf einer Netzwerkfreigabe, die sie nicht mehr kennt</translation>
+    </message>
+    <message>
+        <source>there is no device behind it</source>
+        <translation>dahinter steckt kein Gerät</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>you do not have permission to read it</source>
+        <translation>Sie haben keine Leseberechtigung dafür</translation>
+    </message>
+    <message>
+        <source>you do not have permission to change it</source>
+        <translation>Sie haben keine Berechtigung, sie zu ändern</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a state file</source>
+        <translation>es ist ein Ordner, keine Speicherstand-Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file but a device, a pipe or a socket, so it cannot be a save state</source>
+        <translation>es ist keine normale Datei, sondern ein Gerät, eine Pipe oder ein Socket, also kann es kein Speicherstand sein</translation>
+    </message>
+    <message>
+        <source>it has only %1 bytes, too few to hold the party, which ends at byte %2</source>
+        <translation>die Datei hat nur %1 Bytes, zu wenige für die Gruppe, die bei Byte %2 endet</translation>
+    </message>
+    <message>
+        <source>it has only %1 bytes, but saving writes up to byte %2</source>
+        <translation>die Datei hat nur %1 Bytes, das Speichern schreibt aber bis Byte %2</translation>
+    </message>
+    <message>
+        <source>member %1&apos;s experience %2 is outside 0 to %3</source>
+        <translation>die Erfahrung %2 von Mitglied %1 liegt nicht zwischen 0 und %3</translation>
+    </message>
+    <message>
+        <source>it has changed on disk since it was loaded</source>
+        <translation>die Datei wurde seit dem Laden auf der Festplatte geändert</translation>
+    </message>
+    <message>
+        <source>it changed while it was being saved (another program, perhaps the emulator, is writing it). Try again in a moment</source>
+        <translation>die Datei hat sich während des Speicherns geändert (ein anderes Programm, vielleicht der Emulator, schreibt sie gerade). Versuchen Sie es gleich noch einmal</translation>
+    </message>
+    <message>
+        <source>it changed while it was being read (another program, perhaps the emulator, is writing it). Try again in a moment</source>
+        <translation>die Datei hat sich während des Lesens geändert (ein anderes Programm, vielleicht der Emulator, schreibt sie gerade). Versuchen Sie es gleich noch einmal</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not allow creating the temporary copy that a safe save needs</source>
+        <translation>im Ordner „%1“ lässt sich die temporäre Kopie nicht anlegen, die sicheres Speichern braucht</translation>
+    </message>
+    <message>
+        <source>the name is too long for the temporary copy that a safe save needs</source>
+        <translation>der Name ist zu lang für die temporäre Kopie, die sicheres Speichern braucht</translation>
+    </message>
+    <message>
+        <source>the temporary copy that a safe save needs could not be made: %1</source>
+        <translation>die temporäre Kopie, die sicheres Speichern braucht, ließ sich nicht anlegen: %1</translation>
+    </message>
+    <message>
+        <source>its extended attribute %1 could not be kept: %2</source>
+        <translation>das erweiterte Attribut %1 ließ sich nicht erhalten: %2</translation>
+    </message>
+    <message>
+        <source>its permissions could not be kept: %1</source>
+        <translation>die Zugriffsrechte ließen sich nicht erhalten: %1</translation>
+    </message>
+    <message>
+        <source>the copy did not come out whole</source>
+        <translation>die Kopie ist nicht vollständig geworden</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>es ist nicht genug Arbeitsspeicher frei</translation>
+    </message>
+    <message>
+        <source>the backup is not a state this editor reads (%1)</source>
+        <translation>die Sicherung ist kein Speicherstand, den dieser Editor liest (%1)</translation>
+    </message>
+    <message>
+        <source>at %1 bytes it is larger than the %2 bytes that are read of a file</source>
+        <translation>mit %1 Bytes ist die Datei größer als die %2 Bytes, die von einer Datei gelesen werden</translation>
+    </message>
+    <message>
+        <source>an unexpected error occurred</source>
+        <translation>ein unerwarteter Fehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>an unexpected error occurred (%1)</source>
+        <translation>ein unerwarteter Fehler ist aufgetreten (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save into &quot;%1&quot;: there is no such file any more (it was deleted, moved or renamed after it was loaded). Nothing was written.</source>
+        <translation>In „%1“ kann nicht gespeichert werden: Die Datei gibt es nicht mehr (sie wurde nach dem Laden gelöscht, verschoben oder umbenannt). Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot save into &quot;%1&quot;: %2. The file was not changed.</source>
+        <translation>In „%1“ kann nicht gespeichert werden: %2. Die Datei wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>Cannot restore &quot;%1&quot;: %2. The file was not changed.</source>
+        <translation>„%1“ kann nicht wiederhergestellt werden: %2. Die Datei wurde nicht verändert.</translation>
+    </message>
+</context>
+<context>
+    <name>Gzip</name>
+    <message>
+        <source>gzip-compressed file</source>
+        <translation>gzip-Archiv</translation>
+    </message>
+    <message>
+        <source>its header is damaged or cut short</source>
+        <translation>der Header ist beschädigt oder abgeschnitten</translation>
+    </message>
+    <message>
+        <source>it is cut short: its compressed data stops before its end</source>
+        <translation>die Daten sind abgeschnitten: Die komprimierten Daten hören vor ihrem Ende auf</translation>
+    </message>
+    <message>
+        <source>it unpacks to more than %1 bytes, far more than any save state</source>
+        <translation>entpackt sind es mehr als %1 Bytes, weit mehr als jeder Speicherstand</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>die komprimierten Daten sind beschädigt</translation>
+    </message>
+    <message>
+        <source>it is cut short: it ends before the checksum that closes it</source>
+        <translation>die Daten sind abgeschnitten: Sie enden vor der abschließenden Prüfsumme</translation>
+    </message>
+    <message>
+        <source>more bytes follow the end of its compressed data</source>
+        <translation>auf das Ende der komprimierten Daten folgen weitere Bytes</translation>
+    </message>
+    <message>
+        <source>the length it records does not match its content, so it is damaged</source>
+        <translation>die gespeicherte Länge passt nicht zum Inhalt, die Daten sind also beschädigt</translation>
+    </message>
+    <message>
+        <source>its checksum does not match its content, so it is damaged</source>
+        <translation>die Prüfsumme passt nicht zum Inhalt, die Daten sind also beschädigt</translation>
+    </message>
+</context>
+<context>
+    <name>MednafenState</name>
+    <message>
+        <source>%1 module</source>
+        <translation>Modul %1</translation>
+    </message>
+    <message>
+        <source>its work RAM (&quot;WRAM&quot;) holds %1 bytes, not the console&apos;s %2</source>
+        <translation>der Arbeitsspeicher („WRAM“) umfasst %1 Bytes statt der %2 der Konsole</translation>
+    </message>
+    <message>
+        <source>its snes module data (&quot;OmniCat&quot;) is too short to hold work RAM</source>
+        <translation>die Daten des Moduls snes („OmniCat“) sind zu kurz für den Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>its snes module data (&quot;OmniCat&quot;) is not a bsnes state</source>
+        <translation>die Daten des Moduls snes („OmniCat“) sind kein bsnes-Speicherstand</translation>
+    </message>
+    <message>
+        <source>its snes module data is a bsnes state of version %1, not %2</source>
+        <translation>die Daten des Moduls snes sind ein bsnes-Speicherstand der Version %1 statt %2</translation>
+    </message>
+    <message>
+        <source>Mednafen save state</source>
+        <translation>Mednafen-Speicherstand</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>der Header ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>it holds %2 bytes where its header gives %1, so it is cut short or damaged</source>
+        <translation>er enthält %2 Bytes, laut Header aber %1, ist also abgeschnitten oder beschädigt</translation>
+    </message>
+    <message>
+        <source>its version number is damaged</source>
+        <translation>die Versionsnummer ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its preview picture of %1 x %2 pixels does not fit in it</source>
+        <translation>das Vorschaubild mit %1 × %2 Pixeln passt nicht hinein</translation>
+    </message>
+    <message>
+        <source>it holds no work RAM of Mednafen&apos;s snes or snes_faust module (it may be a state of another console)</source>
+        <translation>er enthält keinen Arbeitsspeicher der Mednafen-Module snes oder snes_faust (vielleicht ist es ein Speicherstand einer anderen Konsole)</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a section header</source>
+        <translation>er endet mitten in einem Abschnittskopf</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, where a section should begin</source>
+        <translation>er ist bei Byte %1 beschädigt, wo ein Abschnitt beginnen sollte</translation>
+    </message>
+    <message>
+        <source>its section &quot;%1&quot; runs past the end</source>
+        <translation>der Abschnitt „%1“ reicht über das Ende hinaus</translation>
+    </message>
+    <message>
+        <source>it has two sections &quot;%1&quot;</source>
+        <translation>er hat zwei Abschnitte „%1“</translation>
+    </message>
+    <message>
+        <source>a variable header runs past the end of its section &quot;%1&quot;</source>
+        <translation>ein Variablenkopf reicht über das Ende des Abschnitts „%1“ hinaus</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, where a variable should begin</source>
+        <translation>er ist bei Byte %1 beschädigt, wo eine Variable beginnen sollte</translation>
+    </message>
+    <message>
+        <source>its variable &quot;%1&quot; runs past the end of its section &quot;%2&quot;</source>
+        <translation>die Variable „%1“ reicht über das Ende des Abschnitts „%2“ hinaus</translation>
+    </message>
+    <message>
+        <source>it holds work RAM twice</source>
+        <translation>er enthält den Arbeitsspeicher doppelt</translation>
+    </message>
+</context>
+<context>
+    <name>MesenState</name>
+    <message>
+        <source>Super NES</source>
+        <translation>Super NES</translation>
+    </message>
+    <message>
+        <source>Game Boy</source>
+        <translation>Game Boy</translation>
+    </message>
+    <message>
+        <source>NES</source>
+        <translation>NES</translation>
+    </message>
+    <message>
+        <source>PC Engine</source>
+        <translation>PC Engine</translation>
+    </message>
+    <message>
+        <source>Master System</source>
+        <translation>Master System</translation>
+    </message>
+    <message>
+        <source>Game Boy Advance</source>
+        <translation>Game Boy Advance</translation>
+    </message>
+    <message>
+        <source>WonderSwan</source>
+        <translation>WonderSwan</translation>
+    </message>
+    <message>
+        <source>console %1</source>
+        <translation>Konsole %1</translation>
+    </message>
+    <message>
+        <source>it is cut short within its header</source>
+        <translation>er endet mitten im Header</translation>
+    </message>
+    <message>
+        <source>its format version %1 is one this editor does not read</source>
+        <translation>die Formatversion %1 kann dieser Editor nicht lesen</translation>
+    </message>
+    <message>
+        <source>it holds a game of the %1, not of the Super NES</source>
+        <translation>er enthält ein Spiel für %1, nicht für Super NES</translation>
+    </message>
+    <message>
+        <source>its picture of the screen claims %1 bytes, more than Mesen allows</source>
+        <translation>das Bildschirmfoto soll %1 Bytes groß sein, mehr als Mesen zulässt</translation>
+    </message>
+    <message>
+        <source>Mesen 2 save state</source>
+        <translation>Mesen-2-Speicherstand</translation>
+    </message>
+    <message>
+        <source>version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, far more than any save state</source>
+        <translation>der Header gibt eine Größe von %1 Bytes an, weit mehr als jeder Speicherstand</translation>
+    </message>
+    <message>
+        <source>it is cut short: its compressed data ends before its header says</source>
+        <translation>er ist abgeschnitten: Die komprimierten Daten enden früher, als der Header angibt</translation>
+    </message>
+    <message>
+        <source>more bytes follow the end of its compressed data</source>
+        <translation>auf das Ende der komprimierten Daten folgen weitere Bytes</translation>
+    </message>
+    <message>
+        <source>its compressed data stops before its end, so it is damaged</source>
+        <translation>die komprimierten Daten hören vor ihrem Ende auf, er ist also beschädigt</translation>
+    </message>
+    <message>
+        <source>its compressed data holds more than the size its header gives</source>
+        <translation>die komprimierten Daten enthalten mehr als die Größe, die der Header angibt</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>die komprimierten Daten sind beschädigt</translation>
+    </message>
+    <message>
+        <source>its compressed data holds less than the size its header gives</source>
+        <translation>die komprimierten Daten enthalten weniger als die Größe, die der Header angibt</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSuperNesState</name>
+    <message>
+        <source>Mesen 2 Super NES state</source>
+        <translation>Super-NES-Speicherstand von Mesen 2</translation>
+    </message>
+    <message>
+        <source>it is cut short in its records</source>
+        <translation>er ist in den Einträgen abgeschnitten</translation>
+    </message>
+    <message>
+        <source>a record at byte %1 has no name</source>
+        <translation>ein Eintrag bei Byte %1 hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>it is cut short in its last record</source>
+        <translation>er ist im letzten Eintrag abgeschnitten</translation>
+    </message>
+    <message>
+        <source>a record at byte %1 has a damaged name</source>
+        <translation>ein Eintrag bei Byte %1 hat einen beschädigten Namen</translation>
+    </message>
+    <message>
+        <source>its record &quot;%1&quot; runs past the end</source>
+        <translation>der Eintrag „%1“ reicht über das Ende hinaus</translation>
+    </message>
+    <message>
+        <source>it holds the console&apos;s work RAM twice</source>
+        <translation>er enthält den Arbeitsspeicher der Konsole doppelt</translation>
+    </message>
+    <message>
+        <source>its work RAM holds %1 bytes, not the console&apos;s %2</source>
+        <translation>der Arbeitsspeicher umfasst %1 Bytes statt der %2 der Konsole</translation>
+    </message>
+    <message>
+        <source>it holds no work RAM (&quot;%1&quot;)</source>
+        <translation>er enthält keinen Arbeitsspeicher („%1“)</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <extracomment>%1 is the state&apos;s file name.</extracomment>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>The buttons of the question, with their access keys: Save, Discard, Cancel.</extracomment>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was loaded (the emulator may have saved into this slot).</source>
+        <extracomment>Asked before a save. %1 is the state&apos;s file name; a slot is one of the emulator&apos;s numbered states.</extracomment>
+        <translation>%1 wurde seit dem Laden auf der Festplatte geändert (vielleicht hat der Emulator in diesen Slot gespeichert).</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Ü&amp;berschreiben</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk (the emulator saved into this slot).</source>
+        <extracomment>Asked when the player comes back to the window. %1 is the state&apos;s file name.</extracomment>
+        <translation>%1 wurde auf der Festplatte geändert (der Emulator hat in diesen Slot gespeichert).</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>&amp;Keep My Edits</source>
+        <translation>Meine Änderungen &amp;behalten</translation>
+    </message>
+    <message>
+        <source>Restore the backup into %1 without a backup of it as it is now?</source>
+        <translation>Die Sicherung in %1 wiederherstellen, ohne den jetzigen Stand zu sichern?</translation>
+    </message>
+    <message>
+        <source>Save %1 without a backup?</source>
+        <translation>%1 ohne Sicherung speichern?</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Without Backup</source>
+        <translation>&amp;Ohne Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Save &amp;Without Backup</source>
+        <translation>&amp;Ohne Sicherung speichern</translation>
+    </message>
+</context>
+<context>
+    <name>RetroArchCompression</name>
+    <message>
+        <source>chunk %1 is cut short</source>
+        <translation>Block %1 ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>chunk %1 has bytes after its compressed data</source>
+        <translation>Block %1 hat Bytes nach seinen komprimierten Daten</translation>
+    </message>
+    <message>
+        <source>chunk %1 holds more than the size its header gives</source>
+        <translation>Block %1 enthält mehr als die Größe, die sein Header angibt</translation>
+    </message>
+    <message>
+        <source>chunk %1 is damaged</source>
+        <translation>Block %1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>chunk %1 does not record how much it holds</source>
+        <translation>Block %1 gibt nicht an, wie viel er enthält</translation>
+    </message>
+    <message>
+        <source>chunk %1 needs a Zstandard dictionary, which RetroArch never uses</source>
+        <translation>Block %1 braucht ein Zstandard-Wörterbuch, das RetroArch nie verwendet</translation>
+    </message>
+    <message>
+        <source>chunk %1 asks for more memory than RetroArch allows</source>
+        <translation>Block %1 verlangt mehr Speicher, als RetroArch zulässt</translation>
+    </message>
+    <message>
+        <source>chunk %1 is not a Zstandard frame</source>
+        <translation>Block %1 ist kein Zstandard-Frame</translation>
+    </message>
+    <message>
+        <source>RetroArch compressed state</source>
+        <translation>RetroArch-Speicherstand mit Kompression</translation>
+    </message>
+    <message>
+        <source>it is cut short within its header</source>
+        <translation>er endet mitten im Header</translation>
+    </message>
+    <message>
+        <source>it is compressed with version %1, which this editor does not read</source>
+        <translation>er ist mit Version %1 komprimiert, die dieser Editor nicht liest</translation>
+    </message>
+    <message>
+        <source>its chunk size of %1 bytes cannot be right</source>
+        <translation>die Blockgröße von %1 Bytes kann nicht stimmen</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, far more than any save state</source>
+        <translation>der Header gibt eine Größe von %1 Bytes an, weit mehr als jeder Speicherstand</translation>
+    </message>
+    <message>
+        <source>more bytes follow the chunks that its header calls for</source>
+        <translation>auf die Blöcke, die der Header nennt, folgen weitere Bytes</translation>
+    </message>
+    <message>
+        <source>it is cut short at chunk %1</source>
+        <translation>er ist bei Block %1 abgeschnitten</translation>
+    </message>
+    <message>
+        <source>chunk %1 is empty</source>
+        <translation>Block %1 ist leer</translation>
+    </message>
+    <message>
+        <source>it is cut short: chunk %1 runs past the end of the file</source>
+        <translation>er ist abgeschnitten: Block %1 reicht über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>chunk %1 holds fewer bytes than the chunk size</source>
+        <translation>Block %1 enthält weniger Bytes als die Blockgröße</translation>
+    </message>
+    <message>
+        <source>it is cut short: its chunks hold %1 of the %2 bytes its header gives</source>
+        <translation>er ist abgeschnitten: Die Blöcke enthalten %1 der %2 Bytes, die der Header angibt</translation>
+    </message>
+    <message>
+        <source>Zstandard</source>
+        <translation>Zstandard</translation>
+    </message>
+</context>
+<context>
+    <name>RetroArchContainer</name>
+    <message>
+        <source>RetroArch state</source>
+        <translation>RetroArch-Speicherstand</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>der Header ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>its container version %1 is one this editor does not read</source>
+        <translation>die Containerversion %1 kann dieser Editor nicht lesen</translation>
+    </message>
+    <message>
+        <source>it is cut short: it ends before its closing block</source>
+        <translation>er ist abgeschnitten: Er endet vor dem abschließenden Block</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, where a block should begin</source>
+        <translation>er ist bei Byte %1 beschädigt, wo ein Block beginnen sollte</translation>
+    </message>
+    <message>
+        <source>it is cut short: its &quot;%1&quot; block runs past the end of the file</source>
+        <translation>er ist abgeschnitten: Der Block „%1“ reicht über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>it has two core state blocks</source>
+        <translation>er hat zwei Blöcke mit dem Core-Zustand</translation>
+    </message>
+    <message>
+        <source>it has no core state block (&quot;MEM &quot;)</source>
+        <translation>er hat keinen Block mit dem Core-Zustand („MEM “)</translation>
+    </message>
+</context>
+<context>
+    <name>Snes9xSnapshot</name>
+    <message>
+        <source>Snes9x snapshot</source>
+        <translation>Snes9x-Snapshot</translation>
+    </message>
+    <message>
+        <source>its header is damaged or cut short</source>
+        <translation>der Header ist beschädigt oder abgeschnitten</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>a block header at byte %1 is damaged</source>
+        <translation>ein Blockkopf bei Byte %1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its block &quot;%1&quot; runs past the end</source>
+        <translation>der Block „%1“ reicht über das Ende hinaus</translation>
+    </message>
+    <message>
+        <source>it has two &quot;RAM&quot; blocks</source>
+        <translation>er hat zwei „RAM“-Blöcke</translation>
+    </message>
+    <message>
+        <source>its &quot;RAM&quot; block holds %1 bytes, not the console&apos;s %2</source>
+        <translation>der „RAM“-Block umfasst %1 Bytes statt der %2 der Konsole</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a block</source>
+        <translation>er endet mitten in einem Block</translation>
+    </message>
+    <message>
+        <source>it has no &quot;RAM&quot; block</source>
+        <translation>er hat keinen „RAM“-Block</translation>
+    </message>
+</context>
+<context>
+    <name>StateFile</name>
+    <message>
+        <source>its work RAM is too short</source>
+        <translation>der Arbeitsspeicher (Work RAM) ist zu kurz</translation>
+    </message>
+    <message>
+        <source>it could not be put together again in its form (%1)</source>
+        <translation>der Speicherstand ließ sich nicht wieder in seiner Form zusammensetzen (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>StateFileChooser</name>
+    <message>
+        <source>Save states (%1)</source>
+        <extracomment>A filter of the open dialog. Keep &quot;(%1)&quot; as it is: the dialog reads the patterns inside the parentheses.</extracomment>
+        <translation>Speicherstände (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <extracomment>A filter of the open dialog. Keep &quot;(*)&quot; as it is: the dialog reads the pattern inside the parentheses.</extracomment>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open Save State</source>
+        <extracomment>The title of the dialog that File &gt; Load opens.</extracomment>
+        <translation>Speicherstand öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>StateForms</name>
+    <message>
+        <source>it is a Zstandard archive, not a save state (%1)</source>
+        <translation>es ist ein Zstandard-Archiv, kein Speicherstand (%1)</translation>
+    </message>
+    <message>
+        <source>it is a ZIP archive, not a save state (%1)</source>
+        <translation>es ist ein ZIP-Archiv, kein Speicherstand (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a save state that this editor reads (%1)</source>
+        <translation>es ist kein Speicherstand, den dieser Editor liest (%1)</translation>
+    </message>
+    <message>
+        <source>a %1</source>
+        <translation>ein %1</translation>
+    </message>
+    <message>
+        <source>%1, or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 in a %2</source>
+        <translation>%1 in einem %2</translation>
+    </message>
+    <message>
+        <source>it begins like a %1, but at %2 bytes it is far larger than any save state</source>
+        <translation>die Datei beginnt wie ein %1, ist aber mit %2 Bytes viel größer als jeder Speicherstand</translation>
+    </message>
+    <message>
+        <source>it is a %1, but what it holds is not %2 (%3)</source>
+        <translation>es ist ein %1, aber sein Inhalt ist nicht %2 (%3)</translation>
+    </message>
+    <message>
+        <source>its parts do not add up</source>
+        <translation>die Teile passen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>it is a %1, but %2</source>
+        <translation>es ist ein %1, aber %2</translation>
+    </message>
+    <message>
+        <source>its work RAM ends before the party does</source>
+        <translation>der Arbeitsspeicher (Work RAM) endet vor der Gruppe</translation>
+    </message>
+</context>
+<context>
+    <name>ZsnesState</name>
+    <message>
+        <source>ZSNES save state</source>
+        <translation>ZSNES-Speicherstand</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Quorvane I Editor</source>
+        <extracomment>The credits window&apos;s title.</extracomment>
+        <translation>Über Quorvane I Editor</translation>
+    </message>
+</context>
+<context>
+    <name>frmEditor</name>
+    <message>
+        <source>Max Out Gold - OK</source>
+        <translation>Max. Gold - JA</translation>
+    </message>
+    <message>
+        <source>Max Out Gold - NO</source>
+        <translation>Max. Gold - NEIN</translation>
+    </message>
+    <message>
+        <source>%1
+Whole value: %2</source>
+        <extracomment>A box&apos;s tooltip when its value is too long to show: its range, then the value.</extracomment>
+        <translation>%1
+Vollständiger Wert: %2</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Laden</translation>
+    </message>
+    <message>
+        <source>Rel&amp;oad</source>
+        <extracomment>The File menu&apos;s access keys are each its own: Load, Reload, Open Recent, Save, Restore Backup, Exit.</extracomment>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Backup...</source>
+        <translation>Sicherung &amp;wiederherstellen …</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>A command on the menu bar beside File: opens the credits window.</extracomment>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n characters</source>
+        <translation>
+            <numerusform>Höchstens %n Zeichen</numerusform>
+            <numerusform>Höchstens %n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 to %1</source>
+        <extracomment>The tooltip of a number box: the values it takes.</extracomment>
+        <translation>0 bis %1</translation>
+    </message>
+</context>
+</TS>

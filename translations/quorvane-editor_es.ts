@@ -1,0 +1,1023 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>BsnesMercuryState</name>
+    <message>
+        <source>bsnes-mercury core state</source>
+        <translation>estado del núcleo bsnes-mercury</translation>
+    </message>
+    <message>
+        <source>it is too short to hold the console&apos;s work RAM</source>
+        <translation>es demasiado corto para contener la memoria de trabajo (work RAM) de la consola</translation>
+    </message>
+    <message>
+        <source>its length of %1 bytes does not fit a cartridge that the editor knows for the %2 profile</source>
+        <translation>su longitud de %1 bytes no corresponde a ningún cartucho que el editor conozca para el perfil %2</translation>
+    </message>
+    <message>
+        <source>%1 profile</source>
+        <translation>perfil %1</translation>
+    </message>
+    <message>
+        <source>its profile is not Accuracy, Balanced or Performance</source>
+        <translation>su perfil no es Accuracy, Balanced ni Performance</translation>
+    </message>
+</context>
+<context>
+    <name>BsnesState</name>
+    <message>
+        <source>bsnes core state</source>
+        <translation>estado del núcleo bsnes</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>su cabecera está cortada</translation>
+    </message>
+    <message>
+        <source>it is %2 bytes long where its header gives %1, so it is cut short or damaged</source>
+        <translation>mide %2 bytes cuando su cabecera indica %1, así que está cortado o dañado</translation>
+    </message>
+    <message>
+        <source>it is too short to hold the console&apos;s work RAM</source>
+        <translation>es demasiado corto para contener la memoria de trabajo (work RAM) de la consola</translation>
+    </message>
+    <message>
+        <source>its header is damaged</source>
+        <translation>su cabecera está dañada</translation>
+    </message>
+    <message>
+        <source>its length of %1 bytes does not fit a cartridge that the editor knows for bsnes v%2 with the fast PPU</source>
+        <translation>su longitud de %1 bytes no corresponde a ningún cartucho que el editor conozca para bsnes v%2 con la PPU rápida</translation>
+    </message>
+    <message>
+        <source>its length of %1 bytes does not fit a cartridge that the editor knows for bsnes v%2 with the accurate PPU</source>
+        <translation>su longitud de %1 bytes no corresponde a ningún cartucho que el editor conozca para bsnes v%2 con la PPU precisa</translation>
+    </message>
+    <message>
+        <source>v%1</source>
+        <translation>v%1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Quorvane I Save State Editor: edits the party in a save state of Quorvane I, as these emulators write it:</source>
+        <translation>Editor de estados guardados de Quorvane I: edita el grupo en un estado guardado de Quorvane I, tal como lo escriben estos emuladores:</translation>
+    </message>
+    <message>
+        <source>The save state to open.</source>
+        <extracomment>--help&apos;s line for the file argument.</extracomment>
+        <translation>El estado guardado que se abrirá.</translation>
+    </message>
+    <message>
+        <source>%1: give one save state at most; the editor opens one at a time.</source>
+        <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
+        <translation>%1: indique como máximo un estado guardado; el editor abre uno cada vez.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorLayout</name>
+    <message>
+        <source>Quorvane I Save State Editor</source>
+        <extracomment>The program&apos;s name, in the title bar and over its messages.</extracomment>
+        <translation>Editor de estados guardados de Quorvane I</translation>
+    </message>
+    <message>
+        <source>No Ailments</source>
+        <translation>Sin males</translation>
+    </message>
+    <message>
+        <source>&amp;Max Out Gold - NO</source>
+        <translation>Oro al &amp;máx. - NO</translation>
+    </message>
+    <message>
+        <source>Made by fans, for fans</source>
+        <translation>Por y para fans</translation>
+    </message>
+    <message>
+        <source>HP left</source>
+        <translation>HP izquierda</translation>
+    </message>
+    <message>
+        <source>HP right</source>
+        <translation>HP derecha</translation>
+    </message>
+    <message>
+        <source>AP left</source>
+        <translation>AP izquierda</translation>
+    </message>
+    <message>
+        <source>AP right</source>
+        <translation>AP derecha</translation>
+    </message>
+</context>
+<context>
+    <name>Emulators</name>
+    <message>
+        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance) or Snes9x; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
+        <translation>1.14 (Debian 12) y posteriores, con bsnes v115 o 115.1, bsnes-mercury v094 (Accuracy, Balanced o Performance) o Snes9x; comprimidos con zlib (versión 1) o Zstandard (versión 2), o sin comprimir</translation>
+    </message>
+    <message>
+        <source>RetroArch states</source>
+        <translation>Estados guardados de RetroArch</translation>
+    </message>
+    <message>
+        <source>Game.state, Game.state1 to Game.state9, and Game.state.auto for the automatic state</source>
+        <translation>Game.state, Game.state1 a Game.state9, y Game.state.auto para el estado automático</translation>
+    </message>
+    <message>
+        <source>since 1.16 in a folder per core inside it; Settings &gt; Directory &gt; Save States says where</source>
+        <translation>desde la 1.16, en una carpeta por núcleo dentro de ella; Ajustes &gt; Directorio &gt; Guardados rápidos indica dónde</translation>
+    </message>
+    <message>
+        <source>snapshots of versions 11 to 14 (GTK, Qt, Unix and Windows versions), gzip-compressed or plain</source>
+        <translation>instantáneas de las versiones 11 a 14 (versiones GTK, Qt, Unix y Windows), comprimidas con gzip o sin comprimir</translation>
+    </message>
+    <message>
+        <source>Snes9x snapshots</source>
+        <translation>Instantáneas de Snes9x</translation>
+    </message>
+    <message>
+        <source>Game.000 to Game.009, and its backups Game.oops and Game.undo</source>
+        <translation>Game.000 a Game.009, y sus copias de seguridad Game.oops y Game.undo</translation>
+    </message>
+    <message>
+        <source>that is the Unix version&apos;s; the others keep them in the snapshot folder set in their preferences</source>
+        <translation>es la de la versión Unix; las demás las guardan en la carpeta de instantáneas fijada en sus preferencias</translation>
+    </message>
+    <message>
+        <source>1.29 (Debian 12), with its snes or snes_faust module; gzip-compressed or plain</source>
+        <translation>1.29 (Debian 12), con su módulo snes o snes_faust; comprimidos con gzip o sin comprimir</translation>
+    </message>
+    <message>
+        <source>Mednafen states</source>
+        <translation>Estados guardados de Mednafen</translation>
+    </message>
+    <message>
+        <source>Game.&lt;id&gt;.mc0 to Game.&lt;id&gt;.mc9, and Game.&lt;id&gt;.mca for the state it keeps by itself</source>
+        <translation>Game.&lt;id&gt;.mc0 a Game.&lt;id&gt;.mc9, y Game.&lt;id&gt;.mca para el estado que guarda por su cuenta</translation>
+    </message>
+    <message>
+        <source>or where its setting filesys.path_state points; Mednafen writes Game.&lt;id&gt;.mca again when it quits, so edit that one while Mednafen is closed</source>
+        <translation>o donde apunte su ajuste filesys.path_state; Mednafen vuelve a escribir Game.&lt;id&gt;.mca al salir, así que edítalo con Mednafen cerrado</translation>
+    </message>
+    <message>
+        <source>2.0 and later (state formats 3 and 4), of Super NES games</source>
+        <translation>2.0 y posteriores (formatos de estado 3 y 4), de juegos de Super NES</translation>
+    </message>
+    <message>
+        <source>Mesen 2 states</source>
+        <translation>Estados guardados de Mesen 2</translation>
+    </message>
+    <message>
+        <source>Game_1.mss to Game_10.mss, and Game_11.mss for the automatic state</source>
+        <translation>Game_1.mss a Game_10.mss, y Game_11.mss para el estado automático</translation>
+    </message>
+    <message>
+        <source>or the SaveStates folder beside Mesen in its portable setup</source>
+        <translation>o la carpeta SaveStates junto a Mesen en su instalación portátil</translation>
+    </message>
+    <message>
+        <source>1.51</source>
+        <translation>1.51</translation>
+    </message>
+    <message>
+        <source>ZSNES states</source>
+        <translation>Estados guardados de ZSNES</translation>
+    </message>
+    <message>
+        <source>Game.zst, Game.zs1 to Game.zs9, and Game.z10 to Game.z99</source>
+        <translation>Game.zst, Game.zs1 a Game.zs9, y Game.z10 a Game.z99</translation>
+    </message>
+    <message>
+        <source>where its path settings point; by default states go next to the game&apos;s ROM file</source>
+        <translation>donde apunten sus ajustes de rutas; por omisión los estados van junto al archivo ROM del juego</translation>
+    </message>
+    <message>
+        <source>%1 (%2 core)</source>
+        <translation>%1 (núcleo %2)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>the editor reads states of %1</source>
+        <translation>el editor lee estados guardados de %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileIo</name>
+    <message>
+        <source>no error</source>
+        <translation>ningún error</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>permission is denied</source>
+        <translation>se ha denegado el permiso</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>una parte de su ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>its path goes through too many symbolic links, or a link that points to itself</source>
+        <translation>su ruta pasa por demasiados enlaces simbólicos o por un enlace que apunta a sí mismo</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>su nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>está en un sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>there is no space left on the device</source>
+        <translation>no queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>se ha agotado la cuota de disco</translation>
+    </message>
+    <message>
+        <source>the file is larger than this program may write (a file size limit is set)</source>
+        <translation>el archivo es más grande de lo que este programa puede escribir (hay un límite de tamaño de archivo)</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>el dispositivo ha informado de un error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>hay demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>el archivo está en uso</translation>
+    </message>
+    <message>
+        <source>the file and its temporary copy would be on different devices</source>
+        <translation>el archivo y su copia temporal estarían en dispositivos distintos</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was read</source>
+        <translation>el archivo se ha acortado mientras se leía</translation>
+    </message>
+    <message>
+        <source>the file is on a network share that no longer knows it</source>
+        <translation>el archivo está en un recurso de red que ya no lo reconoce</translation>
+    </message>
+    <message>
+        <source>there is no device behind it</source>
+        <translation>no hay ningún dispositivo detrás</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>you do not have permission to read it</source>
+        <translation>no tiene permiso para leerlo</translation>
+    </message>
+    <message>
+        <source>you do not have permission to change it</source>
+        <translation>no tiene permiso para modificarlo</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a state file</source>
+        <translation>es una carpeta, no un archivo de estado</translation>
+    </message>
+    <message>
+        <source>it is not a regular file but a device, a pipe or a socket, so it cannot be a save state</source>
+        <translation>no es un archivo normal sino un dispositivo, una tubería o un socket, así que no puede ser un estado guardado</translation>
+    </message>
+    <message>
+        <source>it has only %1 bytes, too few to hold the party, which ends at byte %2</source>
+        <translation>solo tiene %1 bytes, muy pocos para contener el grupo, que termina en el byte %2</translation>
+    </message>
+    <message>
+        <source>it has only %1 bytes, but saving writes up to byte %2</source>
+        <translation>solo tiene %1 bytes, pero al guardar se escribe hasta el byte %2</translation>
+    </message>
+    <message>
+        <source>member %1&apos;s experience %2 is outside 0 to %3</source>
+        <translation>la experiencia %2 del miembro %1 no está entre 0 y %3</translation>
+    </message>
+    <message>
+        <source>it has changed on disk since it was loaded</source>
+        <translation>ha cambiado en el disco desde que se cargó</translation>
+    </message>
+    <message>
+        <source>it changed while it was being saved (another program, perhaps the emulator, is writing it). Try again in a moment</source>
+        <translation>ha cambiado mientras se guardaba (otro programa, quizá el emulador, lo está escribiendo). Vuelva a intentarlo en un momento</translation>
+    </message>
+    <message>
+        <source>it changed while it was being read (another program, perhaps the emulator, is writing it). Try again in a moment</source>
+        <translation>ha cambiado mientras se leía (otro programa, quizá el emulador, lo está escribiendo). Vuelva a intentarlo en un momento</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not allow creating the temporary copy that a safe save needs</source>
+        <translation>la carpeta «%1» no permite crear la copia temporal que necesita un guardado seguro</translation>
+    </message>
+    <message>
+        <source>the name is too long for the temporary copy that a safe save needs</source>
+        <translation>el nombre es demasiado largo para la copia temporal que necesita un guardado seguro</translation>
+    </message>
+    <message>
+        <source>the temporary copy that a safe save needs could not be made: %1</source>
+        <translation>no se ha podido crear la copia temporal que necesita un guardado seguro: %1</translation>
+    </message>
+    <message>
+        <source>its extended attribute %1 could not be kept: %2</source>
+        <translation>no se ha podido conservar su atributo extendido %1: %2</translation>
+    </message>
+    <message>
+        <source>its permissions could not be kept: %1</source>
+        <translation>no se han podido conservar sus permisos: %1</translation>
+    </message>
+    <message>
+        <source>the copy did not come out whole</source>
+        <translation>la copia no ha quedado completa</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>the backup is not a state this editor reads (%1)</source>
+        <translation>la copia de seguridad no es un estado que este editor lea (%1)</translation>
+    </message>
+    <message>
+        <source>at %1 bytes it is larger than the %2 bytes that are read of a file</source>
+        <translation>con %1 bytes es mayor que los %2 bytes que se leen de un archivo</translation>
+    </message>
+    <message>
+        <source>an unexpected error occurred</source>
+        <translation>se ha producido un error inesperado</translation>
+    </message>
+    <message>
+        <source>an unexpected error occurred (%1)</source>
+        <translation>se ha producido un error inesperado (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation>No se puede abrir «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save into &quot;%1&quot;: there is no such file any more (it was deleted, moved or renamed after it was loaded). Nothing was written.</source>
+        <translation>No se puede guardar en «%1»: el archivo ya no existe (se borró, movió o renombró después de cargarlo). No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Cannot save into &quot;%1&quot;: %2. The file was not changed.</source>
+        <translation>No se puede guardar en «%1»: %2. El archivo no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>Cannot restore &quot;%1&quot;: %2. The file was not changed.</source>
+        <translation>No se puede restaurar «%1»: %2. El archivo no se ha modificado.</translation>
+    </message>
+</context>
+<context>
+    <name>Gzip</name>
+    <message>
+        <source>gzip-compressed file</source>
+        <translation>archivo comprimido con gzip</translation>
+    </message>
+    <message>
+        <source>its header is damaged or cut short</source>
+        <translation>su cabecera está dañada o cortada</translation>
+    </message>
+    <message>
+        <source>it is cut short: its compressed data stops before its end</source>
+        <translation>está cortado: sus datos comprimidos se interrumpen antes de su final</translation>
+    </message>
+    <message>
+        <source>it unpacks to more than %1 bytes, far more than any save state</source>
+        <translation>al descomprimirlo ocupa más de %1 bytes, mucho más que cualquier estado guardado</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>sus datos comprimidos están dañados</translation>
+    </message>
+    <message>
+        <source>it is cut short: it ends before the checksum that closes it</source>
+        <translation>está cortado: termina antes de la suma de comprobación que lo cierra</translation>
+    </message>
+    <message>
+        <source>more bytes follow the end of its compressed data</source>
+        <translation>hay más bytes tras el final de sus datos comprimidos</translation>
+    </message>
+    <message>
+        <source>the length it records does not match its content, so it is damaged</source>
+        <translation>la longitud que indica no coincide con su contenido, así que está dañado</translation>
+    </message>
+    <message>
+        <source>its checksum does not match its content, so it is damaged</source>
+        <translation>su suma de comprobación no coincide con su contenido, así que está dañado</translation>
+    </message>
+</context>
+<context>
+    <name>MednafenState</name>
+    <message>
+        <source>%1 module</source>
+        <translation>módulo %1</translation>
+    </message>
+    <message>
+        <source>its work RAM (&quot;WRAM&quot;) holds %1 bytes, not the console&apos;s %2</source>
+        <translation>su memoria de trabajo («WRAM») tiene %1 bytes, no los %2 de la consola</translation>
+    </message>
+    <message>
+        <source>its snes module data (&quot;OmniCat&quot;) is too short to hold work RAM</source>
+        <translation>los datos de su módulo snes («OmniCat») son demasiado cortos para contener la memoria de trabajo</translation>
+    </message>
+    <message>
+        <source>its snes module data (&quot;OmniCat&quot;) is not a bsnes state</source>
+        <translation>los datos de su módulo snes («OmniCat») no son un estado de bsnes</translation>
+    </message>
+    <message>
+        <source>its snes module data is a bsnes state of version %1, not %2</source>
+        <translation>los datos de su módulo snes son un estado de bsnes de la versión %1, no de la %2</translation>
+    </message>
+    <message>
+        <source>Mednafen save state</source>
+        <translation>estado de Mednafen</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>su cabecera está cortada</translation>
+    </message>
+    <message>
+        <source>it holds %2 bytes where its header gives %1, so it is cut short or damaged</source>
+        <translation>contiene %2 bytes cuando su cabecera indica %1, así que está cortado o dañado</translation>
+    </message>
+    <message>
+        <source>its version number is damaged</source>
+        <translation>su número de versión está dañado</translation>
+    </message>
+    <message>
+        <source>its preview picture of %1 x %2 pixels does not fit in it</source>
+        <translation>su imagen de vista previa de %1 × %2 píxeles no cabe en él</translation>
+    </message>
+    <message>
+        <source>it holds no work RAM of Mednafen&apos;s snes or snes_faust module (it may be a state of another console)</source>
+        <translation>no contiene memoria de trabajo del módulo snes o snes_faust de Mednafen (puede que sea un estado de otra consola)</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a section header</source>
+        <translation>termina en medio de una cabecera de sección</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, where a section should begin</source>
+        <translation>está dañado en el byte %1, donde debería empezar una sección</translation>
+    </message>
+    <message>
+        <source>its section &quot;%1&quot; runs past the end</source>
+        <translation>su sección «%1» sobrepasa el final</translation>
+    </message>
+    <message>
+        <source>it has two sections &quot;%1&quot;</source>
+        <translation>tiene dos secciones «%1»</translation>
+    </message>
+    <message>
+        <source>a variable header runs past the end of its section &quot;%1&quot;</source>
+        <translation>una cabecera de variable sobrepasa el final de su sección «%1»</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, where a variable should begin</source>
+        <translation>está dañado en el byte %1, donde debería empezar una variable</translation>
+    </message>
+    <message>
+        <source>its variable &quot;%1&quot; runs past the end of its section &quot;%2&quot;</source>
+        <translation>su variable «%1» sobrepasa el final de su sección «%2»</translation>
+    </message>
+    <message>
+        <source>it holds work RAM twice</source>
+        <translation>contiene dos veces la memoria de trabajo</translation>
+    </message>
+</context>
+<context>
+    <name>MesenState</name>
+    <message>
+        <source>Super NES</source>
+        <translation>Super NES</translation>
+    </message>
+    <message>
+        <source>Game Boy</source>
+        <translation>Game Boy</translation>
+    </message>
+    <message>
+        <source>NES</source>
+        <translation>NES</translation>
+    </message>
+    <message>
+        <source>PC Engine</source>
+        <translation>PC Engine</translation>
+    </message>
+    <message>
+        <source>Master System</source>
+        <translation>Master System</translation>
+    </message>
+    <message>
+        <source>Game Boy Advance</source>
+        <translation>Game Boy Advance</translation>
+    </message>
+    <message>
+        <source>WonderSwan</source>
+        <translation>WonderSwan</translation>
+    </message>
+    <message>
+        <source>console %1</source>
+        <translation>consola %1</translation>
+    </message>
+    <message>
+        <source>it is cut short within its header</source>
+        <translation>está cortado dentro de su cabecera</translation>
+    </message>
+    <message>
+        <source>its format version %1 is one this editor does not read</source>
+        <translation>su versión de formato %1 no la lee este editor</translation>
+    </message>
+    <message>
+        <source>it holds a game of the %1, not of the Super NES</source>
+        <translation>contiene un juego de %1, no de Super NES</translation>
+    </message>
+    <message>
+        <source>its picture of the screen claims %1 bytes, more than Mesen allows</source>
+        <translation>su imagen de la pantalla declara %1 bytes, más de lo que Mesen permite</translation>
+    </message>
+    <message>
+        <source>Mesen 2 save state</source>
+        <translation>estado de Mesen 2</translation>
+    </message>
+    <message>
+        <source>version %1.%2.%3</source>
+        <translation>versión %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, far more than any save state</source>
+        <translation>su cabecera indica un tamaño de %1 bytes, mucho más que cualquier estado guardado</translation>
+    </message>
+    <message>
+        <source>it is cut short: its compressed data ends before its header says</source>
+        <translation>está cortado: sus datos comprimidos terminan antes de lo que indica su cabecera</translation>
+    </message>
+    <message>
+        <source>more bytes follow the end of its compressed data</source>
+        <translation>hay más bytes tras el final de sus datos comprimidos</translation>
+    </message>
+    <message>
+        <source>its compressed data stops before its end, so it is damaged</source>
+        <translation>sus datos comprimidos se interrumpen antes de su final, así que está dañado</translation>
+    </message>
+    <message>
+        <source>its compressed data holds more than the size its header gives</source>
+        <translation>sus datos comprimidos contienen más que el tamaño que indica su cabecera</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>sus datos comprimidos están dañados</translation>
+    </message>
+    <message>
+        <source>its compressed data holds less than the size its header gives</source>
+        <translation>sus datos comprimidos contienen menos que el tamaño que indica su cabecera</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSuperNesState</name>
+    <message>
+        <source>Mesen 2 Super NES state</source>
+        <translation>estado de Super NES de Mesen 2</translation>
+    </message>
+    <message>
+        <source>it is cut short in its records</source>
+        <translation>está cortado en sus registros</translation>
+    </message>
+    <message>
+        <source>a record at byte %1 has no name</source>
+        <translation>un registro en el byte %1 no tiene nombre</translation>
+    </message>
+    <message>
+        <source>it is cut short in its last record</source>
+        <translation>está cortado en su último registro</translation>
+    </message>
+    <message>
+        <source>a record at byte %1 has a damaged name</source>
+        <translation>un registro en el byte %1 tiene un nombre dañado</translation>
+    </message>
+    <message>
+        <source>its record &quot;%1&quot; runs past the end</source>
+        <translation>su registro «%1» sobrepasa el final</translation>
+    </message>
+    <message>
+        <source>it holds the console&apos;s work RAM twice</source>
+        <translation>contiene dos veces la memoria de trabajo de la consola</translation>
+    </message>
+    <message>
+        <source>its work RAM holds %1 bytes, not the console&apos;s %2</source>
+        <translation>su memoria de trabajo tiene %1 bytes, no los %2 de la consola</translation>
+    </message>
+    <message>
+        <source>it holds no work RAM (&quot;%1&quot;)</source>
+        <translation>no contiene memoria de trabajo («%1»)</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <extracomment>%1 is the state&apos;s file name.</extracomment>
+        <translation>¿Guardar los cambios en %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>The buttons of the question, with their access keys: Save, Discard, Cancel.</extracomment>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was loaded (the emulator may have saved into this slot).</source>
+        <extracomment>Asked before a save. %1 is the state&apos;s file name; a slot is one of the emulator&apos;s numbered states.</extracomment>
+        <translation>%1 ha cambiado en el disco desde que se cargó (puede que el emulador haya guardado en esta ranura).</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Sobrescribir</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk (the emulator saved into this slot).</source>
+        <extracomment>Asked when the player comes back to the window. %1 is the state&apos;s file name.</extracomment>
+        <translation>%1 ha cambiado en el disco (el emulador ha guardado en esta ranura).</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recargar</translation>
+    </message>
+    <message>
+        <source>&amp;Keep My Edits</source>
+        <translation>&amp;Mantener mis cambios</translation>
+    </message>
+    <message>
+        <source>Restore the backup into %1 without a backup of it as it is now?</source>
+        <translation>¿Restaurar la copia de seguridad en %1 sin hacer una copia de su estado actual?</translation>
+    </message>
+    <message>
+        <source>Save %1 without a backup?</source>
+        <translation>¿Guardar %1 sin copia de seguridad?</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Without Backup</source>
+        <translation>Restaurar &amp;sin copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Save &amp;Without Backup</source>
+        <translation>Guardar &amp;sin copia de seguridad</translation>
+    </message>
+</context>
+<context>
+    <name>RetroArchCompression</name>
+    <message>
+        <source>chunk %1 is cut short</source>
+        <translation>el bloque %1 está cortado</translation>
+    </message>
+    <message>
+        <source>chunk %1 has bytes after its compressed data</source>
+        <translation>el bloque %1 tiene bytes tras sus datos comprimidos</translation>
+    </message>
+    <message>
+        <source>chunk %1 holds more than the size its header gives</source>
+        <translation>el bloque %1 contiene más que el tamaño que indica su cabecera</translation>
+    </message>
+    <message>
+        <source>chunk %1 is damaged</source>
+        <translation>el bloque %1 está dañado</translation>
+    </message>
+    <message>
+        <source>chunk %1 does not record how much it holds</source>
+        <translation>el bloque %1 no indica cuánto contiene</translation>
+    </message>
+    <message>
+        <source>chunk %1 needs a Zstandard dictionary, which RetroArch never uses</source>
+        <translation>el bloque %1 necesita un diccionario Zstandard, que RetroArch nunca usa</translation>
+    </message>
+    <message>
+        <source>chunk %1 asks for more memory than RetroArch allows</source>
+        <translation>el bloque %1 pide más memoria de la que RetroArch permite</translation>
+    </message>
+    <message>
+        <source>chunk %1 is not a Zstandard frame</source>
+        <translation>el bloque %1 no es una trama Zstandard</translation>
+    </message>
+    <message>
+        <source>RetroArch compressed state</source>
+        <translation>estado comprimido de RetroArch</translation>
+    </message>
+    <message>
+        <source>it is cut short within its header</source>
+        <translation>está cortado dentro de su cabecera</translation>
+    </message>
+    <message>
+        <source>it is compressed with version %1, which this editor does not read</source>
+        <translation>está comprimido con la versión %1, que este editor no lee</translation>
+    </message>
+    <message>
+        <source>its chunk size of %1 bytes cannot be right</source>
+        <translation>su tamaño de bloque de %1 bytes no puede ser correcto</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, far more than any save state</source>
+        <translation>su cabecera indica un tamaño de %1 bytes, mucho más que cualquier estado guardado</translation>
+    </message>
+    <message>
+        <source>more bytes follow the chunks that its header calls for</source>
+        <translation>hay más bytes tras los bloques que indica su cabecera</translation>
+    </message>
+    <message>
+        <source>it is cut short at chunk %1</source>
+        <translation>está cortado en el bloque %1</translation>
+    </message>
+    <message>
+        <source>chunk %1 is empty</source>
+        <translation>el bloque %1 está vacío</translation>
+    </message>
+    <message>
+        <source>it is cut short: chunk %1 runs past the end of the file</source>
+        <translation>está cortado: el bloque %1 sobrepasa el final del archivo</translation>
+    </message>
+    <message>
+        <source>chunk %1 holds fewer bytes than the chunk size</source>
+        <translation>el bloque %1 contiene menos bytes que el tamaño de bloque</translation>
+    </message>
+    <message>
+        <source>it is cut short: its chunks hold %1 of the %2 bytes its header gives</source>
+        <translation>está cortado: sus bloques contienen %1 de los %2 bytes que indica su cabecera</translation>
+    </message>
+    <message>
+        <source>Zstandard</source>
+        <translation>Zstandard</translation>
+    </message>
+</context>
+<context>
+    <name>RetroArchContainer</name>
+    <message>
+        <source>RetroArch state</source>
+        <translation>estado de RetroArch</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>su cabecera está cortada</translation>
+    </message>
+    <message>
+        <source>its container version %1 is one this editor does not read</source>
+        <translation>su versión de contenedor %1 no la lee este editor</translation>
+    </message>
+    <message>
+        <source>it is cut short: it ends before its closing block</source>
+        <translation>está cortado: termina antes de su bloque de cierre</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, where a block should begin</source>
+        <translation>está dañado en el byte %1, donde debería empezar un bloque</translation>
+    </message>
+    <message>
+        <source>it is cut short: its &quot;%1&quot; block runs past the end of the file</source>
+        <translation>está cortado: su bloque «%1» sobrepasa el final del archivo</translation>
+    </message>
+    <message>
+        <source>it has two core state blocks</source>
+        <translation>tiene dos bloques de estado del núcleo</translation>
+    </message>
+    <message>
+        <source>it has no core state block (&quot;MEM &quot;)</source>
+        <translation>no tiene bloque de estado del núcleo («MEM »)</translation>
+    </message>
+</context>
+<context>
+    <name>Snes9xSnapshot</name>
+    <message>
+        <source>Snes9x snapshot</source>
+        <translation>snapshot de Snes9x</translation>
+    </message>
+    <message>
+        <source>its header is damaged or cut short</source>
+        <translation>su cabecera está dañada o cortada</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>versión %1</translation>
+    </message>
+    <message>
+        <source>a block header at byte %1 is damaged</source>
+        <translation>una cabecera de bloque en el byte %1 está dañada</translation>
+    </message>
+    <message>
+        <source>its block &quot;%1&quot; runs past the end</source>
+        <translation>su bloque «%1» sobrepasa el final</translation>
+    </message>
+    <message>
+        <source>it has two &quot;RAM&quot; blocks</source>
+        <translation>tiene dos bloques «RAM»</translation>
+    </message>
+    <message>
+        <source>its &quot;RAM&quot; block holds %1 bytes, not the console&apos;s %2</source>
+        <translation>su bloque «RAM» tiene %1 bytes, no los %2 de la consola</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a block</source>
+        <translation>termina en medio de un bloque</translation>
+    </message>
+    <message>
+        <source>it has no &quot;RAM&quot; block</source>
+        <translation>no tiene bloque «RAM»</translation>
+    </message>
+</context>
+<context>
+    <name>StateFile</name>
+    <message>
+        <source>its work RAM is too short</source>
+        <translation>su memoria de trabajo (work RAM) es demasiado corta</translation>
+    </message>
+    <message>
+        <source>it could not be put together again in its form (%1)</source>
+        <translation>no se ha podido volver a montar en su forma (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>StateFileChooser</name>
+    <message>
+        <source>Save states (%1)</source>
+        <extracomment>A filter of the open dialog. Keep &quot;(%1)&quot; as it is: the dialog reads the patterns inside the parentheses.</extracomment>
+        <translation>Estados guardados (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <extracomment>A filter of the open dialog. Keep &quot;(*)&quot; as it is: the dialog reads the pattern inside the parentheses.</extracomment>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Open Save State</source>
+        <extracomment>The title of the dialog that File &gt; Load opens.</extracomment>
+        <translation>Abrir estado guardado</translation>
+    </message>
+</context>
+<context>
+    <name>StateForms</name>
+    <message>
+        <source>it is a Zstandard archive, not a save state (%1)</source>
+        <translation>es un archivo Zstandard, no un estado guardado (%1)</translation>
+    </message>
+    <message>
+        <source>it is a ZIP archive, not a save state (%1)</source>
+        <translation>es un archivo ZIP, no un estado guardado (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a save state that this editor reads (%1)</source>
+        <translation>no es un estado guardado que este editor lea (%1)</translation>
+    </message>
+    <message>
+        <source>a %1</source>
+        <translation>un %1</translation>
+    </message>
+    <message>
+        <source>%1, or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 in a %2</source>
+        <translation>%1 dentro de un %2</translation>
+    </message>
+    <message>
+        <source>it begins like a %1, but at %2 bytes it is far larger than any save state</source>
+        <translation>empieza como un %1, pero con %2 bytes es mucho mayor que cualquier estado guardado</translation>
+    </message>
+    <message>
+        <source>it is a %1, but what it holds is not %2 (%3)</source>
+        <translation>es un %1, pero su contenido no es %2 (%3)</translation>
+    </message>
+    <message>
+        <source>its parts do not add up</source>
+        <translation>sus partes no cuadran</translation>
+    </message>
+    <message>
+        <source>it is a %1, but %2</source>
+        <translation>es un %1, pero %2</translation>
+    </message>
+    <message>
+        <source>its work RAM ends before the party does</source>
+        <translation>su memoria de trabajo (work RAM) termina antes que el grupo</translation>
+    </message>
+</context>
+<context>
+    <name>ZsnesState</name>
+    <message>
+        <source>ZSNES save state</source>
+        <translation>estado de ZSNES</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Quorvane I Editor</source>
+        <extracomment>The credits window&apos;s title.</extracomment>
+        <translation>Acerca de Quorvane I Editor</translation>
+    </message>
+</context>
+<context>
+    <name>frmEditor</name>
+    <message>
+        <source>Max Out Gold - OK</source>
+        <translation>Oro al máx. - SÍ</translation>
+    </message>
+    <message>
+        <source>Max Out Gold - NO</source>
+        <translation>Oro al máx. - NO</translation>
+    </message>
+    <message>
+        <source>%1
+Whole value: %2</source>
+        <extracomment>A box&apos;s tooltip when its value is too long to show: its range, then the value.</extracomment>
+        <translation>%1
+Valor completo: %2</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Cargar</translation>
+    </message>
+    <message>
+        <source>Rel&amp;oad</source>
+        <extracomment>The File menu&apos;s access keys are each its own: Load, Reload, Open Recent, Save, Restore Backup, Exit.</extracomment>
+        <translation>Rec&amp;argar</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Backup...</source>
+        <translation>Restaurar copia de &amp;seguridad…</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>Sa&amp;lir</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>A command on the menu bar beside File: opens the credits window.</extracomment>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n characters</source>
+        <translation>
+            <numerusform>Hasta %n carácter</numerusform>
+            <numerusform>Hasta %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 to %1</source>
+        <extracomment>The tooltip of a number box: the values it takes.</extracomment>
+        <translation>0 a %1</translation>
+    </message>
+</context>
+</TS>

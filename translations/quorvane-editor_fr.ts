@@ -1,0 +1,1023 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>BsnesMercuryState</name>
+    <message>
+        <source>bsnes-mercury core state</source>
+        <translation>état du cœur bsnes-mercury</translation>
+    </message>
+    <message>
+        <source>it is too short to hold the console&apos;s work RAM</source>
+        <translation>il est trop court pour contenir la mémoire de travail (work RAM) de la console</translation>
+    </message>
+    <message>
+        <source>its length of %1 bytes does not fit a cartridge that the editor knows for the %2 profile</source>
+        <translation>sa longueur de %1 octets ne correspond à aucune cartouche que l&apos;éditeur connaît pour le profil %2</translation>
+    </message>
+    <message>
+        <source>%1 profile</source>
+        <translation>profil %1</translation>
+    </message>
+    <message>
+        <source>its profile is not Accuracy, Balanced or Performance</source>
+        <translation>son profil n&apos;est ni Accuracy, ni Balanced, ni Performance</translation>
+    </message>
+</context>
+<context>
+    <name>BsnesState</name>
+    <message>
+        <source>bsnes core state</source>
+        <translation>état du cœur bsnes</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>son en-tête est tronqué</translation>
+    </message>
+    <message>
+        <source>it is %2 bytes long where its header gives %1, so it is cut short or damaged</source>
+        <translation>il fait %2 octets alors que son en-tête indique %1&#xa0;: il est donc tronqué ou endommagé</translation>
+    </message>
+    <message>
+        <source>it is too short to hold the console&apos;s work RAM</source>
+        <translation>il est trop court pour contenir la mémoire de travail (work RAM) de la console</translation>
+    </message>
+    <message>
+        <source>its header is damaged</source>
+        <translation>son en-tête est endommagé</translation>
+    </message>
+    <message>
+        <source>its length of %1 bytes does not fit a cartridge that the editor knows for bsnes v%2 with the fast PPU</source>
+        <translation>sa longueur de %1 octets ne correspond à aucune cartouche que l&apos;éditeur connaît pour bsnes v%2 avec le PPU rapide</translation>
+    </message>
+    <message>
+        <source>its length of %1 bytes does not fit a cartridge that the editor knows for bsnes v%2 with the accurate PPU</source>
+        <translation>sa longueur de %1 octets ne correspond à aucune cartouche que l&apos;éditeur connaît pour bsnes v%2 avec le PPU précis</translation>
+    </message>
+    <message>
+        <source>v%1</source>
+        <translation>v%1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Quorvane I Save State Editor: edits the party in a save state of Quorvane I, as these emulators write it:</source>
+        <translation>Éditeur de sauvegardes d&apos;état Quorvane I&#xa0;: modifie le groupe dans une sauvegarde d&apos;état de Quorvane I, telle que l&apos;écrivent ces émulateurs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The save state to open.</source>
+        <extracomment>--help&apos;s line for the file argument.</extracomment>
+        <translation>La sauvegarde d&apos;état à ouvrir.</translation>
+    </message>
+    <message>
+        <source>%1: give one save state at most; the editor opens one at a time.</source>
+        <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
+        <translation>%1&#xa0;: indiquez au plus une sauvegarde d&apos;état&#xa0;; l&apos;éditeur en ouvre une à la fois.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorLayout</name>
+    <message>
+        <source>Quorvane I Save State Editor</source>
+        <extracomment>The program&apos;s name, in the title bar and over its messages.</extracomment>
+        <translation>Éditeur de sauvegardes d&apos;état Quorvane I</translation>
+    </message>
+    <message>
+        <source>No Ailments</source>
+        <translation>En forme</translation>
+    </message>
+    <message>
+        <source>&amp;Max Out Gold - NO</source>
+        <translation>Or au &amp;max - NON</translation>
+    </message>
+    <message>
+        <source>Made by fans, for fans</source>
+        <translation>Par et pour les fans</translation>
+    </message>
+    <message>
+        <source>HP left</source>
+        <translation>HP gauche</translation>
+    </message>
+    <message>
+        <source>HP right</source>
+        <translation>HP droite</translation>
+    </message>
+    <message>
+        <source>AP left</source>
+        <translation>AP gauche</translation>
+    </message>
+    <message>
+        <source>AP right</source>
+        <translation>AP droite</translation>
+    </message>
+</context>
+<context>
+    <name>Emulators</name>
+    <message>
+        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance) or Snes9x; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
+        <translation>1.14 (Debian 12) et suivantes, avec bsnes v115 ou 115.1, bsnes-mercury v094 (Accuracy, Balanced ou Performance) ou Snes9x&#xa0;; compressés avec zlib (version 1) ou Zstandard (version 2), ou non compressés</translation>
+    </message>
+    <message>
+        <source>RetroArch states</source>
+        <translation>Sauvegardes d&apos;état RetroArch</translation>
+    </message>
+    <message>
+        <source>Game.state, Game.state1 to Game.state9, and Game.state.auto for the automatic state</source>
+        <translation>Game.state, Game.state1 à Game.state9, et Game.state.auto pour la sauvegarde automatique</translation>
+    </message>
+    <message>
+        <source>since 1.16 in a folder per core inside it; Settings &gt; Directory &gt; Save States says where</source>
+        <translation>depuis la 1.16, dans un dossier par cœur à l&apos;intérieur&#xa0;; Réglages &gt; Dossiers &gt; Sauvegardes instantanées indique où</translation>
+    </message>
+    <message>
+        <source>snapshots of versions 11 to 14 (GTK, Qt, Unix and Windows versions), gzip-compressed or plain</source>
+        <translation>instantanés des versions 11 à 14 (versions GTK, Qt, Unix et Windows), compressés avec gzip ou non</translation>
+    </message>
+    <message>
+        <source>Snes9x snapshots</source>
+        <translation>Instantanés Snes9x</translation>
+    </message>
+    <message>
+        <source>Game.000 to Game.009, and its backups Game.oops and Game.undo</source>
+        <translation>Game.000 à Game.009, et ses copies de secours Game.oops et Game.undo</translation>
+    </message>
+    <message>
+        <source>that is the Unix version&apos;s; the others keep them in the snapshot folder set in their preferences</source>
+        <translation>c&apos;est celui de la version Unix&#xa0;; les autres les rangent dans le dossier d&apos;instantanés choisi dans leurs préférences</translation>
+    </message>
+    <message>
+        <source>1.29 (Debian 12), with its snes or snes_faust module; gzip-compressed or plain</source>
+        <translation>1.29 (Debian 12), avec son module snes ou snes_faust&#xa0;; compressés avec gzip ou non</translation>
+    </message>
+    <message>
+        <source>Mednafen states</source>
+        <translation>Sauvegardes d&apos;état Mednafen</translation>
+    </message>
+    <message>
+        <source>Game.&lt;id&gt;.mc0 to Game.&lt;id&gt;.mc9, and Game.&lt;id&gt;.mca for the state it keeps by itself</source>
+        <translation>Game.&lt;id&gt;.mc0 à Game.&lt;id&gt;.mc9, et Game.&lt;id&gt;.mca pour la sauvegarde qu&apos;il garde de lui-même</translation>
+    </message>
+    <message>
+        <source>or where its setting filesys.path_state points; Mednafen writes Game.&lt;id&gt;.mca again when it quits, so edit that one while Mednafen is closed</source>
+        <translation>ou là où pointe son réglage filesys.path_state&#xa0;; Mednafen réécrit Game.&lt;id&gt;.mca en quittant, modifiez donc celle-ci quand Mednafen est fermé</translation>
+    </message>
+    <message>
+        <source>2.0 and later (state formats 3 and 4), of Super NES games</source>
+        <translation>2.0 et suivantes (formats d&apos;état 3 et 4), de jeux Super NES</translation>
+    </message>
+    <message>
+        <source>Mesen 2 states</source>
+        <translation>Sauvegardes d&apos;état Mesen 2</translation>
+    </message>
+    <message>
+        <source>Game_1.mss to Game_10.mss, and Game_11.mss for the automatic state</source>
+        <translation>Game_1.mss à Game_10.mss, et Game_11.mss pour la sauvegarde automatique</translation>
+    </message>
+    <message>
+        <source>or the SaveStates folder beside Mesen in its portable setup</source>
+        <translation>ou le dossier SaveStates à côté de Mesen dans sa version portable</translation>
+    </message>
+    <message>
+        <source>1.51</source>
+        <translation>1.51</translation>
+    </message>
+    <message>
+        <source>ZSNES states</source>
+        <translation>Sauvegardes d&apos;état ZSNES</translation>
+    </message>
+    <message>
+        <source>Game.zst, Game.zs1 to Game.zs9, and Game.z10 to Game.z99</source>
+        <translation>Game.zst, Game.zs1 à Game.zs9, et Game.z10 à Game.z99</translation>
+    </message>
+    <message>
+        <source>where its path settings point; by default states go next to the game&apos;s ROM file</source>
+        <translation>là où pointent ses réglages de chemins&#xa0;; par défaut, les sauvegardes vont à côté du fichier ROM du jeu</translation>
+    </message>
+    <message>
+        <source>%1 (%2 core)</source>
+        <translation>%1 (cœur %2)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>the editor reads states of %1</source>
+        <translation>l&apos;éditeur lit les sauvegardes d&apos;état de %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileIo</name>
+    <message>
+        <source>no error</source>
+        <translation>aucune erreur</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>permission is denied</source>
+        <translation>l&apos;accès est refusé</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>une partie de son chemin n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>its path goes through too many symbolic links, or a link that points to itself</source>
+        <translation>son chemin passe par trop de liens symboliques, ou par un lien qui pointe sur lui-même</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>son nom est trop long</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>il se trouve sur un système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>there is no space left on the device</source>
+        <translation>il n&apos;y a plus de place sur le périphérique</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>le quota de disque est épuisé</translation>
+    </message>
+    <message>
+        <source>the file is larger than this program may write (a file size limit is set)</source>
+        <translation>le fichier est plus gros que ce que ce programme peut écrire (une limite de taille de fichier est fixée)</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>le périphérique a signalé une erreur d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>trop de fichiers sont ouverts</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>il n&apos;y a pas assez de mémoire</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>le fichier est en cours d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>the file and its temporary copy would be on different devices</source>
+        <translation>le fichier et sa copie temporaire seraient sur des périphériques différents</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was read</source>
+        <translation>le fichier a raccourci pendant sa lecture</translation>
+    </message>
+    <message>
+        <source>the file is on a network share that no longer knows it</source>
+        <translation>le fichier est sur un partage réseau qui ne le connaît plus</translation>
+    </message>
+    <message>
+        <source>there is no device behind it</source>
+        <translation>aucun périphérique ne se trouve derrière</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>you do not have permission to read it</source>
+        <translation>vous n&apos;avez pas le droit de le lire</translation>
+    </message>
+    <message>
+        <source>you do not have permission to change it</source>
+        <translation>vous n&apos;avez pas le droit de le modifier</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a state file</source>
+        <translation>c&apos;est un dossier, pas un fichier de sauvegarde d&apos;état</translation>
+    </message>
+    <message>
+        <source>it is not a regular file but a device, a pipe or a socket, so it cannot be a save state</source>
+        <translation>ce n&apos;est pas un fichier ordinaire mais un périphérique, un tube ou une socket, ce ne peut donc pas être une sauvegarde d&apos;état</translation>
+    </message>
+    <message>
+        <source>it has only %1 bytes, too few to hold the party, which ends at byte %2</source>
+        <translation>il ne fait que %1 octets, trop peu pour contenir le groupe, qui se termine à l&apos;octet %2</translation>
+    </message>
+    <message>
+        <source>it has only %1 bytes, but saving writes up to byte %2</source>
+        <translation>il ne fait que %1 octets, mais l&apos;enregistrement écrit jusqu&apos;à l&apos;octet %2</translation>
+    </message>
+    <message>
+        <source>member %1&apos;s experience %2 is outside 0 to %3</source>
+        <translation>l&apos;expérience %2 du membre %1 n&apos;est pas comprise entre 0 et %3</translation>
+    </message>
+    <message>
+        <source>it has changed on disk since it was loaded</source>
+        <translation>il a été modifié sur le disque depuis son chargement</translation>
+    </message>
+    <message>
+        <source>it changed while it was being saved (another program, perhaps the emulator, is writing it). Try again in a moment</source>
+        <translation>il a changé pendant l&apos;enregistrement (un autre programme, peut-être l&apos;émulateur, est en train de l&apos;écrire). Réessayez dans un instant</translation>
+    </message>
+    <message>
+        <source>it changed while it was being read (another program, perhaps the emulator, is writing it). Try again in a moment</source>
+        <translation>il a changé pendant sa lecture (un autre programme, peut-être l&apos;émulateur, est en train de l&apos;écrire). Réessayez dans un instant</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not allow creating the temporary copy that a safe save needs</source>
+        <translation>le dossier «&#xa0;%1&#xa0;» ne permet pas de créer la copie temporaire dont un enregistrement sûr a besoin</translation>
+    </message>
+    <message>
+        <source>the name is too long for the temporary copy that a safe save needs</source>
+        <translation>le nom est trop long pour la copie temporaire dont un enregistrement sûr a besoin</translation>
+    </message>
+    <message>
+        <source>the temporary copy that a safe save needs could not be made: %1</source>
+        <translation>la copie temporaire dont un enregistrement sûr a besoin n&apos;a pas pu être créée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>its extended attribute %1 could not be kept: %2</source>
+        <translation>son attribut étendu %1 n&apos;a pas pu être conservé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>its permissions could not be kept: %1</source>
+        <translation>ses droits d&apos;accès n&apos;ont pas pu être conservés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the copy did not come out whole</source>
+        <translation>la copie n&apos;est pas complète</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>il n&apos;y a pas assez de mémoire</translation>
+    </message>
+    <message>
+        <source>the backup is not a state this editor reads (%1)</source>
+        <translation>la copie de sauvegarde n&apos;est pas une sauvegarde d&apos;état que cet éditeur lit (%1)</translation>
+    </message>
+    <message>
+        <source>at %1 bytes it is larger than the %2 bytes that are read of a file</source>
+        <translation>avec %1 octets, il dépasse les %2 octets lus d&apos;un fichier</translation>
+    </message>
+    <message>
+        <source>an unexpected error occurred</source>
+        <translation>une erreur inattendue s&apos;est produite</translation>
+    </message>
+    <message>
+        <source>an unexpected error occurred (%1)</source>
+        <translation>une erreur inattendue s&apos;est produite (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save into &quot;%1&quot;: there is no such file any more (it was deleted, moved or renamed after it was loaded). Nothing was written.</source>
+        <translation>Impossible d&apos;enregistrer dans «&#xa0;%1&#xa0;»&#xa0;: ce fichier n&apos;existe plus (il a été supprimé, déplacé ou renommé après son chargement). Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot save into &quot;%1&quot;: %2. The file was not changed.</source>
+        <translation>Impossible d&apos;enregistrer dans «&#xa0;%1&#xa0;»&#xa0;: %2. Le fichier n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>Cannot restore &quot;%1&quot;: %2. The file was not changed.</source>
+        <translation>Impossible de restaurer «&#xa0;%1&#xa0;»&#xa0;: %2. Le fichier n&apos;a pas été modifié.</translation>
+    </message>
+</context>
+<context>
+    <name>Gzip</name>
+    <message>
+        <source>gzip-compressed file</source>
+        <translation>fichier compressé avec gzip</translation>
+    </message>
+    <message>
+        <source>its header is damaged or cut short</source>
+        <translation>son en-tête est endommagé ou tronqué</translation>
+    </message>
+    <message>
+        <source>it is cut short: its compressed data stops before its end</source>
+        <translation>il est tronqué&#xa0;: ses données compressées s&apos;arrêtent avant leur fin</translation>
+    </message>
+    <message>
+        <source>it unpacks to more than %1 bytes, far more than any save state</source>
+        <translation>il se décompresse en plus de %1 octets, bien plus que toute sauvegarde d&apos;état</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>ses données compressées sont endommagées</translation>
+    </message>
+    <message>
+        <source>it is cut short: it ends before the checksum that closes it</source>
+        <translation>il est tronqué&#xa0;: il s&apos;arrête avant la somme de contrôle qui le termine</translation>
+    </message>
+    <message>
+        <source>more bytes follow the end of its compressed data</source>
+        <translation>d&apos;autres octets suivent la fin de ses données compressées</translation>
+    </message>
+    <message>
+        <source>the length it records does not match its content, so it is damaged</source>
+        <translation>la longueur qu&apos;il indique ne correspond pas à son contenu&#xa0;: il est donc endommagé</translation>
+    </message>
+    <message>
+        <source>its checksum does not match its content, so it is damaged</source>
+        <translation>sa somme de contrôle ne correspond pas à son contenu&#xa0;: il est donc endommagé</translation>
+    </message>
+</context>
+<context>
+    <name>MednafenState</name>
+    <message>
+        <source>%1 module</source>
+        <translation>module %1</translation>
+    </message>
+    <message>
+        <source>its work RAM (&quot;WRAM&quot;) holds %1 bytes, not the console&apos;s %2</source>
+        <translation>sa mémoire de travail («&#xa0;WRAM&#xa0;») contient %1 octets, et non les %2 de la console</translation>
+    </message>
+    <message>
+        <source>its snes module data (&quot;OmniCat&quot;) is too short to hold work RAM</source>
+        <translation>les données de son module snes («&#xa0;OmniCat&#xa0;») sont trop courtes pour contenir la mémoire de travail</translation>
+    </message>
+    <message>
+        <source>its snes module data (&quot;OmniCat&quot;) is not a bsnes state</source>
+        <translation>les données de son module snes («&#xa0;OmniCat&#xa0;») ne sont pas un état bsnes</translation>
+    </message>
+    <message>
+        <source>its snes module data is a bsnes state of version %1, not %2</source>
+        <translation>les données de son module snes sont un état bsnes de version %1, et non %2</translation>
+    </message>
+    <message>
+        <source>Mednafen save state</source>
+        <translation>état Mednafen</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>son en-tête est tronqué</translation>
+    </message>
+    <message>
+        <source>it holds %2 bytes where its header gives %1, so it is cut short or damaged</source>
+        <translation>il contient %2 octets alors que son en-tête indique %1&#xa0;: il est donc tronqué ou endommagé</translation>
+    </message>
+    <message>
+        <source>its version number is damaged</source>
+        <translation>son numéro de version est endommagé</translation>
+    </message>
+    <message>
+        <source>its preview picture of %1 x %2 pixels does not fit in it</source>
+        <translation>son image d&apos;aperçu de %1 × %2 pixels n&apos;y tient pas</translation>
+    </message>
+    <message>
+        <source>it holds no work RAM of Mednafen&apos;s snes or snes_faust module (it may be a state of another console)</source>
+        <translation>il ne contient pas de mémoire de travail du module snes ou snes_faust de Mednafen (c&apos;est peut-être l&apos;état d&apos;une autre console)</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a section header</source>
+        <translation>il s&apos;arrête au milieu d&apos;un en-tête de section</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, where a section should begin</source>
+        <translation>il est endommagé à l&apos;octet %1, où une section devrait commencer</translation>
+    </message>
+    <message>
+        <source>its section &quot;%1&quot; runs past the end</source>
+        <translation>sa section «&#xa0;%1&#xa0;» dépasse la fin</translation>
+    </message>
+    <message>
+        <source>it has two sections &quot;%1&quot;</source>
+        <translation>il a deux sections «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>a variable header runs past the end of its section &quot;%1&quot;</source>
+        <translation>un en-tête de variable dépasse la fin de sa section «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, where a variable should begin</source>
+        <translation>il est endommagé à l&apos;octet %1, où une variable devrait commencer</translation>
+    </message>
+    <message>
+        <source>its variable &quot;%1&quot; runs past the end of its section &quot;%2&quot;</source>
+        <translation>sa variable «&#xa0;%1&#xa0;» dépasse la fin de sa section «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>it holds work RAM twice</source>
+        <translation>il contient deux fois la mémoire de travail</translation>
+    </message>
+</context>
+<context>
+    <name>MesenState</name>
+    <message>
+        <source>Super NES</source>
+        <translation>Super NES</translation>
+    </message>
+    <message>
+        <source>Game Boy</source>
+        <translation>Game Boy</translation>
+    </message>
+    <message>
+        <source>NES</source>
+        <translation>NES</translation>
+    </message>
+    <message>
+        <source>PC Engine</source>
+        <translation>PC Engine</translation>
+    </message>
+    <message>
+        <source>Master System</source>
+        <translation>Master System</translation>
+    </message>
+    <message>
+        <source>Game Boy Advance</source>
+        <translation>Game Boy Advance</translation>
+    </message>
+    <message>
+        <source>WonderSwan</source>
+        <translation>WonderSwan</translation>
+    </message>
+    <message>
+        <source>console %1</source>
+        <translation>console %1</translation>
+    </message>
+    <message>
+        <source>it is cut short within its header</source>
+        <translation>il est tronqué dans son en-tête</translation>
+    </message>
+    <message>
+        <source>its format version %1 is one this editor does not read</source>
+        <translation>sa version de format %1 n&apos;est pas lue par cet éditeur</translation>
+    </message>
+    <message>
+        <source>it holds a game of the %1, not of the Super NES</source>
+        <translation>il contient un jeu %1, et non Super NES</translation>
+    </message>
+    <message>
+        <source>its picture of the screen claims %1 bytes, more than Mesen allows</source>
+        <translation>son image de l&apos;écran annonce %1 octets, plus que Mesen ne le permet</translation>
+    </message>
+    <message>
+        <source>Mesen 2 save state</source>
+        <translation>état Mesen 2</translation>
+    </message>
+    <message>
+        <source>version %1.%2.%3</source>
+        <translation>version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, far more than any save state</source>
+        <translation>son en-tête indique une taille de %1 octets, bien plus que toute sauvegarde d&apos;état</translation>
+    </message>
+    <message>
+        <source>it is cut short: its compressed data ends before its header says</source>
+        <translation>il est tronqué&#xa0;: ses données compressées s&apos;arrêtent avant ce qu&apos;indique son en-tête</translation>
+    </message>
+    <message>
+        <source>more bytes follow the end of its compressed data</source>
+        <translation>d&apos;autres octets suivent la fin de ses données compressées</translation>
+    </message>
+    <message>
+        <source>its compressed data stops before its end, so it is damaged</source>
+        <translation>ses données compressées s&apos;arrêtent avant leur fin&#xa0;: il est donc endommagé</translation>
+    </message>
+    <message>
+        <source>its compressed data holds more than the size its header gives</source>
+        <translation>ses données compressées contiennent plus que la taille indiquée par son en-tête</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>ses données compressées sont endommagées</translation>
+    </message>
+    <message>
+        <source>its compressed data holds less than the size its header gives</source>
+        <translation>ses données compressées contiennent moins que la taille indiquée par son en-tête</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSuperNesState</name>
+    <message>
+        <source>Mesen 2 Super NES state</source>
+        <translation>état Super NES de Mesen 2</translation>
+    </message>
+    <message>
+        <source>it is cut short in its records</source>
+        <translation>il est tronqué dans ses enregistrements</translation>
+    </message>
+    <message>
+        <source>a record at byte %1 has no name</source>
+        <translation>un enregistrement à l&apos;octet %1 n&apos;a pas de nom</translation>
+    </message>
+    <message>
+        <source>it is cut short in its last record</source>
+        <translation>il est tronqué dans son dernier enregistrement</translation>
+    </message>
+    <message>
+        <source>a record at byte %1 has a damaged name</source>
+        <translation>un enregistrement à l&apos;octet %1 a un nom endommagé</translation>
+    </message>
+    <message>
+        <source>its record &quot;%1&quot; runs past the end</source>
+        <translation>son enregistrement «&#xa0;%1&#xa0;» dépasse la fin</translation>
+    </message>
+    <message>
+        <source>it holds the console&apos;s work RAM twice</source>
+        <translation>il contient deux fois la mémoire de travail de la console</translation>
+    </message>
+    <message>
+        <source>its work RAM holds %1 bytes, not the console&apos;s %2</source>
+        <translation>sa mémoire de travail contient %1 octets, et non les %2 de la console</translation>
+    </message>
+    <message>
+        <source>it holds no work RAM (&quot;%1&quot;)</source>
+        <translation>il ne contient pas de mémoire de travail («&#xa0;%1&#xa0;»)</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <extracomment>%1 is the state&apos;s file name.</extracomment>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>The buttons of the question, with their access keys: Save, Discard, Cancel.</extracomment>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was loaded (the emulator may have saved into this slot).</source>
+        <extracomment>Asked before a save. %1 is the state&apos;s file name; a slot is one of the emulator&apos;s numbered states.</extracomment>
+        <translation>%1 a été modifié sur le disque depuis son chargement (l&apos;émulateur a peut-être sauvegardé dans cet emplacement).</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>É&amp;craser</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk (the emulator saved into this slot).</source>
+        <extracomment>Asked when the player comes back to the window. %1 is the state&apos;s file name.</extracomment>
+        <translation>%1 a été modifié sur le disque (l&apos;émulateur a sauvegardé dans cet emplacement).</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>&amp;Keep My Edits</source>
+        <translation>&amp;Garder mes modifications</translation>
+    </message>
+    <message>
+        <source>Restore the backup into %1 without a backup of it as it is now?</source>
+        <translation>Restaurer la copie de sauvegarde dans %1 sans sauvegarder son état actuel&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save %1 without a backup?</source>
+        <translation>Enregistrer %1 sans copie de sauvegarde&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Without Backup</source>
+        <translation>Restaurer &amp;sans copie de sauvegarde</translation>
+    </message>
+    <message>
+        <source>Save &amp;Without Backup</source>
+        <translation>Enregistrer &amp;sans copie de sauvegarde</translation>
+    </message>
+</context>
+<context>
+    <name>RetroArchCompression</name>
+    <message>
+        <source>chunk %1 is cut short</source>
+        <translation>le bloc %1 est tronqué</translation>
+    </message>
+    <message>
+        <source>chunk %1 has bytes after its compressed data</source>
+        <translation>le bloc %1 a des octets après ses données compressées</translation>
+    </message>
+    <message>
+        <source>chunk %1 holds more than the size its header gives</source>
+        <translation>le bloc %1 contient plus que la taille indiquée par son en-tête</translation>
+    </message>
+    <message>
+        <source>chunk %1 is damaged</source>
+        <translation>le bloc %1 est endommagé</translation>
+    </message>
+    <message>
+        <source>chunk %1 does not record how much it holds</source>
+        <translation>le bloc %1 n&apos;indique pas combien il contient</translation>
+    </message>
+    <message>
+        <source>chunk %1 needs a Zstandard dictionary, which RetroArch never uses</source>
+        <translation>le bloc %1 demande un dictionnaire Zstandard, que RetroArch n&apos;utilise jamais</translation>
+    </message>
+    <message>
+        <source>chunk %1 asks for more memory than RetroArch allows</source>
+        <translation>le bloc %1 demande plus de mémoire que RetroArch n&apos;en permet</translation>
+    </message>
+    <message>
+        <source>chunk %1 is not a Zstandard frame</source>
+        <translation>le bloc %1 n&apos;est pas une trame Zstandard</translation>
+    </message>
+    <message>
+        <source>RetroArch compressed state</source>
+        <translation>état RetroArch compressé</translation>
+    </message>
+    <message>
+        <source>it is cut short within its header</source>
+        <translation>il est tronqué dans son en-tête</translation>
+    </message>
+    <message>
+        <source>it is compressed with version %1, which this editor does not read</source>
+        <translation>il est compressé en version %1, que cet éditeur ne lit pas</translation>
+    </message>
+    <message>
+        <source>its chunk size of %1 bytes cannot be right</source>
+        <translation>sa taille de bloc de %1 octets ne peut pas être juste</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, far more than any save state</source>
+        <translation>son en-tête indique une taille de %1 octets, bien plus que toute sauvegarde d&apos;état</translation>
+    </message>
+    <message>
+        <source>more bytes follow the chunks that its header calls for</source>
+        <translation>d&apos;autres octets suivent les blocs annoncés par son en-tête</translation>
+    </message>
+    <message>
+        <source>it is cut short at chunk %1</source>
+        <translation>il est tronqué au bloc %1</translation>
+    </message>
+    <message>
+        <source>chunk %1 is empty</source>
+        <translation>le bloc %1 est vide</translation>
+    </message>
+    <message>
+        <source>it is cut short: chunk %1 runs past the end of the file</source>
+        <translation>il est tronqué&#xa0;: le bloc %1 dépasse la fin du fichier</translation>
+    </message>
+    <message>
+        <source>chunk %1 holds fewer bytes than the chunk size</source>
+        <translation>le bloc %1 contient moins d&apos;octets que la taille de bloc</translation>
+    </message>
+    <message>
+        <source>it is cut short: its chunks hold %1 of the %2 bytes its header gives</source>
+        <translation>il est tronqué&#xa0;: ses blocs contiennent %1 des %2 octets indiqués par son en-tête</translation>
+    </message>
+    <message>
+        <source>Zstandard</source>
+        <translation>Zstandard</translation>
+    </message>
+</context>
+<context>
+    <name>RetroArchContainer</name>
+    <message>
+        <source>RetroArch state</source>
+        <translation>état RetroArch</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>son en-tête est tronqué</translation>
+    </message>
+    <message>
+        <source>its container version %1 is one this editor does not read</source>
+        <translation>sa version de conteneur %1 n&apos;est pas lue par cet éditeur</translation>
+    </message>
+    <message>
+        <source>it is cut short: it ends before its closing block</source>
+        <translation>il est tronqué&#xa0;: il s&apos;arrête avant son bloc de fin</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, where a block should begin</source>
+        <translation>il est endommagé à l&apos;octet %1, où un bloc devrait commencer</translation>
+    </message>
+    <message>
+        <source>it is cut short: its &quot;%1&quot; block runs past the end of the file</source>
+        <translation>il est tronqué&#xa0;: son bloc «&#xa0;%1&#xa0;» dépasse la fin du fichier</translation>
+    </message>
+    <message>
+        <source>it has two core state blocks</source>
+        <translation>il a deux blocs d&apos;état du cœur</translation>
+    </message>
+    <message>
+        <source>it has no core state block (&quot;MEM &quot;)</source>
+        <translation>il n&apos;a pas de bloc d&apos;état du cœur («&#xa0;MEM &#xa0;»)</translation>
+    </message>
+</context>
+<context>
+    <name>Snes9xSnapshot</name>
+    <message>
+        <source>Snes9x snapshot</source>
+        <translation>instantané Snes9x</translation>
+    </message>
+    <message>
+        <source>its header is damaged or cut short</source>
+        <translation>son en-tête est endommagé ou tronqué</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>version %1</translation>
+    </message>
+    <message>
+        <source>a block header at byte %1 is damaged</source>
+        <translation>un en-tête de bloc à l&apos;octet %1 est endommagé</translation>
+    </message>
+    <message>
+        <source>its block &quot;%1&quot; runs past the end</source>
+        <translation>son bloc «&#xa0;%1&#xa0;» dépasse la fin</translation>
+    </message>
+    <message>
+        <source>it has two &quot;RAM&quot; blocks</source>
+        <translation>il a deux blocs «&#xa0;RAM&#xa0;»</translation>
+    </message>
+    <message>
+        <source>its &quot;RAM&quot; block holds %1 bytes, not the console&apos;s %2</source>
+        <translation>son bloc «&#xa0;RAM&#xa0;» contient %1 octets, et non les %2 de la console</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a block</source>
+        <translation>il s&apos;arrête au milieu d&apos;un bloc</translation>
+    </message>
+    <message>
+        <source>it has no &quot;RAM&quot; block</source>
+        <translation>il n&apos;a pas de bloc «&#xa0;RAM&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>StateFile</name>
+    <message>
+        <source>its work RAM is too short</source>
+        <translation>sa mémoire de travail (work RAM) est trop courte</translation>
+    </message>
+    <message>
+        <source>it could not be put together again in its form (%1)</source>
+        <translation>il n&apos;a pas pu être reconstitué dans sa forme (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>StateFileChooser</name>
+    <message>
+        <source>Save states (%1)</source>
+        <extracomment>A filter of the open dialog. Keep &quot;(%1)&quot; as it is: the dialog reads the patterns inside the parentheses.</extracomment>
+        <translation>Sauvegardes d&apos;état (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <extracomment>A filter of the open dialog. Keep &quot;(*)&quot; as it is: the dialog reads the pattern inside the parentheses.</extracomment>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Open Save State</source>
+        <extracomment>The title of the dialog that File &gt; Load opens.</extracomment>
+        <translation>Ouvrir une sauvegarde d&apos;état</translation>
+    </message>
+</context>
+<context>
+    <name>StateForms</name>
+    <message>
+        <source>it is a Zstandard archive, not a save state (%1)</source>
+        <translation>c&apos;est une archive Zstandard, pas une sauvegarde d&apos;état (%1)</translation>
+    </message>
+    <message>
+        <source>it is a ZIP archive, not a save state (%1)</source>
+        <translation>c&apos;est une archive ZIP, pas une sauvegarde d&apos;état (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a save state that this editor reads (%1)</source>
+        <translation>ce n&apos;est pas une sauvegarde d&apos;état que cet éditeur lit (%1)</translation>
+    </message>
+    <message>
+        <source>a %1</source>
+        <translation>un %1</translation>
+    </message>
+    <message>
+        <source>%1, or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 in a %2</source>
+        <translation>%1 dans un %2</translation>
+    </message>
+    <message>
+        <source>it begins like a %1, but at %2 bytes it is far larger than any save state</source>
+        <translation>il commence comme un %1, mais avec %2 octets il est bien plus gros que toute sauvegarde d&apos;état</translation>
+    </message>
+    <message>
+        <source>it is a %1, but what it holds is not %2 (%3)</source>
+        <translation>c&apos;est un %1, mais son contenu n&apos;est pas %2 (%3)</translation>
+    </message>
+    <message>
+        <source>its parts do not add up</source>
+        <translation>ses parties ne concordent pas</translation>
+    </message>
+    <message>
+        <source>it is a %1, but %2</source>
+        <translation>c&apos;est un %1, mais %2</translation>
+    </message>
+    <message>
+        <source>its work RAM ends before the party does</source>
+        <translation>sa mémoire de travail (work RAM) se termine avant le groupe</translation>
+    </message>
+</context>
+<context>
+    <name>ZsnesState</name>
+    <message>
+        <source>ZSNES save state</source>
+        <translation>état ZSNES</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Quorvane I Editor</source>
+        <extracomment>The credits window&apos;s title.</extracomment>
+        <translation>À propos de Quorvane I Editor</translation>
+    </message>
+</context>
+<context>
+    <name>frmEditor</name>
+    <message>
+        <source>Max Out Gold - OK</source>
+        <translation>Or au max - OUI</translation>
+    </message>
+    <message>
+        <source>Max Out Gold - NO</source>
+        <translation>Or au max - NON</translation>
+    </message>
+    <message>
+        <source>%1
+Whole value: %2</source>
+        <extracomment>A box&apos;s tooltip when its value is too long to show: its range, then the value.</extracomment>
+        <translation>%1
+Valeur complète&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Charger</translation>
+    </message>
+    <message>
+        <source>Rel&amp;oad</source>
+        <extracomment>The File menu&apos;s access keys are each its own: Load, Reload, Open Recent, Save, Restore Backup, Exit.</extracomment>
+        <translation>Rec&amp;harger</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir &amp;récent</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Backup...</source>
+        <translation>Restaurer une copie de sau&amp;vegarde…</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>A command on the menu bar beside File: opens the credits window.</extracomment>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n characters</source>
+        <translation>
+            <numerusform>Jusqu&apos;à %n caractère</numerusform>
+            <numerusform>Jusqu&apos;à %n caractères</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 to %1</source>
+        <extracomment>The tooltip of a number box: the values it takes.</extracomment>
+        <translation>0 à %1</translation>
+    </message>
+</context>
+</TS>

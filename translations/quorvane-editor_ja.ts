@@ -1,0 +1,1022 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>BsnesMercuryState</name>
+    <message>
+        <source>bsnes-mercury core state</source>
+        <translation>bsnes-mercury コアのステート</translation>
+    </message>
+    <message>
+        <source>it is too short to hold the console&apos;s work RAM</source>
+        <translation>本体のワーク RAM を収めるには短すぎます</translation>
+    </message>
+    <message>
+        <source>its length of %1 bytes does not fit a cartridge that the editor knows for the %2 profile</source>
+        <translation>長さ %1 バイトは、このエディターが知る %2 プロファイルのどのカートリッジにも合いません</translation>
+    </message>
+    <message>
+        <source>%1 profile</source>
+        <translation>%1 プロファイル</translation>
+    </message>
+    <message>
+        <source>its profile is not Accuracy, Balanced or Performance</source>
+        <translation>プロファイルが Accuracy、Balanced、Performance のいずれでもありません</translation>
+    </message>
+</context>
+<context>
+    <name>BsnesState</name>
+    <message>
+        <source>bsnes core state</source>
+        <translation>bsnes コアのステート</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>ヘッダーが途中で切れています</translation>
+    </message>
+    <message>
+        <source>it is %2 bytes long where its header gives %1, so it is cut short or damaged</source>
+        <translation>長さが %2 バイトですがヘッダーでは %1 バイトなので、途中で切れているか壊れています</translation>
+    </message>
+    <message>
+        <source>it is too short to hold the console&apos;s work RAM</source>
+        <translation>本体のワーク RAM を収めるには短すぎます</translation>
+    </message>
+    <message>
+        <source>its header is damaged</source>
+        <translation>ヘッダーが壊れています</translation>
+    </message>
+    <message>
+        <source>its length of %1 bytes does not fit a cartridge that the editor knows for bsnes v%2 with the fast PPU</source>
+        <translation>長さ %1 バイトは、このエディターが知る高速 PPU の bsnes v%2 のどのカートリッジにも合いません</translation>
+    </message>
+    <message>
+        <source>its length of %1 bytes does not fit a cartridge that the editor knows for bsnes v%2 with the accurate PPU</source>
+        <translation>長さ %1 バイトは、このエディターが知る正確な PPU の bsnes v%2 のどのカートリッジにも合いません</translation>
+    </message>
+    <message>
+        <source>v%1</source>
+        <translation>v%1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Quorvane I Save State Editor: edits the party in a save state of Quorvane I, as these emulators write it:</source>
+        <translation>Quorvane I セーブステートエディター: 次のエミュレーターが書き出す Quorvane I のセーブステートのパーティーを編集します:</translation>
+    </message>
+    <message>
+        <source>The save state to open.</source>
+        <extracomment>--help&apos;s line for the file argument.</extracomment>
+        <translation>開くセーブステート。</translation>
+    </message>
+    <message>
+        <source>%1: give one save state at most; the editor opens one at a time.</source>
+        <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
+        <translation>%1: セーブステートは 1 つだけ指定してください。エディターは一度に 1 つずつ開きます。</translation>
+    </message>
+</context>
+<context>
+    <name>EditorLayout</name>
+    <message>
+        <source>Quorvane I Save State Editor</source>
+        <extracomment>The program&apos;s name, in the title bar and over its messages.</extracomment>
+        <translation>Quorvane I セーブステートエディター</translation>
+    </message>
+    <message>
+        <source>No Ailments</source>
+        <translation>異常なし</translation>
+    </message>
+    <message>
+        <source>&amp;Max Out Gold - NO</source>
+        <translation>所持金MAX - NO(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Made by fans, for fans</source>
+        <translation>ファン制作</translation>
+    </message>
+    <message>
+        <source>HP left</source>
+        <translation>HP 左</translation>
+    </message>
+    <message>
+        <source>HP right</source>
+        <translation>HP 右</translation>
+    </message>
+    <message>
+        <source>AP left</source>
+        <translation>AP 左</translation>
+    </message>
+    <message>
+        <source>AP right</source>
+        <translation>AP 右</translation>
+    </message>
+</context>
+<context>
+    <name>Emulators</name>
+    <message>
+        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance) or Snes9x; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
+        <translation>1.14 (Debian 12) 以降。bsnes v115 または 115.1、bsnes-mercury v094 (Accuracy、Balanced、Performance)、Snes9x のいずれか。zlib (バージョン 1) または Zstandard (バージョン 2) で圧縮、または無圧縮</translation>
+    </message>
+    <message>
+        <source>RetroArch states</source>
+        <translation>RetroArch のセーブステート</translation>
+    </message>
+    <message>
+        <source>Game.state, Game.state1 to Game.state9, and Game.state.auto for the automatic state</source>
+        <translation>Game.state、Game.state1～Game.state9、自動セーブ用の Game.state.auto</translation>
+    </message>
+    <message>
+        <source>since 1.16 in a folder per core inside it; Settings &gt; Directory &gt; Save States says where</source>
+        <translation>1.16 以降はその中のコアごとのフォルダー。場所は 設定 &gt; ディレクトリ &gt; ステートセーブ で確認できます</translation>
+    </message>
+    <message>
+        <source>snapshots of versions 11 to 14 (GTK, Qt, Unix and Windows versions), gzip-compressed or plain</source>
+        <translation>バージョン 11～14 のスナップショット (GTK、Qt、Unix、Windows 版)。gzip 圧縮または無圧縮</translation>
+    </message>
+    <message>
+        <source>Snes9x snapshots</source>
+        <translation>Snes9x のスナップショット</translation>
+    </message>
+    <message>
+        <source>Game.000 to Game.009, and its backups Game.oops and Game.undo</source>
+        <translation>Game.000～Game.009、およびバックアップの Game.oops と Game.undo</translation>
+    </message>
+    <message>
+        <source>that is the Unix version&apos;s; the others keep them in the snapshot folder set in their preferences</source>
+        <translation>これは Unix 版の場所です。ほかの版では設定で指定したスナップショットのフォルダーに保存されます</translation>
+    </message>
+    <message>
+        <source>1.29 (Debian 12), with its snes or snes_faust module; gzip-compressed or plain</source>
+        <translation>1.29 (Debian 12)。snes または snes_faust モジュール。gzip 圧縮または無圧縮</translation>
+    </message>
+    <message>
+        <source>Mednafen states</source>
+        <translation>Mednafen のセーブステート</translation>
+    </message>
+    <message>
+        <source>Game.&lt;id&gt;.mc0 to Game.&lt;id&gt;.mc9, and Game.&lt;id&gt;.mca for the state it keeps by itself</source>
+        <translation>Game.&lt;id&gt;.mc0～Game.&lt;id&gt;.mc9、および Mednafen が自分で保存する Game.&lt;id&gt;.mca</translation>
+    </message>
+    <message>
+        <source>or where its setting filesys.path_state points; Mednafen writes Game.&lt;id&gt;.mca again when it quits, so edit that one while Mednafen is closed</source>
+        <translation>または設定 filesys.path_state が指す場所。Mednafen は終了時に Game.&lt;id&gt;.mca を書き直すので、このファイルは Mednafen を閉じてから編集してください</translation>
+    </message>
+    <message>
+        <source>2.0 and later (state formats 3 and 4), of Super NES games</source>
+        <translation>2.0 以降 (ステート形式 3 と 4)、スーパーファミコンのゲーム</translation>
+    </message>
+    <message>
+        <source>Mesen 2 states</source>
+        <translation>Mesen 2 のセーブステート</translation>
+    </message>
+    <message>
+        <source>Game_1.mss to Game_10.mss, and Game_11.mss for the automatic state</source>
+        <translation>Game_1.mss～Game_10.mss、自動セーブ用の Game_11.mss</translation>
+    </message>
+    <message>
+        <source>or the SaveStates folder beside Mesen in its portable setup</source>
+        <translation>ポータブル構成では Mesen と同じ場所の SaveStates フォルダー</translation>
+    </message>
+    <message>
+        <source>1.51</source>
+        <translation>1.51</translation>
+    </message>
+    <message>
+        <source>ZSNES states</source>
+        <translation>ZSNES のセーブステート</translation>
+    </message>
+    <message>
+        <source>Game.zst, Game.zs1 to Game.zs9, and Game.z10 to Game.z99</source>
+        <translation>Game.zst、Game.zs1～Game.zs9、Game.z10～Game.z99</translation>
+    </message>
+    <message>
+        <source>where its path settings point; by default states go next to the game&apos;s ROM file</source>
+        <translation>パス設定が指す場所。既定ではゲームの ROM ファイルと同じ場所に保存されます</translation>
+    </message>
+    <message>
+        <source>%1 (%2 core)</source>
+        <translation>%1 (%2 コア)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 または %2</translation>
+    </message>
+    <message>
+        <source>the editor reads states of %1</source>
+        <translation>このエディターが読めるのは %1 のセーブステートです</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1、%2</translation>
+    </message>
+</context>
+<context>
+    <name>FileIo</name>
+    <message>
+        <source>no error</source>
+        <translation>エラーはありません</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>permission is denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>パスの一部がフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>its path goes through too many symbolic links, or a link that points to itself</source>
+        <translation>パスがシンボリックリンクを多くたどりすぎるか、自分自身を指すリンクを通っています</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>名前が長すぎます</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>読み取り専用のファイルシステム上にあります</translation>
+    </message>
+    <message>
+        <source>there is no space left on the device</source>
+        <translation>デバイスの空き容量がありません</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>ディスククォータを使い切っています</translation>
+    </message>
+    <message>
+        <source>the file is larger than this program may write (a file size limit is set)</source>
+        <translation>このプログラムが書き込める大きさを超えています (ファイルサイズの制限が設定されています)</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>デバイスが入出力エラーを報告しました</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>メモリが足りません</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>ファイルは使用中です</translation>
+    </message>
+    <message>
+        <source>the file and its temporary copy would be on different devices</source>
+        <translation>ファイルとその一時コピーが別のデバイスになってしまいます</translation>
+    </message>
+    <message>
+        <source>the file became shorter while it was read</source>
+        <translation>読み込み中にファイルが短くなりました</translation>
+    </message>
+    <message>
+        <source>the file is on a network share that no longer knows it</source>
+        <translation>ファイルはもうそのファイルを認識しないネットワーク共有上にあります</translation>
+    </message>
+    <message>
+        <source>there is no device behind it</source>
+        <translation>その先にデバイスがありません</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>you do not have permission to read it</source>
+        <translation>読み取る権限がありません</translation>
+    </message>
+    <message>
+        <source>you do not have permission to change it</source>
+        <translation>変更する権限がありません</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>ファイルは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a state file</source>
+        <translation>セーブステートのファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>it is not a regular file but a device, a pipe or a socket, so it cannot be a save state</source>
+        <translation>通常のファイルではなくデバイス、パイプ、ソケットのいずれかなので、セーブステートではありません</translation>
+    </message>
+    <message>
+        <source>it has only %1 bytes, too few to hold the party, which ends at byte %2</source>
+        <translation>%1 バイトしかなく、バイト %2 で終わるパーティーを収めるには足りません</translation>
+    </message>
+    <message>
+        <source>it has only %1 bytes, but saving writes up to byte %2</source>
+        <translation>%1 バイトしかありませんが、保存ではバイト %2 まで書き込みます</translation>
+    </message>
+    <message>
+        <source>member %1&apos;s experience %2 is outside 0 to %3</source>
+        <translation>メンバー %1 の経験値 %2 が 0～%3 の範囲外です</translation>
+    </message>
+    <message>
+        <source>it has changed on disk since it was loaded</source>
+        <translation>読み込んだ後にディスク上で変更されました</translation>
+    </message>
+    <message>
+        <source>it changed while it was being saved (another program, perhaps the emulator, is writing it). Try again in a moment</source>
+        <translation>保存中に変更されました (ほかのプログラム、たぶんエミュレーターが書き込み中です)。少し待ってからやり直してください</translation>
+    </message>
+    <message>
+        <source>it changed while it was being read (another program, perhaps the emulator, is writing it). Try again in a moment</source>
+        <translation>読み込み中に変更されました (ほかのプログラム、たぶんエミュレーターが書き込み中です)。少し待ってからやり直してください</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not allow creating the temporary copy that a safe save needs</source>
+        <translation>フォルダー「%1」には、安全な保存に必要な一時コピーを作れません</translation>
+    </message>
+    <message>
+        <source>the name is too long for the temporary copy that a safe save needs</source>
+        <translation>名前が長すぎて、安全な保存に必要な一時コピーを作れません</translation>
+    </message>
+    <message>
+        <source>the temporary copy that a safe save needs could not be made: %1</source>
+        <translation>安全な保存に必要な一時コピーを作れませんでした: %1</translation>
+    </message>
+    <message>
+        <source>its extended attribute %1 could not be kept: %2</source>
+        <translation>拡張属性 %1 を保持できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>its permissions could not be kept: %1</source>
+        <translation>アクセス権を保持できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the copy did not come out whole</source>
+        <translation>コピーが完全にできませんでした</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>メモリが足りません</translation>
+    </message>
+    <message>
+        <source>the backup is not a state this editor reads (%1)</source>
+        <translation>バックアップはこのエディターが読めるセーブステートではありません (%1)</translation>
+    </message>
+    <message>
+        <source>at %1 bytes it is larger than the %2 bytes that are read of a file</source>
+        <translation>%1 バイトあり、ファイルから読み込む上限の %2 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>an unexpected error occurred</source>
+        <translation>予期しないエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>an unexpected error occurred (%1)</source>
+        <translation>予期しないエラーが発生しました (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation>「%1」を開けません: %2。</translation>
+    </message>
+    <message>
+        <source>Cannot save into &quot;%1&quot;: there is no such file any more (it was deleted, moved or renamed after it was loaded). Nothing was written.</source>
+        <translation>「%1」に保存できません: ファイルがもうありません (読み込んだ後に削除、移動、名前の変更のいずれかが行われました)。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cannot save into &quot;%1&quot;: %2. The file was not changed.</source>
+        <translation>「%1」に保存できません: %2。ファイルは変更していません。</translation>
+    </message>
+    <message>
+        <source>Cannot restore &quot;%1&quot;: %2. The file was not changed.</source>
+        <translation>「%1」を復元できません: %2。ファイルは変更していません。</translation>
+    </message>
+</context>
+<context>
+    <name>Gzip</name>
+    <message>
+        <source>gzip-compressed file</source>
+        <translation>gzip 圧縮ファイル</translation>
+    </message>
+    <message>
+        <source>its header is damaged or cut short</source>
+        <translation>ヘッダーが壊れているか途中で切れています</translation>
+    </message>
+    <message>
+        <source>it is cut short: its compressed data stops before its end</source>
+        <translation>途中で切れています: 圧縮データが終わりの前で途切れています</translation>
+    </message>
+    <message>
+        <source>it unpacks to more than %1 bytes, far more than any save state</source>
+        <translation>展開すると %1 バイトを超え、どのセーブステートよりもはるかに大きくなります</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>圧縮データが壊れています</translation>
+    </message>
+    <message>
+        <source>it is cut short: it ends before the checksum that closes it</source>
+        <translation>途中で切れています: 最後のチェックサムの前で終わっています</translation>
+    </message>
+    <message>
+        <source>more bytes follow the end of its compressed data</source>
+        <translation>圧縮データの終わりの後にまだバイトが続いています</translation>
+    </message>
+    <message>
+        <source>the length it records does not match its content, so it is damaged</source>
+        <translation>記録された長さが中身と合わないため、壊れています</translation>
+    </message>
+    <message>
+        <source>its checksum does not match its content, so it is damaged</source>
+        <translation>チェックサムが中身と合わないため、壊れています</translation>
+    </message>
+</context>
+<context>
+    <name>MednafenState</name>
+    <message>
+        <source>%1 module</source>
+        <translation>%1 モジュール</translation>
+    </message>
+    <message>
+        <source>its work RAM (&quot;WRAM&quot;) holds %1 bytes, not the console&apos;s %2</source>
+        <translation>ワーク RAM (「WRAM」) が %1 バイトで、本体の %2 バイトと違います</translation>
+    </message>
+    <message>
+        <source>its snes module data (&quot;OmniCat&quot;) is too short to hold work RAM</source>
+        <translation>snes モジュールのデータ (「OmniCat」) がワーク RAM を収めるには短すぎます</translation>
+    </message>
+    <message>
+        <source>its snes module data (&quot;OmniCat&quot;) is not a bsnes state</source>
+        <translation>snes モジュールのデータ (「OmniCat」) が bsnes のステートではありません</translation>
+    </message>
+    <message>
+        <source>its snes module data is a bsnes state of version %1, not %2</source>
+        <translation>snes モジュールのデータがバージョン %2 ではなく %1 の bsnes ステートです</translation>
+    </message>
+    <message>
+        <source>Mednafen save state</source>
+        <translation>Mednafen のセーブステート</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>ヘッダーが途中で切れています</translation>
+    </message>
+    <message>
+        <source>it holds %2 bytes where its header gives %1, so it is cut short or damaged</source>
+        <translation>%2 バイトありますがヘッダーでは %1 バイトなので、途中で切れているか壊れています</translation>
+    </message>
+    <message>
+        <source>its version number is damaged</source>
+        <translation>バージョン番号が壊れています</translation>
+    </message>
+    <message>
+        <source>its preview picture of %1 x %2 pixels does not fit in it</source>
+        <translation>%1 × %2 ピクセルのプレビュー画像が収まりきっていません</translation>
+    </message>
+    <message>
+        <source>it holds no work RAM of Mednafen&apos;s snes or snes_faust module (it may be a state of another console)</source>
+        <translation>Mednafen の snes または snes_faust モジュールのワーク RAM がありません (ほかの機種のステートかもしれません)</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a section header</source>
+        <translation>セクションヘッダーの途中で終わっています</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, where a section should begin</source>
+        <translation>セクションが始まるはずのバイト %1 で壊れています</translation>
+    </message>
+    <message>
+        <source>its section &quot;%1&quot; runs past the end</source>
+        <translation>セクション「%1」が終わりを越えています</translation>
+    </message>
+    <message>
+        <source>it has two sections &quot;%1&quot;</source>
+        <translation>セクション「%1」が 2 つあります</translation>
+    </message>
+    <message>
+        <source>a variable header runs past the end of its section &quot;%1&quot;</source>
+        <translation>変数ヘッダーがセクション「%1」の終わりを越えています</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, where a variable should begin</source>
+        <translation>変数が始まるはずのバイト %1 で壊れています</translation>
+    </message>
+    <message>
+        <source>its variable &quot;%1&quot; runs past the end of its section &quot;%2&quot;</source>
+        <translation>変数「%1」がセクション「%2」の終わりを越えています</translation>
+    </message>
+    <message>
+        <source>it holds work RAM twice</source>
+        <translation>ワーク RAM が 2 つあります</translation>
+    </message>
+</context>
+<context>
+    <name>MesenState</name>
+    <message>
+        <source>Super NES</source>
+        <translation>スーパーファミコン</translation>
+    </message>
+    <message>
+        <source>Game Boy</source>
+        <translation>ゲームボーイ</translation>
+    </message>
+    <message>
+        <source>NES</source>
+        <translation>ファミコン</translation>
+    </message>
+    <message>
+        <source>PC Engine</source>
+        <translation>PCエンジン</translation>
+    </message>
+    <message>
+        <source>Master System</source>
+        <translation>マスターシステム</translation>
+    </message>
+    <message>
+        <source>Game Boy Advance</source>
+        <translation>ゲームボーイアドバンス</translation>
+    </message>
+    <message>
+        <source>WonderSwan</source>
+        <translation>ワンダースワン</translation>
+    </message>
+    <message>
+        <source>console %1</source>
+        <translation>機種 %1</translation>
+    </message>
+    <message>
+        <source>it is cut short within its header</source>
+        <translation>ヘッダーの途中で切れています</translation>
+    </message>
+    <message>
+        <source>its format version %1 is one this editor does not read</source>
+        <translation>形式バージョン %1 はこのエディターでは読めません</translation>
+    </message>
+    <message>
+        <source>it holds a game of the %1, not of the Super NES</source>
+        <translation>スーパーファミコンではなく%1のゲームが入っています</translation>
+    </message>
+    <message>
+        <source>its picture of the screen claims %1 bytes, more than Mesen allows</source>
+        <translation>画面の画像が %1 バイトとされていて、Mesen が許す大きさを超えています</translation>
+    </message>
+    <message>
+        <source>Mesen 2 save state</source>
+        <translation>Mesen 2 のセーブステート</translation>
+    </message>
+    <message>
+        <source>version %1.%2.%3</source>
+        <translation>バージョン %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, far more than any save state</source>
+        <translation>ヘッダーのサイズが %1 バイトで、どのセーブステートよりもはるかに大きいです</translation>
+    </message>
+    <message>
+        <source>it is cut short: its compressed data ends before its header says</source>
+        <translation>途中で切れています: 圧縮データがヘッダーの示す位置より前で終わっています</translation>
+    </message>
+    <message>
+        <source>more bytes follow the end of its compressed data</source>
+        <translation>圧縮データの終わりの後にまだバイトが続いています</translation>
+    </message>
+    <message>
+        <source>its compressed data stops before its end, so it is damaged</source>
+        <translation>圧縮データが終わりの前で途切れているため、壊れています</translation>
+    </message>
+    <message>
+        <source>its compressed data holds more than the size its header gives</source>
+        <translation>圧縮データの中身がヘッダーのサイズより多くなっています</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged</source>
+        <translation>圧縮データが壊れています</translation>
+    </message>
+    <message>
+        <source>its compressed data holds less than the size its header gives</source>
+        <translation>圧縮データの中身がヘッダーのサイズより少なくなっています</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSuperNesState</name>
+    <message>
+        <source>Mesen 2 Super NES state</source>
+        <translation>Mesen 2 のスーパーファミコン用ステート</translation>
+    </message>
+    <message>
+        <source>it is cut short in its records</source>
+        <translation>レコードの途中で切れています</translation>
+    </message>
+    <message>
+        <source>a record at byte %1 has no name</source>
+        <translation>バイト %1 のレコードに名前がありません</translation>
+    </message>
+    <message>
+        <source>it is cut short in its last record</source>
+        <translation>最後のレコードの途中で切れています</translation>
+    </message>
+    <message>
+        <source>a record at byte %1 has a damaged name</source>
+        <translation>バイト %1 のレコードの名前が壊れています</translation>
+    </message>
+    <message>
+        <source>its record &quot;%1&quot; runs past the end</source>
+        <translation>レコード「%1」が終わりを越えています</translation>
+    </message>
+    <message>
+        <source>it holds the console&apos;s work RAM twice</source>
+        <translation>本体のワーク RAM が 2 つあります</translation>
+    </message>
+    <message>
+        <source>its work RAM holds %1 bytes, not the console&apos;s %2</source>
+        <translation>ワーク RAM が %1 バイトで、本体の %2 バイトと違います</translation>
+    </message>
+    <message>
+        <source>it holds no work RAM (&quot;%1&quot;)</source>
+        <translation>ワーク RAM (「%1」) がありません</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <extracomment>%1 is the state&apos;s file name.</extracomment>
+        <translation>%1 への変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>The buttons of the question, with their access keys: Save, Discard, Cancel.</extracomment>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>破棄(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was loaded (the emulator may have saved into this slot).</source>
+        <extracomment>Asked before a save. %1 is the state&apos;s file name; a slot is one of the emulator&apos;s numbered states.</extracomment>
+        <translation>%1 は読み込んだ後にディスク上で変更されました(エミュレーターがこのスロットにセーブした可能性があります)。</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>上書き(&amp;O)</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk (the emulator saved into this slot).</source>
+        <extracomment>Asked when the player comes back to the window. %1 is the state&apos;s file name.</extracomment>
+        <translation>%1 はディスク上で変更されました(エミュレーターがこのスロットにセーブしました)。</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>再読み込み(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep My Edits</source>
+        <translation>編集内容を保持(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Restore the backup into %1 without a backup of it as it is now?</source>
+        <translation>現在の %1 をバックアップせずにバックアップから復元しますか?</translation>
+    </message>
+    <message>
+        <source>Save %1 without a backup?</source>
+        <translation>%1 をバックアップせずに保存しますか?</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Without Backup</source>
+        <translation>バックアップせずに復元(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Save &amp;Without Backup</source>
+        <translation>バックアップせずに保存(&amp;W)</translation>
+    </message>
+</context>
+<context>
+    <name>RetroArchCompression</name>
+    <message>
+        <source>chunk %1 is cut short</source>
+        <translation>チャンク %1 が途中で切れています</translation>
+    </message>
+    <message>
+        <source>chunk %1 has bytes after its compressed data</source>
+        <translation>チャンク %1 の圧縮データの後にバイトがあります</translation>
+    </message>
+    <message>
+        <source>chunk %1 holds more than the size its header gives</source>
+        <translation>チャンク %1 の中身がヘッダーのサイズより多くなっています</translation>
+    </message>
+    <message>
+        <source>chunk %1 is damaged</source>
+        <translation>チャンク %1 が壊れています</translation>
+    </message>
+    <message>
+        <source>chunk %1 does not record how much it holds</source>
+        <translation>チャンク %1 に中身の大きさが記録されていません</translation>
+    </message>
+    <message>
+        <source>chunk %1 needs a Zstandard dictionary, which RetroArch never uses</source>
+        <translation>チャンク %1 には RetroArch が使わない Zstandard 辞書が必要です</translation>
+    </message>
+    <message>
+        <source>chunk %1 asks for more memory than RetroArch allows</source>
+        <translation>チャンク %1 が RetroArch の許すより多くのメモリを要求しています</translation>
+    </message>
+    <message>
+        <source>chunk %1 is not a Zstandard frame</source>
+        <translation>チャンク %1 は Zstandard フレームではありません</translation>
+    </message>
+    <message>
+        <source>RetroArch compressed state</source>
+        <translation>RetroArch の圧縮ステート</translation>
+    </message>
+    <message>
+        <source>it is cut short within its header</source>
+        <translation>ヘッダーの途中で切れています</translation>
+    </message>
+    <message>
+        <source>it is compressed with version %1, which this editor does not read</source>
+        <translation>このエディターでは読めないバージョン %1 で圧縮されています</translation>
+    </message>
+    <message>
+        <source>its chunk size of %1 bytes cannot be right</source>
+        <translation>チャンクサイズ %1 バイトは正しいはずがありません</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, far more than any save state</source>
+        <translation>ヘッダーのサイズが %1 バイトで、どのセーブステートよりもはるかに大きいです</translation>
+    </message>
+    <message>
+        <source>more bytes follow the chunks that its header calls for</source>
+        <translation>ヘッダーが示すチャンクの後にまだバイトが続いています</translation>
+    </message>
+    <message>
+        <source>it is cut short at chunk %1</source>
+        <translation>チャンク %1 で途中で切れています</translation>
+    </message>
+    <message>
+        <source>chunk %1 is empty</source>
+        <translation>チャンク %1 が空です</translation>
+    </message>
+    <message>
+        <source>it is cut short: chunk %1 runs past the end of the file</source>
+        <translation>途中で切れています: チャンク %1 がファイルの終わりを越えています</translation>
+    </message>
+    <message>
+        <source>chunk %1 holds fewer bytes than the chunk size</source>
+        <translation>チャンク %1 のバイト数がチャンクサイズより少なくなっています</translation>
+    </message>
+    <message>
+        <source>it is cut short: its chunks hold %1 of the %2 bytes its header gives</source>
+        <translation>途中で切れています: チャンクにはヘッダーが示す %2 バイトのうち %1 バイトしかありません</translation>
+    </message>
+    <message>
+        <source>Zstandard</source>
+        <translation>Zstandard</translation>
+    </message>
+</context>
+<context>
+    <name>RetroArchContainer</name>
+    <message>
+        <source>RetroArch state</source>
+        <translation>RetroArch のステート</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>ヘッダーが途中で切れています</translation>
+    </message>
+    <message>
+        <source>its container version %1 is one this editor does not read</source>
+        <translation>コンテナーのバージョン %1 はこのエディターでは読めません</translation>
+    </message>
+    <message>
+        <source>it is cut short: it ends before its closing block</source>
+        <translation>途中で切れています: 最後のブロックの前で終わっています</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1, where a block should begin</source>
+        <translation>ブロックが始まるはずのバイト %1 で壊れています</translation>
+    </message>
+    <message>
+        <source>it is cut short: its &quot;%1&quot; block runs past the end of the file</source>
+        <translation>途中で切れています: ブロック「%1」がファイルの終わりを越えています</translation>
+    </message>
+    <message>
+        <source>it has two core state blocks</source>
+        <translation>コアのステートのブロックが 2 つあります</translation>
+    </message>
+    <message>
+        <source>it has no core state block (&quot;MEM &quot;)</source>
+        <translation>コアのステートのブロック (「MEM 」) がありません</translation>
+    </message>
+</context>
+<context>
+    <name>Snes9xSnapshot</name>
+    <message>
+        <source>Snes9x snapshot</source>
+        <translation>Snes9x のスナップショット</translation>
+    </message>
+    <message>
+        <source>its header is damaged or cut short</source>
+        <translation>ヘッダーが壊れているか途中で切れています</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>a block header at byte %1 is damaged</source>
+        <translation>バイト %1 のブロックヘッダーが壊れています</translation>
+    </message>
+    <message>
+        <source>its block &quot;%1&quot; runs past the end</source>
+        <translation>ブロック「%1」が終わりを越えています</translation>
+    </message>
+    <message>
+        <source>it has two &quot;RAM&quot; blocks</source>
+        <translation>「RAM」ブロックが 2 つあります</translation>
+    </message>
+    <message>
+        <source>its &quot;RAM&quot; block holds %1 bytes, not the console&apos;s %2</source>
+        <translation>「RAM」ブロックが %1 バイトで、本体の %2 バイトと違います</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a block</source>
+        <translation>ブロックの途中で終わっています</translation>
+    </message>
+    <message>
+        <source>it has no &quot;RAM&quot; block</source>
+        <translation>「RAM」ブロックがありません</translation>
+    </message>
+</context>
+<context>
+    <name>StateFile</name>
+    <message>
+        <source>its work RAM is too short</source>
+        <translation>ワーク RAM が短すぎます</translation>
+    </message>
+    <message>
+        <source>it could not be put together again in its form (%1)</source>
+        <translation>元の形式に組み立て直せませんでした (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>StateFileChooser</name>
+    <message>
+        <source>Save states (%1)</source>
+        <extracomment>A filter of the open dialog. Keep &quot;(%1)&quot; as it is: the dialog reads the patterns inside the parentheses.</extracomment>
+        <translation>セーブステート (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <extracomment>A filter of the open dialog. Keep &quot;(*)&quot; as it is: the dialog reads the pattern inside the parentheses.</extracomment>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Open Save State</source>
+        <extracomment>The title of the dialog that File &gt; Load opens.</extracomment>
+        <translation>セーブステートを開く</translation>
+    </message>
+</context>
+<context>
+    <name>StateForms</name>
+    <message>
+        <source>it is a Zstandard archive, not a save state (%1)</source>
+        <translation>セーブステートではなく Zstandard アーカイブです (%1)</translation>
+    </message>
+    <message>
+        <source>it is a ZIP archive, not a save state (%1)</source>
+        <translation>セーブステートではなく ZIP アーカイブです (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a save state that this editor reads (%1)</source>
+        <translation>このエディターが読めるセーブステートではありません (%1)</translation>
+    </message>
+    <message>
+        <source>a %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1, or %2</source>
+        <translation>%1、または %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 または %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 in a %2</source>
+        <translation>%2 内の %1</translation>
+    </message>
+    <message>
+        <source>it begins like a %1, but at %2 bytes it is far larger than any save state</source>
+        <translation>%1 のように始まりますが、%2 バイトあり、どのセーブステートよりもはるかに大きいです</translation>
+    </message>
+    <message>
+        <source>it is a %1, but what it holds is not %2 (%3)</source>
+        <translation>%1 ですが、中身は %2 ではありません (%3)</translation>
+    </message>
+    <message>
+        <source>its parts do not add up</source>
+        <translation>各部分のつじつまが合いません</translation>
+    </message>
+    <message>
+        <source>it is a %1, but %2</source>
+        <translation>%1 ですが、%2</translation>
+    </message>
+    <message>
+        <source>its work RAM ends before the party does</source>
+        <translation>ワーク RAM がパーティーの途中で終わっています</translation>
+    </message>
+</context>
+<context>
+    <name>ZsnesState</name>
+    <message>
+        <source>ZSNES save state</source>
+        <translation>ZSNES のセーブステート</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Quorvane I Editor</source>
+        <extracomment>The credits window&apos;s title.</extracomment>
+        <translation>Quorvane I Editor について</translation>
+    </message>
+</context>
+<context>
+    <name>frmEditor</name>
+    <message>
+        <source>Max Out Gold - OK</source>
+        <translation>所持金MAX - OK</translation>
+    </message>
+    <message>
+        <source>Max Out Gold - NO</source>
+        <translation>所持金MAX - NO</translation>
+    </message>
+    <message>
+        <source>%1
+Whole value: %2</source>
+        <extracomment>A box&apos;s tooltip when its value is too long to show: its range, then the value.</extracomment>
+        <translation>%1
+全体の値: %2</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>読み込み(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Rel&amp;oad</source>
+        <extracomment>The File menu&apos;s access keys are each its own: Load, Reload, Open Recent, Save, Restore Backup, Exit.</extracomment>
+        <translation>再読み込み(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>最近使ったファイル(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Backup...</source>
+        <translation>バックアップから復元(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>終了(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>A command on the menu bar beside File: opens the credits window.</extracomment>
+        <translation>このソフトについて(&amp;A)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Up to %n characters</source>
+        <translation>
+            <numerusform>%n 文字まで</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 to %1</source>
+        <extracomment>The tooltip of a number box: the values it takes.</extracomment>
+        <translation>0～%1</translation>
+    </message>
+</context>
+</TS>
