@@ -8,7 +8,7 @@
 
 int main(int argc, char* argv[])
 {
-    Process::IgnoreFileSizeSignal();
+    SaveStates::IgnoreFileSizeSignal();
     answerHelpOrVersion(argc, argv);
     QApplication app(argc, argv);
     Translations::install(); // before any window: each takes its texts when it is made

@@ -19,7 +19,7 @@
 
 namespace {
 
-using Process::Emulator;
+using SaveStates::Emulator;
 
 const QString ManMarker = QStringLiteral(".\\\" the emulators and their files");
 const QString MimeMarker = QStringLiteral("<!-- globs of the states that have this type -->");
@@ -47,7 +47,7 @@ QString readmeTable()
 {
     QStringList lines{QStringLiteral("| Emulator | Versions | Where the states are | Slot files |"),
                       QStringLiteral("|---|---|---|---|")};
-    for (const Emulator& emulator : Process::Emulators()) {
+    for (const Emulator& emulator : SaveStates::Emulators()) {
         QStringList folders;
         for (const QString& folder : emulator.folders)
             folders << QStringLiteral("`%1`").arg(folderText(folder));
@@ -55,7 +55,7 @@ QString readmeTable()
         if (!emulator.foldersNote.isEmpty())
             where += QStringLiteral(" (%1)").arg(emulator.foldersNote);
         lines << QStringLiteral("| %1 | %2 | %3 | %4 |")
-                     .arg(Process::EmulatorTitle(emulator), emulator.versions, where,
+                     .arg(SaveStates::EmulatorTitle(emulator), emulator.versions, where,
                           markNames(emulator.slotNames, QStringLiteral("`"), QStringLiteral("`")));
     }
     return lines.join(u'\n');
@@ -64,11 +64,11 @@ QString readmeTable()
 QString manEntries()
 {
     QStringList lines;
-    for (const Emulator& emulator : Process::Emulators()) {
+    for (const Emulator& emulator : SaveStates::Emulators()) {
         QStringList folders;
         for (const QString& folder : emulator.folders)
             folders << folderText(folder);
-        lines << QStringLiteral(".TP") << QStringLiteral(".B %1").arg(Process::EmulatorTitle(emulator));
+        lines << QStringLiteral(".TP") << QStringLiteral(".B %1").arg(SaveStates::EmulatorTitle(emulator));
         QString text = markNames(emulator.slotNames, QStringLiteral("\\fI"), QStringLiteral("\\fR"));
         text += QStringLiteral(", in \\fI%1\\fR").arg(folders.join(QStringLiteral("\\fR or \\fI")));
         if (!emulator.foldersNote.isEmpty())
@@ -81,7 +81,7 @@ QString manEntries()
 QString mimeGlobs()
 {
     QStringList lines;
-    for (const Emulator& emulator : Process::Emulators())
+    for (const Emulator& emulator : SaveStates::Emulators())
         if (emulator.ownFileType)
             for (const QString& pattern : emulator.slotPatterns)
                 lines << QStringLiteral("    <glob pattern=\"%1\"/>").arg(pattern);

@@ -3,7 +3,7 @@
 #include <cerrno>
 
 BackupBeforeWrite::Result BackupBeforeWrite::beforeWrite(const Backups::Settings& settings, const QString& path,
-                                                         const Process::FileAboutToChange& file, When when)
+                                                         const SaveStates::FileAboutToChange& file, When when)
 {
     if (!settings.enabled)
         return {Outcome::TurnedOff, {}, {}, {}};

@@ -29,7 +29,7 @@ public:
     struct Result
     {
         Outcome outcome = Outcome::Failed;
-        std::optional<Process::FileProblem> problem; // Failed
+        std::optional<SaveStates::FileProblem> problem; // Failed
         QString note;        // Kept: what the player may want to know although the backup is safe
         QStringList removed; // Kept: the older backups that went to make room
     };
@@ -41,7 +41,7 @@ public:
 
     // Just before a write replaces file, the state at path (absolute, as the
     // editor names it).
-    Result beforeWrite(const Backups::Settings& settings, const QString& path, const Process::FileAboutToChange& file,
+    Result beforeWrite(const Backups::Settings& settings, const QString& path, const SaveStates::FileAboutToChange& file,
                        When when);
 
     // After a write into path: the file as the write left it.

@@ -26,8 +26,8 @@ EditorOptions describe(QCommandLineParser& parser)
     QString description = QCoreApplication::translate(
         "CommandLine", "Quorvane I Save State Editor: edits the party in a save state of Quorvane I, as these "
                        "emulators write it:");
-    for (const Process::Emulator& emulator : Process::Emulators())
-        description += QStringLiteral("\n  %1: %2").arg(Process::EmulatorTitle(emulator), emulator.slotNames);
+    for (const SaveStates::Emulator& emulator : SaveStates::Emulators())
+        description += QStringLiteral("\n  %1: %2").arg(SaveStates::EmulatorTitle(emulator), emulator.slotNames);
     parser.setApplicationDescription(description);
     EditorOptions options{parser.addHelpOption(), parser.addVersionOption()};
     //: --help's line for the file argument.

@@ -135,28 +135,28 @@ inline constexpr Line DividerLines[] = {
 struct NumericBox
 {
     TextBoxSlot box;
-    Process::MemberField field;
+    SaveStates::MemberField field;
     const char* accessibleName;
 };
 
 inline constexpr NumericBox NumericBoxes[] = {
-    {&PageWidgets::txtExp, Process::MemberField::Exp, "Exp"},
-    {&PageWidgets::txtLevel, Process::MemberField::Level, "Level"},
-    {&PageWidgets::txtHPL, Process::MemberField::HPL, QT_TRANSLATE_NOOP("EditorLayout", "HP left")},
-    {&PageWidgets::txtHPR, Process::MemberField::HPR, QT_TRANSLATE_NOOP("EditorLayout", "HP right")},
-    {&PageWidgets::txtAPL, Process::MemberField::APL, QT_TRANSLATE_NOOP("EditorLayout", "AP left")},
-    {&PageWidgets::txtAPR, Process::MemberField::APR, QT_TRANSLATE_NOOP("EditorLayout", "AP right")},
-    {&PageWidgets::txtStr, Process::MemberField::Str, "Str"},
-    {&PageWidgets::txtAgl, Process::MemberField::Agl, "Agl"},
-    {&PageWidgets::txtVig, Process::MemberField::Vig, "Vig"},
-    {&PageWidgets::txtWis, Process::MemberField::Wis, "Wis"},
-    {&PageWidgets::txtMag, Process::MemberField::Mag, "Mag"},
-    {&PageWidgets::txtLuck, Process::MemberField::Luck, "Lck"},
-    {&PageWidgets::txtAtk, Process::MemberField::Atk, "Atk"},
-    {&PageWidgets::txtDef, Process::MemberField::Def, "Def"},
-    {&PageWidgets::txtInt, Process::MemberField::Int, "Int"},
-    {&PageWidgets::txtFate, Process::MemberField::Fate, "Fte"},
-    {&PageWidgets::txtAct, Process::MemberField::Act, "Act"},
+    {&PageWidgets::txtExp, SaveStates::MemberField::Exp, "Exp"},
+    {&PageWidgets::txtLevel, SaveStates::MemberField::Level, "Level"},
+    {&PageWidgets::txtHPL, SaveStates::MemberField::HPL, QT_TRANSLATE_NOOP("EditorLayout", "HP left")},
+    {&PageWidgets::txtHPR, SaveStates::MemberField::HPR, QT_TRANSLATE_NOOP("EditorLayout", "HP right")},
+    {&PageWidgets::txtAPL, SaveStates::MemberField::APL, QT_TRANSLATE_NOOP("EditorLayout", "AP left")},
+    {&PageWidgets::txtAPR, SaveStates::MemberField::APR, QT_TRANSLATE_NOOP("EditorLayout", "AP right")},
+    {&PageWidgets::txtStr, SaveStates::MemberField::Str, "Str"},
+    {&PageWidgets::txtAgl, SaveStates::MemberField::Agl, "Agl"},
+    {&PageWidgets::txtVig, SaveStates::MemberField::Vig, "Vig"},
+    {&PageWidgets::txtWis, SaveStates::MemberField::Wis, "Wis"},
+    {&PageWidgets::txtMag, SaveStates::MemberField::Mag, "Mag"},
+    {&PageWidgets::txtLuck, SaveStates::MemberField::Luck, "Lck"},
+    {&PageWidgets::txtAtk, SaveStates::MemberField::Atk, "Atk"},
+    {&PageWidgets::txtDef, SaveStates::MemberField::Def, "Def"},
+    {&PageWidgets::txtInt, SaveStates::MemberField::Int, "Int"},
+    {&PageWidgets::txtFate, SaveStates::MemberField::Fate, "Fte"},
+    {&PageWidgets::txtAct, SaveStates::MemberField::Act, "Act"},
 };
 
 inline constexpr char NameAccessibleName[] = "Name";

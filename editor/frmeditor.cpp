@@ -42,7 +42,11 @@
 
 namespace {
 
-const QString Caption = QString::fromUtf8(EditorLayout::Caption);
+// The program's name, as the window's title and the title of its message boxes.
+QString caption()
+{
+    return QCoreApplication::translate("EditorLayout", EditorLayout::Caption);
+}
 // The gold button's captions, translated when shown.
 const char* const GoldOn = QT_TRANSLATE_NOOP("frmEditor", "Max Out Gold - OK");
 const char* const GoldOff = QT_TRANSLATE_NOOP("frmEditor", "Max Out Gold - NO");
@@ -60,7 +64,7 @@ public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override
     {
-        return std::all_of(input.cbegin(), input.cend(), Process::IsNameCharacter) ? Acceptable : Invalid;
+        return std::all_of(input.cbegin(), input.cend(), SaveStates::IsNameCharacter) ? Acceptable : Invalid;
     }
 };
 
@@ -180,7 +184,7 @@ frmEditor::frmEditor(std::unique_ptr<StateFileChooser> chooser, QWidget* parent)
       m_open(backupSettings, this), OSdlg(std::move(chooser))
 {
     setObjectName(QStringLiteral("frmEditor"));
-    setWindowTitle(Caption);
+    setWindowTitle(caption());
     setWindowIcon(Pictures::EditorIcon());
     setAcceptDrops(true);
     // The whole program, menus and message boxes too, in the layout's face: one
@@ -199,7 +203,7 @@ frmEditor::frmEditor(std::unique_ptr<StateFileChooser> chooser, QWidget* parent)
     tbsOptions->setObjectName(QStringLiteral("tbsOptions"));
     tbsOptions->setGeometry(pixels(EditorLayout::TabStrip));
     // The tabs only choose the member; the one member page lies over all of them.
-    for (int member = 1; member <= Process::MemberCount; ++member)
+    for (int member = 1; member <= SaveStates::MemberCount; ++member)
         tbsOptions->addTab(new QWidget, QStringLiteral("P.%1").arg(member));
     connect(tbsOptions, &QTabWidget::currentChanged, this, &frmEditor::tbsOptions_Click);
 
@@ -310,7 +314,7 @@ void frmEditor::createPage(QWidget* client)
         QLineEdit* box = m_page.*numeric.box;
         box->setAccessibleName(QCoreApplication::translate("EditorLayout", numeric.accessibleName));
         //: The tooltip of a number box: the values it takes.
-        keepToolTip(box, tr("0 to %1").arg(Process::FieldMaximum(numeric.field)));
+        keepToolTip(box, tr("0 to %1").arg(SaveStates::FieldMaximum(numeric.field)));
         connect(box, &QLineEdit::textEdited, this, [this, box, field = numeric.field] { numericBox_Change(box, field); });
     }
 
@@ -330,13 +334,13 @@ void frmEditor::tbsOptions_Click()
 
 void frmEditor::showMember()
 {
-    const Process::EditorState& state = m_open.state();
+    const SaveStates::EditorState& state = m_open.state();
     const int member = state.CurrentMember;
     if (!state.hasCurrentMember())
         return;
-    m_page.txtName->setText(Process::ShownName(state.Party(member).Name));
+    m_page.txtName->setText(SaveStates::ShownName(state.Party(member).Name));
     for (const EditorLayout::NumericBox& numeric : EditorLayout::NumericBoxes)
-        (m_page.*numeric.box)->setText(Process::FieldText(state, member, numeric.field));
+        (m_page.*numeric.box)->setText(SaveStates::FieldText(state, member, numeric.field));
     m_page.chkAilments->setChecked(state.Party(member).Ailments == 0);
 }
 
@@ -345,7 +349,7 @@ void frmEditor::txtName_Change()
     m_open.editName(m_page.txtName->text());
 }
 
-void frmEditor::numericBox_Change(QLineEdit* box, Process::MemberField field)
+void frmEditor::numericBox_Change(QLineEdit* box, SaveStates::MemberField field)
 {
     const QString kept = m_open.editField(field, box->text());
     if (kept != box->text())
@@ -410,10 +414,10 @@ void frmEditor::mnuFileSave_Click()
 
 bool frmEditor::save()
 {
-    return completeWrite(Process::FileCommand::Save, [this](OpenState::Consent consent) { return m_open.save(consent); });
+    return completeWrite(SaveStates::FileCommand::Save, [this](OpenState::Consent consent) { return m_open.save(consent); });
 }
 
-bool frmEditor::completeWrite(Process::FileCommand command,
+bool frmEditor::completeWrite(SaveStates::FileCommand command,
                               const std::function<OpenState::Outcome(OpenState::Consent)>& write)
 {
     using Kind = OpenState::Outcome::Kind;
@@ -459,7 +463,7 @@ void frmEditor::mnuFileRestoreBackup_Click()
         return;
     // Puts the backup's bytes in the state's place and shows the party they hold,
     // on the member that was selected.
-    completeWrite(Process::FileCommand::Restore, [this, chosen = dialog.chosenBackup()](OpenState::Consent consent) {
+    completeWrite(SaveStates::FileCommand::Restore, [this, chosen = dialog.chosenBackup()](OpenState::Consent consent) {
         return m_open.restore(chosen, consent);
     });
 }
@@ -575,7 +579,8 @@ void frmEditor::setCurrentFile(const QString& path)
     // "[*]" is where the title marks unsaved edits; doubled, it shows as itself.
     QString name = QFileInfo(path).fileName();
     name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    setWindowTitle(QStringLiteral("%1[*] - %2").arg(name, Caption));
+    //: The window's title: the open state's file name, then the program's name. "[*]" marks unsaved changes.
+    setWindowTitle(tr("%1[*] - %2").arg(name, caption()));
     setWindowModified(m_open.hasUnsavedChanges());
     RecentFiles::add(path);
     updateRecentMenu();
@@ -583,14 +588,14 @@ void frmEditor::setCurrentFile(const QString& path)
 
 void frmEditor::reportFailure(const QString& message)
 {
-    QMessageBox box(QMessageBox::Warning, Caption, message, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, caption(), message, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 void frmEditor::showNote(const QString& note)
 {
-    QMessageBox box(QMessageBox::Information, Caption, note, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, caption(), note, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -613,7 +618,7 @@ void frmEditor::tellAboutDisk()
         return;
     switch (m_open.takeNews()) {
     case OpenState::DiskNews::None: return;
-    case OpenState::DiskNews::Gone: reportFailure(Process::DescribeGoneWhileOpen(m_open.fileName())); return;
+    case OpenState::DiskNews::Gone: reportFailure(SaveStates::DescribeGoneWhileOpen(m_open.fileName())); return;
     case OpenState::DiskNews::Changed:
         if (Questions::askReloadNewer(this, m_open.fileName()) == Questions::NewerOnDisk::Reload)
             m_open.takeNewerFromDisk();

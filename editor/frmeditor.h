@@ -31,7 +31,7 @@ public:
     // the ones that could replace unsaved edits ask about them first.
     bool loadFile(const QString& path);
 
-    const Process::EditorState& editorState() const { return m_open.state(); }
+    const SaveStates::EditorState& editorState() const { return m_open.state(); }
     // The state file that Save writes to: the last one loaded successfully.
     const QString& fileName() const { return m_open.fileName(); }
     // Whether a save would change the file: edits, or the gold choice.
@@ -53,7 +53,7 @@ protected:
 private slots:
     void tbsOptions_Click();
     void txtName_Change();
-    void numericBox_Change(QLineEdit* box, Process::MemberField field);
+    void numericBox_Change(QLineEdit* box, SaveStates::MemberField field);
     void chkAilments_Click();
     void cmdGold_Click();
     void mnuFileLoad_Click();
@@ -75,7 +75,7 @@ private:
     bool save();
     // Asks what a write needs answered and tries again with the answers; true once
     // it is done.
-    bool completeWrite(Process::FileCommand command,
+    bool completeWrite(SaveStates::FileCommand command,
                        const std::function<OpenState::Outcome(OpenState::Consent)>& write);
     // Asks about unsaved edits; false when the user chose to keep them on screen.
     bool maybeSave();

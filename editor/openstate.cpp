@@ -9,11 +9,11 @@
 
 #include <utility>
 
-using Process::FileCommand;
-using Process::FileProblem;
-using Process::FileResult;
-using Process::Guarded;
-using Process::GuardedCommand;
+using SaveStates::FileCommand;
+using SaveStates::FileProblem;
+using SaveStates::FileResult;
+using SaveStates::Guarded;
+using SaveStates::GuardedCommand;
 
 OpenState::OpenState(SettingsSource backupSettings, QObject* parent)
     : QObject(parent), m_backupSettings(std::move(backupSettings))
@@ -29,7 +29,7 @@ OpenState::Outcome OpenState::load(const QString& path)
     const QString absolutePath = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     // All or nothing: on failure the party stays as it was.
     const FileResult result =
-        GuardedCommand(FileCommand::Open, absolutePath, [&] { return Process::LoadState(absolutePath, m_state); });
+        GuardedCommand(FileCommand::Open, absolutePath, [&] { return SaveStates::LoadState(absolutePath, m_state); });
     if (!result.ok())
         return failed(result);
     m_fileName = absolutePath;
@@ -49,11 +49,11 @@ OpenState::Outcome OpenState::save(Consent consent)
     if (!isOpen())
         return {};
     const auto ifChanged =
-        consent.overwriteNewer ? Process::IfChangedOnDisk::Overwrite : Process::IfChangedOnDisk::Refuse;
+        consent.overwriteNewer ? SaveStates::IfChangedOnDisk::Overwrite : SaveStates::IfChangedOnDisk::Refuse;
     BackupBeforeWrite::Result kept;
     Outcome outcome = write(
-        [&](const Process::BeforeWrite& beforeWrite) {
-            return Process::SaveState(m_fileName, m_maxGold, m_state, ifChanged, beforeWrite);
+        [&](const SaveStates::BeforeWrite& beforeWrite) {
+            return SaveStates::SaveState(m_fileName, m_maxGold, m_state, ifChanged, beforeWrite);
         },
         BackupBeforeWrite::When::Needed, consent, kept);
     if (!outcome.done())
@@ -83,7 +83,7 @@ OpenState::Outcome OpenState::restore(const QString& backupPath, Consent consent
         return {};
     // Read before the file as it is now is kept: that may remove the oldest
     // backups, the chosen one among them.
-    Process::OrProblem<Backups::ReadResult> read = Guarded([&] { return Backups::read(backupPath); });
+    SaveStates::OrProblem<Backups::ReadResult> read = Guarded([&] { return Backups::read(backupPath); });
     if (const auto* problem = std::get_if<FileProblem>(&read))
         return failed(FileResult::failure(FileCommand::Restore, m_fileName, *problem));
     const Backups::ReadResult& backup = std::get<Backups::ReadResult>(read);
@@ -92,8 +92,8 @@ OpenState::Outcome OpenState::restore(const QString& backupPath, Consent consent
 
     BackupBeforeWrite::Result kept;
     Outcome outcome = write(
-        [&](const Process::BeforeWrite& beforeWrite) {
-            return Process::RestoreState(m_fileName, backup.bytes, m_state, beforeWrite);
+        [&](const SaveStates::BeforeWrite& beforeWrite) {
+            return SaveStates::RestoreState(m_fileName, backup.bytes, m_state, beforeWrite);
         },
         BackupBeforeWrite::When::Always, consent, kept);
     if (!outcome.done())
@@ -110,14 +110,14 @@ OpenState::Outcome OpenState::restore(const QString& backupPath, Consent consent
 
 // Inspects, keeps a backup of a write that passed every check, then writes. The
 // backup's problem stops the write unless the player consented to go without.
-OpenState::Outcome OpenState::write(const std::function<FileResult(const Process::BeforeWrite&)>& write,
+OpenState::Outcome OpenState::write(const std::function<FileResult(const SaveStates::BeforeWrite&)>& write,
                                     BackupBeforeWrite::When when, Consent consent, BackupBeforeWrite::Result& kept)
 {
     const Backups::Settings settings = m_backupSettings();
     bool stoppedForBackup = false;
-    const Process::BeforeWrite keepBackup =
-        [&](const Process::FileAboutToChange& file) -> std::optional<FileProblem> {
-        Process::OrProblem<BackupBeforeWrite::Result> result =
+    const SaveStates::BeforeWrite keepBackup =
+        [&](const SaveStates::FileAboutToChange& file) -> std::optional<FileProblem> {
+        SaveStates::OrProblem<BackupBeforeWrite::Result> result =
             Guarded([&] { return m_backups.beforeWrite(settings, m_fileName, file, when); });
         if (auto* problem = std::get_if<FileProblem>(&result))
             kept = {BackupBeforeWrite::Outcome::Failed, std::move(*problem), {}, {}};
@@ -132,7 +132,7 @@ OpenState::Outcome OpenState::write(const std::function<FileResult(const Process
     const FileResult result = GuardedCommand(command, m_fileName, [&] { return write(keepBackup); });
     if (stoppedForBackup)
         return {Outcome::Kind::NeedsNoBackupConsent,
-                Process::Describe(FileCommand::KeepBackup, m_fileName, *kept.problem), {}, {}, false};
+                SaveStates::Describe(FileCommand::KeepBackup, m_fileName, *kept.problem), {}, {}, false};
     if (result.changedOnDisk())
         return {Outcome::Kind::NeedsOverwriteConsent, {}, {}, {}, false};
     if (!result.wrote())
@@ -181,15 +181,15 @@ void OpenState::editName(const QString& text)
 {
     if (!m_state.hasCurrentMember())
         return;
-    Process::EditName(m_state, text);
+    SaveStates::EditName(m_state, text);
     setEdited(true);
 }
 
-QString OpenState::editField(Process::MemberField field, const QString& text)
+QString OpenState::editField(SaveStates::MemberField field, const QString& text)
 {
     if (!m_state.hasCurrentMember())
         return text;
-    const QString kept = Process::EditField(m_state, field, text);
+    const QString kept = SaveStates::EditField(m_state, field, text);
     setEdited(true);
     return kept;
 }
@@ -198,7 +198,7 @@ void OpenState::editAilments(bool none)
 {
     if (!m_state.hasCurrentMember())
         return;
-    Process::EditAilments(m_state, none);
+    SaveStates::EditAilments(m_state, none);
     setEdited(true);
 }
 
@@ -225,7 +225,7 @@ void OpenState::recheckDisk()
     m_watcher->recheck();
 }
 
-void OpenState::diskChanged(const Process::EditorState& onDisk)
+void OpenState::diskChanged(const SaveStates::EditorState& onDisk)
 {
     if (!m_edited) {
         takeFromDisk(onDisk);
@@ -281,7 +281,7 @@ void OpenState::keepEditsOverNewer()
         m_newerOnDisk.reset();
 }
 
-void OpenState::takeFromDisk(const Process::EditorState& onDisk)
+void OpenState::takeFromDisk(const SaveStates::EditorState& onDisk)
 {
     const int member = m_state.CurrentMember;
     m_state = onDisk;

@@ -75,7 +75,7 @@ public:
 
     bool isOpen() const { return !m_fileName.isEmpty(); }
     const QString& fileName() const { return m_fileName; }
-    const Process::EditorState& state() const { return m_state; }
+    const SaveStates::EditorState& state() const { return m_state; }
 
     // Whether the next save would change the file: edits, or the gold choice on
     // while the state holds other gold.
@@ -86,7 +86,7 @@ public:
     void showMember(int member);
     void editName(const QString& text);
     // The text the box should hold: the value as it was kept.
-    QString editField(Process::MemberField field, const QString& text);
+    QString editField(SaveStates::MemberField field, const QString& text);
     void editAilments(bool none);
     // The choice lasts, over loads too, until it is toggled again.
     void toggleMaxGold();
@@ -114,19 +114,19 @@ signals:
     void newsArrived();
 
 private:
-    Outcome write(const std::function<Process::FileResult(const Process::BeforeWrite&)>& write,
+    Outcome write(const std::function<SaveStates::FileResult(const SaveStates::BeforeWrite&)>& write,
                   BackupBeforeWrite::When when, Consent consent, BackupBeforeWrite::Result& kept);
-    Outcome failed(const Process::FileResult& result);
+    Outcome failed(const SaveStates::FileResult& result);
     void setEdited(bool edited);
     void follow();
-    void diskChanged(const Process::EditorState& onDisk);
+    void diskChanged(const SaveStates::EditorState& onDisk);
     void diskFileRemoved();
     void diskFileReturned();
-    void takeFromDisk(const Process::EditorState& onDisk);
+    void takeFromDisk(const SaveStates::EditorState& onDisk);
 
     SettingsSource m_backupSettings;
     QString m_fileName; // empty until a state has loaded
-    Process::EditorState m_state;
+    SaveStates::EditorState m_state;
     bool m_maxGold = false;
     bool m_edited = false;
     bool m_toldUnsaved = false; // what unsavedChangesChanged said last
@@ -134,5 +134,5 @@ private:
     StateWatcher* m_watcher = nullptr;
     DiskNews m_news = DiskNews::None;
     bool m_goneTold = false; // the player heard the file is gone; not again until it is back
-    std::optional<Process::EditorState> m_newerOnDisk; // what Reload shows, while edits wait
+    std::optional<SaveStates::EditorState> m_newerOnDisk; // what Reload shows, while edits wait
 };

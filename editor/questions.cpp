@@ -86,11 +86,11 @@ NewerOnDisk askReloadNewer(QWidget* parent, const QString& filePath)
     return NewerOnDisk(ask(parent, question));
 }
 
-WithoutBackup askWriteWithoutBackup(QWidget* parent, Process::FileCommand command, const QString& filePath,
+WithoutBackup askWriteWithoutBackup(QWidget* parent, SaveStates::FileCommand command, const QString& filePath,
                                     const QString& why)
 {
     const QString name = QFileInfo(filePath).fileName();
-    const bool restore = command == Process::FileCommand::Restore;
+    const bool restore = command == SaveStates::FileCommand::Restore;
     // In the order of WithoutBackup.
     const Question question{
         why + QStringLiteral("\n\n")

@@ -57,7 +57,7 @@ enum class WithoutBackup { Write, Cancel };
 // why (a sentence naming the state and the cause), then whether to write all the
 // same. Cancel is the default and the Escape button: without the backup the file
 // as it is could not be had back.
-WithoutBackup askWriteWithoutBackup(QWidget* parent, Process::FileCommand command, const QString& filePath,
+WithoutBackup askWriteWithoutBackup(QWidget* parent, SaveStates::FileCommand command, const QString& filePath,
                                     const QString& why);
 
 } // namespace Questions

@@ -27,7 +27,7 @@ RestoreBackupDialog::RestoreBackupDialog(const QString& statePath, const QList<B
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgRestoreBackup"));
-    setWindowTitle(QStringLiteral("Restore Backup"));
+    setWindowTitle(tr("Restore Backup"));
     const QString stateName = QFileInfo(statePath).fileName();
 
     m_heading = new QLabel(this);
@@ -36,15 +36,16 @@ RestoreBackupDialog::RestoreBackupDialog(const QString& statePath, const QList<B
     m_heading->setWordWrap(true);
     m_heading->setText(
         backups.isEmpty()
-            ? QStringLiteral("There are no backups of %1 yet. One is kept before the editor first writes into it.")
+            ? tr("There are no backups of %1 yet. One is kept before the editor first writes into it.")
                   .arg(stateName)
-            : QStringLiteral("Backups of %1, newest first. The one you restore takes the state's place; the state as "
-                             "it is now is kept as a backup first.")
+            : tr("Backups of %1, newest first. The one you restore takes the state's place; the state as "
+                 "it is now is kept as a backup first.")
                   .arg(stateName));
 
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("lstBackups"));
-    m_list->setHeaderLabels({QStringLiteral("Kept"), QStringLiteral("Party")});
+    //: Column headings of the list of backups: when each was kept, and the party it holds.
+    m_list->setHeaderLabels({tr("Kept"), tr("Party")});
     m_list->setRootIsDecorated(false);
     m_list->setAllColumnsShowFocus(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -64,7 +65,7 @@ RestoreBackupDialog::RestoreBackupDialog(const QString& statePath, const QList<B
     m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_restore = buttons->addButton(QStringLiteral("&Restore"), QDialogButtonBox::AcceptRole);
+    m_restore = buttons->addButton(tr("&Restore"), QDialogButtonBox::AcceptRole);
     m_restore->setObjectName(QStringLiteral("cmdRestore"));
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("cmdCancel"));

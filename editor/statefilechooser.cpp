@@ -12,7 +12,7 @@ QStringList StateFileFilters()
 {
     QStringList every;
     QStringList each;
-    for (const Process::Emulator& emulator : Process::Emulators()) {
+    for (const SaveStates::Emulator& emulator : SaveStates::Emulators()) {
         every << emulator.slotPatterns;
         each << QStringLiteral("%1 (%2)").arg(emulator.statesTitle, emulator.slotPatterns.join(u' '));
     }
@@ -33,7 +33,7 @@ QList<QUrl> StateFolderPlaces(const QStringList& stateFolders)
 QString NewestStateFolder(const QStringList& stateFolders)
 {
     QStringList patterns;
-    for (const Process::Emulator& emulator : Process::Emulators())
+    for (const SaveStates::Emulator& emulator : SaveStates::Emulators())
         patterns << emulator.slotPatterns;
     QString newest;
     QDateTime newestTime;
@@ -56,7 +56,7 @@ QString DialogStateFileChooser::chooseStateFile(QWidget* parent, const QString& 
     OSdlg.setAcceptMode(QFileDialog::AcceptOpen);
     OSdlg.setFileMode(QFileDialog::ExistingFile);
     OSdlg.setNameFilters(StateFileFilters());
-    const QStringList stateFolders = Process::ExistingStateFolders();
+    const QStringList stateFolders = SaveStates::ExistingStateFolders();
     OSdlg.setSidebarUrls(StateFolderPlaces(stateFolders));
     const QString start = startFolder.isEmpty() ? NewestStateFolder(stateFolders) : startFolder;
     if (!start.isEmpty())

@@ -23,7 +23,7 @@ public:
 QStringList StateFileFilters();
 
 // The places the open dialog offers at its side: the home folder, then the folders
-// where emulators keep their states that exist here (Process::ExistingStateFolders).
+// where emulators keep their states that exist here (SaveStates::ExistingStateFolders).
 QList<QUrl> StateFolderPlaces(const QStringList& stateFolders);
 
 // Of those folders, the one with the most recently written state, where a player

@@ -14,7 +14,7 @@ StateWatcher::StateWatcher(QObject* parent) : QObject(parent)
     connect(&m_settle, &QTimer::timeout, this, &StateWatcher::settleTick);
 }
 
-void StateWatcher::follow(const QString& path, const Process::DiskSnapshot& known)
+void StateWatcher::follow(const QString& path, const SaveStates::DiskSnapshot& known)
 {
     if (!m_watcher) { // made with the first state, so that a start without one does not wait for it
         m_watcher = new QFileSystemWatcher(this);
@@ -91,10 +91,10 @@ void StateWatcher::readSettled(const Stamp& settled)
         }
         return;
     }
-    Process::EditorState onDisk;
+    SaveStates::EditorState onDisk;
     // As a load reads it, without the busy pointer: the player did not ask.
-    const Process::FileResult result = Process::GuardedCommand(Process::FileCommand::Open, m_path,
-                                                               [&] { return Process::LoadState(m_path, onDisk); });
+    const SaveStates::FileResult result = SaveStates::GuardedCommand(SaveStates::FileCommand::Open, m_path,
+                                                               [&] { return SaveStates::LoadState(m_path, onDisk); });
     if (const Stamp after = stampOf(); after != settled) { // written to during the read: what was read may be torn
         m_lastSeen = after;
         m_settle.start();

@@ -28,7 +28,7 @@ public:
     // Follows the file at path, whose party as the editor holds it is known: after
     // each load and save. Looks once more after settling, for a change made between
     // the read and the watch.
-    void follow(const QString& path, const Process::DiskSnapshot& known);
+    void follow(const QString& path, const SaveStates::DiskSnapshot& known);
     // Looks at the file again without a notice: for file systems that send none,
     // and for a folder that was removed and made again.
     void recheck();
@@ -38,10 +38,10 @@ public:
 signals:
     // The file settled as a state whose party, form or size differs from the last
     // one known; onDisk is the file as a load reads it.
-    void changed(const Process::EditorState& onDisk);
+    void changed(const SaveStates::EditorState& onDisk);
     // The file settled as something a load refuses (half-written, not a state):
     // nothing to show, the next change is awaited.
-    void unreadable(const Process::FileResult& result);
+    void unreadable(const SaveStates::FileResult& result);
     // The file is gone (deleted, renamed away, its folder removed): once each time.
     void removed();
     // The file is there again after removed(); changed() follows if it differs.
@@ -60,7 +60,7 @@ private:
     QTimer m_settle;
     QString m_path;
     QString m_folder;
-    Process::DiskSnapshot m_known;
+    SaveStates::DiskSnapshot m_known;
     Stamp m_lastSeen;    // at the last notice or tick: a difference restarts the wait
     Stamp m_lastSettled; // at the last read: a folder notice that leaves it is about another file
     Stamp m_watched;     // the file the watch is on

@@ -32,8 +32,8 @@ namespace Backups {
 namespace {
 
 using FileIo::Descriptor;
-using Process::FileProblem;
-using Process::ProblemKind;
+using SaveStates::FileProblem;
+using SaveStates::ProblemKind;
 
 constexpr char PathRecordName[] = "state-path.txt";
 constexpr char ChecksumsName[] = "SHA256SUMS";
@@ -458,7 +458,7 @@ std::optional<FileProblem> readBackup(int stateFolder, const QByteArray& name, Q
 
 // What a step of keeping a backup gave, or the problem that stopped it.
 template <typename Value>
-using Step = Process::OrProblem<Value>;
+using Step = SaveStates::OrProblem<Value>;
 
 template <typename Value>
 const FileProblem* problemOf(const Step<Value>& step)
@@ -809,27 +809,27 @@ ReadResult read(const QString& backupPath)
 
 QString KeepResult::message() const
 {
-    return problem ? Process::Describe(Process::FileCommand::KeepBackup, statePath, *problem) : QString();
+    return problem ? SaveStates::Describe(SaveStates::FileCommand::KeepBackup, statePath, *problem) : QString();
 }
 
 QString KeepResult::noticeMessage() const
 {
     QStringList sentences;
     if (notice)
-        sentences += Process::DescribeNotice(*notice);
+        sentences += SaveStates::DescribeNotice(*notice);
     for (const FileProblem& further : furtherNotices)
-        sentences += Process::DescribeNotice(further);
+        sentences += SaveStates::DescribeNotice(further);
     return sentences.join(u' ');
 }
 
 QString ListResult::message() const
 {
-    return problem ? Process::Describe(Process::FileCommand::ListBackups, statePath, *problem) : QString();
+    return problem ? SaveStates::Describe(SaveStates::FileCommand::ListBackups, statePath, *problem) : QString();
 }
 
 QString ReadResult::message() const
 {
-    return problem ? Process::Describe(Process::FileCommand::ReadBackup, backupPath, *problem) : QString();
+    return problem ? SaveStates::Describe(SaveStates::FileCommand::ReadBackup, backupPath, *problem) : QString();
 }
 
 } // namespace Backups

@@ -60,13 +60,13 @@ enum class KeepOutcome {
 struct KeepResult
 {
     KeepOutcome outcome = KeepOutcome::Failed;
-    std::optional<Process::FileProblem> problem; // Failed: why
+    std::optional<SaveStates::FileProblem> problem; // Failed: why
     // Stored: the new backup. SameAsNewest: the backup that already holds the bytes.
     QString backupPath;
     // Stored: what the player may want to know although the backup is safe: that it
     // alone is larger than the size limit, or that an old backup could not be removed.
-    std::optional<Process::FileProblem> notice;
-    QList<Process::FileProblem> furtherNotices; // when there was more than one, in order
+    std::optional<SaveStates::FileProblem> notice;
+    QList<SaveStates::FileProblem> furtherNotices; // when there was more than one, in order
     QStringList removed;                        // absolute paths of the backups the trim removed
     QString statePath;                          // the state, absolute and cleaned, as messages name it
 
@@ -103,7 +103,7 @@ struct Backup
 struct ListResult
 {
     QList<Backup> backups; // newest first
-    std::optional<Process::FileProblem> problem;
+    std::optional<SaveStates::FileProblem> problem;
     QString statePath; // as messages name it
 
     bool ok() const { return !problem.has_value(); }
@@ -119,7 +119,7 @@ ListResult list(const Settings& settings, const QString& statePath);
 struct ReadResult
 {
     QByteArray bytes;
-    std::optional<Process::FileProblem> problem;
+    std::optional<SaveStates::FileProblem> problem;
     QString backupPath; // absolute and cleaned, as messages name it
 
     bool ok() const { return !problem.has_value(); }

@@ -20,12 +20,12 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(BackupSummaries)
 };
 
-QString partyText(const Process::EditorState& state)
+QString partyText(const SaveStates::EditorState& state)
 {
     QStringList members;
-    for (int member = 1; member <= Process::MemberCount; ++member) {
-        const Process::PartyMember& record = state.Party(member);
-        const QString name = Process::ShownName(record.Name);
+    for (int member = 1; member <= SaveStates::MemberCount; ++member) {
+        const SaveStates::PartyMember& record = state.Party(member);
+        const QString name = SaveStates::ShownName(record.Name);
         members << Text::tr("%1 Lv %2").arg(name.isEmpty() ? Text::tr("(no name)") : name).arg(record.Level);
     }
     return members.join(Text::tr(", "));
@@ -44,17 +44,17 @@ Summary summary(const Backup& backup)
     return std::visit(
         Overloaded{
             [](Summary made) { return made; },
-            [&](const Process::FileProblem& problem) {
-                return Summary{backup, false, Process::Describe(Process::FileCommand::ReadBackup, backup.path, problem)};
+            [&](const SaveStates::FileProblem& problem) {
+                return Summary{backup, false, SaveStates::Describe(SaveStates::FileCommand::ReadBackup, backup.path, problem)};
             },
         },
-        Process::Guarded([&] {
+        SaveStates::Guarded([&] {
             const ReadResult read = Backups::read(backup.path);
             if (!read.ok())
                 return Summary{backup, false, read.message()};
-            Process::EditorState state;
-            if (const std::optional<Process::FileProblem> problem = Process::ReadPartyFromBytes(read.bytes, state))
-                return Summary{backup, false, sentence(Process::Reason(*problem))};
+            SaveStates::EditorState state;
+            if (const std::optional<SaveStates::FileProblem> problem = SaveStates::ReadPartyFromBytes(read.bytes, state))
+                return Summary{backup, false, sentence(SaveStates::Reason(*problem))};
             return Summary{backup, true, partyText(state)};
         }));
 }

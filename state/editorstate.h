@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-namespace Process {
+namespace SaveStates {
 
 // The most gold the game holds, which Max Out Gold puts in the state.
 inline constexpr quint32 MaxGoldAmount = 999999;
@@ -60,4 +60,4 @@ private:
     std::array<qint32, MemberCount> m_partyExp{};
 };
 
-} // namespace Process
+} // namespace SaveStates

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace Process {
+namespace SaveStates {
 
 namespace {
 
@@ -166,4 +166,4 @@ QStringList ExistingStateFolders()
     return ExistingStateFolders(QDir::homePath(), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
-} // namespace Process
+} // namespace SaveStates

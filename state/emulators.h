@@ -13,7 +13,7 @@
 // filters and folders, the sentence of a refusal, --help, the manual page and
 // README's table, the file type) is made from it, so adding an emulator is one
 // form file under forms/ (declared in forms/forms.h) and one row in emulators.cpp.
-namespace Process {
+namespace SaveStates {
 
 struct Emulator
 {
@@ -57,4 +57,4 @@ QStringList ExistingStateFolders(const QString& home, const QString& configHome)
 // The same for the user running the editor.
 QStringList ExistingStateFolders();
 
-} // namespace Process
+} // namespace SaveStates

@@ -1,6 +1,6 @@
 #include "state/expcodec.h"
 
-namespace Process {
+namespace SaveStates {
 
 qint32 ReadExp(qint16 low, quint8 high)
 {
@@ -20,4 +20,4 @@ bool WriteExp(QByteArray& image, qint64 position, qint32 value)
     return true;
 }
 
-} // namespace Process
+} // namespace SaveStates

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-namespace Process {
+namespace SaveStates {
 
 inline constexpr qint32 MaxExpTotal = 0xFFFFFF; // 24 bits in the file
 
@@ -16,4 +16,4 @@ qint32 ReadExp(qint16 low, quint8 high);
 // position whose three bytes do not all lie inside the image.
 bool WriteExp(QByteArray& image, qint64 position, qint32 value);
 
-} // namespace Process
+} // namespace SaveStates

@@ -8,7 +8,7 @@
 
 #include <cerrno>
 
-namespace Process {
+namespace SaveStates {
 
 namespace {
 
@@ -226,4 +226,4 @@ QString FileResult::message() const
     return problem ? Describe(command, fileName, *problem) : QString();
 }
 
-} // namespace Process
+} // namespace SaveStates

@@ -11,7 +11,7 @@
 // happen, as a value: what went wrong, the system's error number where it said why,
 // and what the file turned out to be. The words a player reads are made from it in
 // one place, by Describe().
-namespace Process {
+namespace SaveStates {
 
 enum class FileCommand { Open, Save, Restore, KeepBackup, ListBackups, ReadBackup };
 
@@ -129,4 +129,4 @@ QString Reason(const FileProblem& problem);
 // A notice (OldBackupNotRemoved, LargerThanAllBackups) as a whole sentence.
 QString DescribeNotice(const FileProblem& notice);
 
-} // namespace Process
+} // namespace SaveStates

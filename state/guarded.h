@@ -10,7 +10,7 @@
 #include <utility>
 #include <variant>
 
-namespace Process {
+namespace SaveStates {
 
 // What work gave, or the problem that stopped it.
 template <typename Value>
@@ -44,4 +44,4 @@ FileResult GuardedCommand(FileCommand command, const QString& fileName, Work&& w
     return std::get<FileResult>(std::move(result));
 }
 
-} // namespace Process
+} // namespace SaveStates

@@ -8,7 +8,7 @@
 
 #include <variant>
 
-namespace Process {
+namespace SaveStates {
 
 namespace {
 
@@ -100,4 +100,4 @@ void EditAilments(EditorState& state, bool noAilments)
     state.Party(state.CurrentMember).Ailments = noAilments ? AilmentsCleared : AilmentsSet;
 }
 
-} // namespace Process
+} // namespace SaveStates

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace Process {
+namespace SaveStates {
 
 // The numbers a user edits on the member page, one per numeric box.
 enum class MemberField {
@@ -35,4 +35,4 @@ void EditName(EditorState& state, const QString& text);
 // The "No Ailments" box of the current member: 0 when checked, 32 otherwise.
 void EditAilments(EditorState& state, bool noAilments);
 
-} // namespace Process
+} // namespace SaveStates

@@ -1,6 +1,6 @@
 #include "state/namecodec.h"
 
-namespace Process {
+namespace SaveStates {
 
 namespace {
 
@@ -69,4 +69,4 @@ QByteArray EncodeName(QStringView text)
     return bytes;
 }
 
-} // namespace Process
+} // namespace SaveStates

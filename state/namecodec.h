@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace Process {
+namespace SaveStates {
 
 // The game stores names in its own character codes: letters and the slash sit at
 // other byte values than in Latin-1, and both 0 and 255 are blanks that end a name.
@@ -28,4 +28,4 @@ bool IsNameCharacter(QChar c);
 // outside Latin-1 becomes '?' so that each character still gives exactly one byte.
 QByteArray EncodeName(QStringView text);
 
-} // namespace Process
+} // namespace SaveStates

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-namespace Process {
+namespace SaveStates {
 
 namespace {
 
@@ -179,4 +179,4 @@ QString ClampField(const QString& text, qint32 maximum)
     return kept;
 }
 
-} // namespace Process
+} // namespace SaveStates

@@ -4,7 +4,7 @@
 #include <QStringView>
 #include <QtGlobal>
 
-namespace Process {
+namespace SaveStates {
 
 // Reads the number that a box's text starts with. Spaces, tabs and line feeds are
 // ignored wherever they stand; then an optional sign and either a decimal number
@@ -26,4 +26,4 @@ qint32 NarrowToInteger(double value);
 // text exactly as given.
 QString ClampField(const QString& text, qint32 maximum);
 
-} // namespace Process
+} // namespace SaveStates

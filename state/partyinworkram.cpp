@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace Process {
+namespace SaveStates {
 
 namespace {
 
@@ -75,4 +75,4 @@ SavePlan PlanSave(const EditorState& state, bool maxGold)
     return plan;
 }
 
-} // namespace Process
+} // namespace SaveStates

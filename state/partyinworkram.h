@@ -11,7 +11,7 @@
 
 // The party in the console's work RAM, whatever file holds it: reading it into the
 // editor state, and the bytes a save puts back.
-namespace Process {
+namespace SaveStates {
 
 // The console's work RAM: banks $7E and $7F.
 inline constexpr qint64 WorkRamSize = 128 * 1024;
@@ -48,4 +48,4 @@ struct SavePlan
 };
 SavePlan PlanSave(const EditorState& state, bool maxGold);
 
-} // namespace Process
+} // namespace SaveStates

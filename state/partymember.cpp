@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-namespace Process {
+namespace SaveStates {
 
 namespace {
 
@@ -86,4 +86,4 @@ QByteArray PartyMember::toFileForm() const
     return bytes;
 }
 
-} // namespace Process
+} // namespace SaveStates

@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace Process {
+namespace SaveStates {
 
 // Where the game keeps the party and its gold in the console's work RAM.
 inline constexpr int MemberCount = 4;
@@ -53,4 +53,4 @@ struct PartyMember
     friend bool operator==(const PartyMember&, const PartyMember&) = default;
 };
 
-} // namespace Process
+} // namespace SaveStates

@@ -19,7 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace Process {
+namespace SaveStates {
 
 namespace {
 
@@ -405,4 +405,4 @@ void IgnoreFileSizeSignal()
     ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
-} // namespace Process
+} // namespace SaveStates

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-namespace Process {
+namespace SaveStates {
 
 // Reads the party of a state file into state's Party and PartyExp, and remembers
 // what it saw in state.OnDisk. The file may be any state the editor reads (see
@@ -84,4 +84,4 @@ std::optional<FileProblem> ReadPartyFromBytes(const QByteArray& bytes, EditorSta
 // ending the program with a signal. Called once at start.
 void IgnoreFileSizeSignal();
 
-} // namespace Process
+} // namespace SaveStates

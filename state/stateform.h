@@ -13,7 +13,7 @@
 // state unwraps form after form until work RAM is reached; a save puts the edited
 // work RAM back and wraps it again in the same forms. The forms the editor knows
 // are listed in the table of emulators.cpp, one file each under forms/.
-namespace Process {
+namespace SaveStates {
 
 // Where bytes of a form can lie.
 enum class Place : unsigned {
@@ -96,4 +96,4 @@ public:
 // Real states are well under 1 MiB; a header that claims more is not believed.
 inline constexpr qint64 MaxStateBytes = 4 << 20;
 
-} // namespace Process
+} // namespace SaveStates

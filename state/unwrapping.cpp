@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <array>
 
-namespace Process {
+namespace SaveStates {
 
 namespace {
 
@@ -293,4 +293,4 @@ DiskSnapshot SnapshotOf(const UnwrappedState& state)
     return {state.description(), state.coreStateSize(), PartyBlockOf(state.workRam()).toByteArray()};
 }
 
-} // namespace Process
+} // namespace SaveStates

@@ -14,7 +14,7 @@
 
 // Taking a state file apart down to the console's work RAM, whatever emulator
 // wrote it, and putting it together again after an edit.
-namespace Process {
+namespace SaveStates {
 
 struct Unwrapping;
 Unwrapping UnwrapFile(QByteArray bytes, qint64 fileSize);
@@ -91,4 +91,4 @@ Unwrapping UnwrapFile(QByteArray bytes, qint64 fileSize);
 // state and the party block.
 DiskSnapshot SnapshotOf(const UnwrappedState& state);
 
-} // namespace Process
+} // namespace SaveStates

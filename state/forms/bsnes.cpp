@@ -19,7 +19,7 @@
 
 #include <array>
 
-namespace Process {
+namespace SaveStates {
 
 namespace {
 
@@ -120,4 +120,4 @@ const StateForm& BsnesStateForm()
     return form;
 }
 
-} // namespace Process
+} // namespace SaveStates

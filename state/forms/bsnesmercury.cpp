@@ -16,7 +16,7 @@
 
 #include <array>
 
-namespace Process {
+namespace SaveStates {
 
 namespace {
 
@@ -92,4 +92,4 @@ const StateForm& BsnesMercuryStateForm()
     return form;
 }
 
-} // namespace Process
+} // namespace SaveStates

@@ -4,7 +4,7 @@
 
 // Every form the editor knows, one function each in its own file here; the table
 // of emulators in emulators.cpp says which emulator's states take which forms.
-namespace Process {
+namespace SaveStates {
 
 const StateForm& ZsnesStateForm();
 const StateForm& RetroArchCompressionForm();
@@ -17,4 +17,4 @@ const StateForm& MednafenStateForm();
 const StateForm& MesenStateForm();
 const StateForm& MesenSuperNesStateForm();
 
-} // namespace Process
+} // namespace SaveStates

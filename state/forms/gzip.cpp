@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <QtEndian>
 
-namespace Process {
+namespace SaveStates {
 
 namespace {
 
@@ -124,4 +124,4 @@ const StateForm& GzipForm()
     return form;
 }
 
-} // namespace Process
+} // namespace SaveStates

@@ -26,7 +26,7 @@
 #include <algorithm>
 #include <array>
 
-namespace Process {
+namespace SaveStates {
 
 namespace {
 
@@ -189,4 +189,4 @@ const StateForm& MednafenStateForm()
     return form;
 }
 
-} // namespace Process
+} // namespace SaveStates

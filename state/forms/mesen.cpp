@@ -23,7 +23,7 @@
 
 #include <array>
 
-namespace Process {
+namespace SaveStates {
 
 namespace {
 
@@ -273,4 +273,4 @@ const StateForm& MesenSuperNesStateForm()
     return form;
 }
 
-} // namespace Process
+} // namespace SaveStates

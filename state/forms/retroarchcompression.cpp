@@ -19,7 +19,7 @@
 
 #include <algorithm>
 
-namespace Process {
+namespace SaveStates {
 
 namespace {
 
@@ -201,4 +201,4 @@ const StateForm& RetroArchCompressionForm()
     return form;
 }
 
-} // namespace Process
+} // namespace SaveStates

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace Process {
+namespace SaveStates {
 
 namespace {
 
@@ -83,4 +83,4 @@ const StateForm& RetroArchContainerForm()
     return form;
 }
 
-} // namespace Process
+} // namespace SaveStates

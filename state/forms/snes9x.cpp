@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace Process {
+namespace SaveStates {
 
 namespace {
 
@@ -105,4 +105,4 @@ const StateForm& Snes9xSnapshotForm()
     return form;
 }
 
-} // namespace Process
+} // namespace SaveStates

@@ -8,7 +8,7 @@
 
 #include <QCoreApplication>
 
-namespace Process {
+namespace SaveStates {
 
 namespace {
 
@@ -46,4 +46,4 @@ const StateForm& ZsnesStateForm()
     return form;
 }
 
-} // namespace Process
+} // namespace SaveStates

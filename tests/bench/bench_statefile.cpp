@@ -28,7 +28,7 @@
 #include <zlib.h>
 #include <zstd.h>
 
-using namespace Process;
+using namespace SaveStates;
 using Clock = std::chrono::steady_clock;
 
 namespace {

@@ -32,9 +32,9 @@ QByteArray demoState()
     QByteArray image = randomStateImage(1);
     for (int i = 0; i < 4; ++i) {
         const DemoMember& d = members[i];
-        Process::PartyMember m = Process::PartyMember::fromFileForm(
-            QByteArrayView(image).sliced(MemberPosition(i + 1) - 1, Process::RecordSize));
-        const QByteArray name = Process::EncodeName(QString::fromLatin1(d.name));
+        SaveStates::PartyMember m = SaveStates::PartyMember::fromFileForm(
+            QByteArrayView(image).sliced(MemberPosition(i + 1) - 1, SaveStates::RecordSize));
+        const QByteArray name = SaveStates::EncodeName(QString::fromLatin1(d.name));
         std::copy_n(name.cbegin(), 4, m.Name.begin());
         m.Ailments = i == 2 ? 32 : 0;
         m.Level = quint8(d.level);

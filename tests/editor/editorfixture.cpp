@@ -65,8 +65,8 @@ bool EditorFixture::load(const QString& path)
 {
     chooser->next = path;
     action("mnuFileLoad")->trigger();
-    Process::EditorState onDisk;
-    if (path.isEmpty() || !Process::LoadState(path, onDisk).ok())
+    SaveStates::EditorState onDisk;
+    if (path.isEmpty() || !SaveStates::LoadState(path, onDisk).ok())
         return false;
     onDisk.CurrentMember = window->editorState().CurrentMember;
     return window->fileName() == path && !window->hasUnsavedEdits() && window->editorState() == onDisk;

@@ -28,7 +28,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace Process;
+using namespace SaveStates;
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-using namespace Process;
+using namespace SaveStates;
 
 namespace {
 

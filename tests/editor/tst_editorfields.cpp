@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-using namespace Process;
+using namespace SaveStates;
 
 namespace {
 

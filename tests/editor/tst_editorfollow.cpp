@@ -25,7 +25,7 @@
 
 #include <cstdio>
 
-using namespace Process;
+using namespace SaveStates;
 
 namespace {
 

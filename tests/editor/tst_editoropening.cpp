@@ -17,7 +17,7 @@
 #include <QTest>
 #include <QWindow>
 
-using namespace Process;
+using namespace SaveStates;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -17,7 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-using namespace Process;
+using namespace SaveStates;
 
 namespace {
 

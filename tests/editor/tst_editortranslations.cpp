@@ -195,8 +195,6 @@ private slots:
         const QString title = f.window->objectName() + u" title: "_s + f.window->windowTitle();
         const bool titleLeft = left.removeAll(title) > 0;
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
-        QEXPECT_FAIL("", "The window's title (Caption in frmeditor.cpp) is marked with the save and reload messages",
-                     Continue);
         QVERIFY2(!titleLeft, qPrintable(title));
     }
 
@@ -238,8 +236,8 @@ private slots:
         case 0: Questions::askSaveChanges(nullptr, path); break;
         case 1: Questions::askOverwriteChanged(nullptr, path); break;
         case 2: Questions::askReloadNewer(nullptr, path); break;
-        case 3: Questions::askWriteWithoutBackup(nullptr, Process::FileCommand::Save, path, why); break;
-        case 4: Questions::askWriteWithoutBackup(nullptr, Process::FileCommand::Restore, path, why); break;
+        case 3: Questions::askWriteWithoutBackup(nullptr, SaveStates::FileCommand::Save, path, why); break;
+        case 4: Questions::askWriteWithoutBackup(nullptr, SaveStates::FileCommand::Restore, path, why); break;
         }
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
     }
@@ -248,7 +246,6 @@ private slots:
     {
         RestoreBackupDialog dialog(u"/states/game.zs1"_s, {});
         const QStringList left = untranslated(textsOf(&dialog), {u"game.zs1"_s});
-        QEXPECT_FAIL("", "restorebackupdialog.cpp's texts are marked once its move is done", Continue);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
     }
 

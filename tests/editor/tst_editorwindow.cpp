@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-using namespace Process;
+using namespace SaveStates;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace Process;
+using namespace SaveStates;
 using Kind = OpenState::Outcome::Kind;
 
 namespace {

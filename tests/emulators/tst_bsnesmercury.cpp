@@ -232,7 +232,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("party.state"));
         QVERIFY(writeFile(path, wrap(coreState)));
 
-        Process::EditorState state;
+        SaveStates::EditorState state;
         QVERIFY_LOADS(path, state);
         const QByteArray party = TestCartridge::sampleParty();
         for (int member = 1; member <= 4; ++member)
@@ -240,7 +240,7 @@ private slots:
         QVERIFY2(state.OnDisk.form.contains(profile), qPrintable(state.OnDisk.form));
 
         makeSampleEdits(state);
-        const Process::FileResult saved = Process::SaveState(path, true, state);
+        const SaveStates::FileResult saved = SaveStates::SaveState(path, true, state);
         QVERIFY2(saved.ok(), qPrintable(saved.message()));
         const QByteArray expected = withSampleEdits(workRamBefore);
 

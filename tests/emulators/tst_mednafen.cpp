@@ -106,14 +106,14 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        Process::EditorState state;
+        SaveStates::EditorState state;
         QVERIFY_LOADS(first.path, state);
         const QString form = state.OnDisk.form;
         QVERIFY2(form.startsWith(QStringLiteral("Mednafen save state (%1 module)").arg(MednafenStates::moduleName(module)))
                      && form.contains(QLatin1StringView("gzip")) == compressed,
                  qPrintable(form));
         makeSampleEdits(state);
-        const Process::FileResult saved = Process::SaveState(first.path, true, state);
+        const SaveStates::FileResult saved = SaveStates::SaveState(first.path, true, state);
         QVERIFY2(saved.ok(), qPrintable(saved.message()));
         const QByteArray expected = withSampleEdits(first.workRam);
         const QByteArray edited = readFile(first.path);

@@ -227,11 +227,11 @@ private slots:
         QVERIFY(writeFile(path, EmulatorStates::retroArchCompressed(written.bytes, written.chunkSize, 3,
                                                                     Rzip::Codec::Zstandard)));
 
-        Process::EditorState state;
+        SaveStates::EditorState state;
         QVERIFY_LOADS(path, state);
         QCOMPARE(state.Party(1).toFileForm(), TestCartridge::sampleParty().left(160));
         makeSampleEdits(state);
-        const Process::FileResult result = Process::SaveState(path, true, state);
+        const SaveStates::FileResult result = SaveStates::SaveState(path, true, state);
         QVERIFY2(result.ok(), qPrintable(result.message()));
 
         const Rzip edited = EmulatorStates::fromRetroArchCompressed(readFile(path));

@@ -22,12 +22,12 @@ constexpr quint32 PartyOnTheBus = 0x7E0000 + TestCartridge::PartyAddress;
 // and the editor's wait for the write to settle take a while.
 constexpr int Patience = 30000;
 
-const FieldLayout& Level = layoutOf(Process::MemberField::Level);
+const FieldLayout& Level = layoutOf(SaveStates::MemberField::Level);
 
 // The bus address of a member's level in the running game.
 quint32 levelOnTheBus(int member)
 {
-    return PartyOnTheBus + quint32(Process::RecordSize * (member - 1) + Level.offset);
+    return PartyOnTheBus + quint32(SaveStates::RecordSize * (member - 1) + Level.offset);
 }
 
 } // namespace
@@ -57,7 +57,7 @@ private slots:
         f.selectTab(2);
         auto* level = f.find<QLineEdit>(Level.box);
         const QByteArray party = TestCartridge::sampleParty();
-        QCOMPARE(level->text(), QString::number(quint8(party[Process::RecordSize + Level.offset])));
+        QCOMPARE(level->text(), QString::number(quint8(party[SaveStates::RecordSize + Level.offset])));
         auto* watcher = f.window->findChild<StateWatcher*>();
         QTRY_VERIFY_WITH_TIMEOUT(!watcher->isSettling(), Patience); // its first look after the load
         QSignalSpy changed(watcher, &StateWatcher::changed);

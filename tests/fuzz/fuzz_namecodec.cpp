@@ -44,10 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
 
-    const QString decoded = Process::DecodeName(bytes);
+    const QString decoded = SaveStates::DecodeName(bytes);
     require(decoded.size() == bytes.size());
-    require(Process::ShownName(bytes).size() <= decoded.size());
-    const QByteArray again = Process::EncodeName(decoded);
+    require(SaveStates::ShownName(bytes).size() <= decoded.size());
+    const QByteArray again = SaveStates::EncodeName(decoded);
     require(again.size() == qMax(bytes.size(), qsizetype(6)));
     for (qsizetype i = 0; i < bytes.size(); ++i)
         require(quint8(again[i]) == afterRoundTrip(quint8(bytes[i])));
@@ -56,15 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Any text, Latin-1 or not, still gives one byte per character.
     const QString anyText = QString::fromUtf8(bytes);
-    require(Process::EncodeName(anyText).size() == qMax(anyText.size(), qsizetype(6)));
+    require(SaveStates::EncodeName(anyText).size() == qMax(anyText.size(), qsizetype(6)));
 
     // The input as what a player typed into the box.
     QString typed;
     for (QChar c : QString::fromLatin1(bytes))
-        if (Process::IsNameCharacter(c) && typed.size() < NameBytes)
+        if (SaveStates::IsNameCharacter(c) && typed.size() < NameBytes)
             typed += c;
-    const QByteArray stored = Process::EncodeName(typed).left(NameBytes);
+    const QByteArray stored = SaveStates::EncodeName(typed).left(NameBytes);
     require(stored.size() == NameBytes);
-    require(Process::EncodeName(Process::DecodeName(stored)).left(NameBytes) == stored);
+    require(SaveStates::EncodeName(SaveStates::DecodeName(stored)).left(NameBytes) == stored);
     return 0;
 }

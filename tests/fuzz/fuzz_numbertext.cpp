@@ -20,12 +20,12 @@ namespace {
 
 void checkMaximum(const QString& text, qint32 maximum)
 {
-    const QString kept = Process::ClampField(text, maximum);
-    const double value = Process::ReadNumber(kept);
+    const QString kept = SaveStates::ClampField(text, maximum);
+    const double value = SaveStates::ReadNumber(kept);
     require(value >= 0 && value <= maximum);
-    const qint32 stored = Process::NarrowToInteger(value);
+    const qint32 stored = SaveStates::NarrowToInteger(value);
     require(stored >= 0 && stored <= maximum);
-    const double typed = Process::ReadNumber(text);
+    const double typed = SaveStates::ReadNumber(text);
     if (typed >= 0 && typed <= maximum)
         require(kept == text);
 }

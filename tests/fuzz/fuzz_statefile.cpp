@@ -30,7 +30,7 @@
 
 namespace {
 
-using namespace Process;
+using namespace SaveStates;
 
 // A folder of this process's own, in memory where the machine has one: a save
 // syncs its copy to disk, which on a real disk would slow every run down.

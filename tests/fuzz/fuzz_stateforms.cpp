@@ -18,7 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 
-using namespace Process;
+using namespace SaveStates;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -171,7 +171,7 @@ void TestInstalled::desktopEntry()
 
     // A search for any emulator whose states the editor reads finds it.
     const QStringList keywords = entry.value(QStringLiteral("Keywords")).split(u';', Qt::SkipEmptyParts);
-    for (const Process::Emulator& emulator : Process::Emulators()) {
+    for (const SaveStates::Emulator& emulator : SaveStates::Emulators()) {
         QVERIFY2(keywords.contains(emulator.name.section(u' ', 0, 0)), qPrintable(emulator.name));
         for (const QString& core : emulator.cores)
             QVERIFY2(keywords.contains(core), qPrintable(core));
@@ -208,7 +208,7 @@ void TestInstalled::metainfo()
     QVERIFY2(QFileInfo(installedProgram(binary)).isExecutable(), qPrintable(binary));
     QCOMPARE(mediaType, StateType);
     // The software centre names every emulator whose states the editor reads.
-    for (const Process::Emulator& emulator : Process::Emulators()) {
+    for (const SaveStates::Emulator& emulator : SaveStates::Emulators()) {
         QVERIFY2(description.contains(emulator.name), qPrintable(emulator.name));
         for (const QString& core : emulator.cores)
             QVERIFY2(description.contains(core), qPrintable(core));
@@ -366,6 +366,8 @@ void TestInstalled::projectAddressesAgree()
     // No stand-in left from before the project had addresses of its own.
     QVERIFY2(!text.contains(QStringLiteral("example.")), qPrintable(place));
     QVERIFY2(!text.contains(u'@' + QStringLiteral("PROJECT")), qPrintable(place)); // configured, not raw
+}
+
 // Each language the program speaks: its translations lie in the data folder, where
 // the installed program finds them from its own place, and the desktop entry and
 // the software centre name the program in that language too.

@@ -13,7 +13,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-using namespace Process;
+using namespace SaveStates;
 
 namespace {
 

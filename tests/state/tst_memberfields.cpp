@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-using namespace Process;
+using namespace SaveStates;
 
 namespace {
 

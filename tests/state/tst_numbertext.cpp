@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-using namespace Process;
+using namespace SaveStates;
 
 class TestNumberText : public QObject
 {

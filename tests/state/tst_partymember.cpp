@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-using namespace Process;
+using namespace SaveStates;
 
 class TestPartyMember : public QObject
 {

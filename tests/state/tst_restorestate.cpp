@@ -14,7 +14,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-using namespace Process;
+using namespace SaveStates;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using namespace Process;
+using namespace SaveStates;
 
 // A save killed at any moment (the power going, the program being ended) leaves
 // the state exactly as it was before that save or exactly as saved, never a mix,

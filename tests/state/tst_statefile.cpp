@@ -23,7 +23,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-using namespace Process;
+using namespace SaveStates;
 using ChildProcess::Verdict;
 
 // What stands in the way of a save, whatever the file holds.

@@ -25,7 +25,7 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
-using namespace Process;
+using namespace SaveStates;
 using namespace EmulatorStates;
 // The layout's own numbers, not the editor's.
 constexpr qsizetype PartyAt = EmulatorStates::PartyInWorkRam;

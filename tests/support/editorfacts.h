@@ -21,7 +21,7 @@ inline constexpr char NameBox[] = "txtName";
 // 160-byte record, and the box of the member page that shows and edits it.
 struct FieldLayout
 {
-    Process::MemberField field;
+    SaveStates::MemberField field;
     const char* box;            // the box's object name
     const char* accessibleName; // what a screen reader calls the box
     int offset;                 // of the field's first byte in the record
@@ -34,27 +34,27 @@ Q_DECLARE_METATYPE(FieldLayout)
 // Every numeric field, in record order. Experience is one 24-bit total; HP, AP,
 // Atk and Def are 16-bit signed numbers.
 inline constexpr FieldLayout MemberFieldLayout[] = {
-    {Process::MemberField::Level, "txtLevel", "Level", 10, 1, false, 255},
-    {Process::MemberField::HPR, "txtHPR", "HP right", 12, 2, true, 999},
-    {Process::MemberField::HPL, "txtHPL", "HP left", 14, 2, true, 999},
-    {Process::MemberField::APR, "txtAPR", "AP right", 16, 2, true, 999},
-    {Process::MemberField::APL, "txtAPL", "AP left", 18, 2, true, 999},
-    {Process::MemberField::Exp, "txtExp", "Exp", 20, 3, false, 99999},
-    {Process::MemberField::Str, "txtStr", "Str", 23, 1, false, 255},
-    {Process::MemberField::Vig, "txtVig", "Vig", 24, 1, false, 255},
-    {Process::MemberField::Wis, "txtWis", "Wis", 25, 1, false, 255},
-    {Process::MemberField::Agl, "txtAgl", "Agl", 26, 1, false, 255},
-    {Process::MemberField::Mag, "txtMag", "Mag", 27, 1, false, 255},
-    {Process::MemberField::Luck, "txtLuck", "Lck", 28, 1, false, 255},
-    {Process::MemberField::Atk, "txtAtk", "Atk", 29, 2, true, 999},
-    {Process::MemberField::Def, "txtDef", "Def", 31, 2, true, 999},
-    {Process::MemberField::Int, "txtInt", "Int", 33, 1, false, 255},
-    {Process::MemberField::Act, "txtAct", "Act", 34, 1, false, 255},
-    {Process::MemberField::Fate, "txtFate", "Fte", 35, 1, false, 255},
+    {SaveStates::MemberField::Level, "txtLevel", "Level", 10, 1, false, 255},
+    {SaveStates::MemberField::HPR, "txtHPR", "HP right", 12, 2, true, 999},
+    {SaveStates::MemberField::HPL, "txtHPL", "HP left", 14, 2, true, 999},
+    {SaveStates::MemberField::APR, "txtAPR", "AP right", 16, 2, true, 999},
+    {SaveStates::MemberField::APL, "txtAPL", "AP left", 18, 2, true, 999},
+    {SaveStates::MemberField::Exp, "txtExp", "Exp", 20, 3, false, 99999},
+    {SaveStates::MemberField::Str, "txtStr", "Str", 23, 1, false, 255},
+    {SaveStates::MemberField::Vig, "txtVig", "Vig", 24, 1, false, 255},
+    {SaveStates::MemberField::Wis, "txtWis", "Wis", 25, 1, false, 255},
+    {SaveStates::MemberField::Agl, "txtAgl", "Agl", 26, 1, false, 255},
+    {SaveStates::MemberField::Mag, "txtMag", "Mag", 27, 1, false, 255},
+    {SaveStates::MemberField::Luck, "txtLuck", "Lck", 28, 1, false, 255},
+    {SaveStates::MemberField::Atk, "txtAtk", "Atk", 29, 2, true, 999},
+    {SaveStates::MemberField::Def, "txtDef", "Def", 31, 2, true, 999},
+    {SaveStates::MemberField::Int, "txtInt", "Int", 33, 1, false, 255},
+    {SaveStates::MemberField::Act, "txtAct", "Act", 34, 1, false, 255},
+    {SaveStates::MemberField::Fate, "txtFate", "Fte", 35, 1, false, 255},
 };
 
 // The row of a field.
-inline const FieldLayout& layoutOf(Process::MemberField field)
+inline const FieldLayout& layoutOf(SaveStates::MemberField field)
 {
     for (const FieldLayout& layout : MemberFieldLayout)
         if (layout.field == field)
@@ -85,15 +85,15 @@ inline qint64 fieldNumber(const FieldLayout& layout, QByteArrayView record)
 
 // Puts value into the field of a member the way the file holds it: into the
 // record's bytes, or for experience into the total kept beside the record.
-inline void putField(Process::EditorState& state, const FieldLayout& layout, int member, qint64 value)
+inline void putField(SaveStates::EditorState& state, const FieldLayout& layout, int member, qint64 value)
 {
-    if (layout.field == Process::MemberField::Exp) {
+    if (layout.field == SaveStates::MemberField::Exp) {
         state.PartyExp(member) = qint32(value);
         return;
     }
     QByteArray record = state.Party(member).toFileForm();
     record.replace(layout.offset, layout.width, fieldBytes(layout, value));
-    state.Party(member) = Process::PartyMember::fromFileForm(record);
+    state.Party(member) = SaveStates::PartyMember::fromFileForm(record);
 }
 
 // A value for the field of a member that no other field of any member holds, and
@@ -109,20 +109,20 @@ inline qint32 distinctValue(int fieldIndex, int member)
 struct SampleEdit
 {
     int member;
-    Process::MemberField field;
+    SaveStates::MemberField field;
     qint32 value;
 };
 inline constexpr SampleEdit SampleEdits[] = {
-    {2, Process::MemberField::Str, 201},
-    {4, Process::MemberField::Level, 77},
-    {1, Process::MemberField::Exp, 54321},
-    {3, Process::MemberField::Def, 999},
+    {2, SaveStates::MemberField::Str, 201},
+    {4, SaveStates::MemberField::Level, 77},
+    {1, SaveStates::MemberField::Exp, 54321},
+    {3, SaveStates::MemberField::Def, 999},
 };
 
-inline void makeSampleEdits(Process::EditorState& state)
+inline void makeSampleEdits(SaveStates::EditorState& state)
 {
     for (const SampleEdit& edit : SampleEdits)
-        Process::StoreField(state, edit.member, edit.field, edit.value);
+        SaveStates::StoreField(state, edit.member, edit.field, edit.value);
 }
 
 // The test cartridge's work RAM with the same edits and 999,999 gold, written down

@@ -127,7 +127,7 @@ void StateFileFixture::setUpStateFile(const QString& name, int currentMember)
     m_path = pathOf(name);
     m_original = randomStateImage(2026);
     QVERIFY(writeFile(m_path, m_original));
-    m_loaded = Process::EditorState();
+    m_loaded = SaveStates::EditorState();
     QVERIFY_LOADS(m_path, m_loaded);
     m_loaded.CurrentMember = currentMember;
 }

@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 
 // Lets tables of test cases name the field they are about.
-Q_DECLARE_METATYPE(Process::MemberField)
+Q_DECLARE_METATYPE(SaveStates::MemberField)
 
 // What every ZSNES save state begins with.
 inline constexpr char ZsnesSignature[] = "ZSNES Save State File";
@@ -88,13 +88,13 @@ protected:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_path;                // the state
     QByteArray m_original;         // its bytes, a random ZSNES state of realistic size
-    Process::EditorState m_loaded; // m_original as loaded
+    SaveStates::EditorState m_loaded; // m_original as loaded
 };
 
 // Loads a state file into state, failing the test (with the load's message) when
 // the load fails, so that a test can never compare two failed loads.
 #define QVERIFY_LOADS(path, state)                                                                 \
     do {                                                                                           \
-        const Process::FileResult loadResult_ = Process::LoadState((path), (state));              \
+        const SaveStates::FileResult loadResult_ = SaveStates::LoadState((path), (state));              \
         QVERIFY2(loadResult_.ok(), qPrintable(loadResult_.message()));                                 \
     } while (false)
