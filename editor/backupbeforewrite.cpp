@@ -1,13 +1,11 @@
 #include "editor/backupbeforewrite.h"
 
-#include <cerrno>
-
 BackupBeforeWrite::Result BackupBeforeWrite::beforeWrite(const Backups::Settings& settings, const QString& path,
                                                          const SaveStates::FileAboutToChange& file, When when)
 {
     if (!settings.enabled)
         return {Outcome::TurnedOff, {}, {}, {}};
-    if (when == When::Needed && path == m_path && m_written.error == 0 && file.stamp() == m_written)
+    if (when == When::Needed && path == m_path && file.stamp() == m_written)
         return {Outcome::NotNeeded, {}, {}, {}};
     QByteArray bytes;
     if (auto problem = file.readWhole(Backups::MaxBackupSize, bytes))
@@ -27,5 +25,5 @@ void BackupBeforeWrite::written(const QString& path, const FileIo::Stamp& file)
 void BackupBeforeWrite::forget()
 {
     m_path.clear();
-    m_written = FileIo::Stamp{ENOENT};
+    m_written.reset();
 }

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <cerrno>
+#include <optional>
 
 // When the editor keeps a backup of a state before it writes into it: whenever the
 // file on disk is not the very file the editor itself last wrote there. So the
@@ -51,5 +51,5 @@ public:
 
 private:
     QString m_path;          // the state the editor wrote into last
-    FileIo::Stamp m_written{ENOENT}; // the file it left there; an error when none
+    std::optional<FileIo::Stamp> m_written; // the file it left there
 };
