@@ -67,14 +67,18 @@ OpenState::Outcome OpenState::save(Consent consent)
 
 OpenState::BackupList OpenState::backups() const
 {
-    BackupList list;
-    const Backups::ListResult listed = Backups::list(m_backupSettings(), m_fileName);
-    if (!listed.ok()) {
-        list.problem = listed.message();
-        return list;
-    }
-    list.summaries = Backups::summarise(listed.backups);
-    return list;
+    SaveStates::OrProblem<BackupList> list = Guarded([&] {
+        BackupList found;
+        const Backups::ListResult listed = Backups::list(m_backupSettings(), m_fileName);
+        if (!listed.ok())
+            found.problem = listed.message();
+        else
+            found.summaries = Backups::summarise(listed.backups);
+        return found;
+    });
+    if (const auto* problem = std::get_if<FileProblem>(&list))
+        return {{}, SaveStates::Describe(FileCommand::ListBackups, m_fileName, *problem)};
+    return std::get<BackupList>(std::move(list));
 }
 
 OpenState::Outcome OpenState::restore(const QString& backupPath, Consent consent)
@@ -85,7 +89,7 @@ OpenState::Outcome OpenState::restore(const QString& backupPath, Consent consent
     // backups, the chosen one among them.
     SaveStates::OrProblem<Backups::ReadResult> read = Guarded([&] { return Backups::read(backupPath); });
     if (const auto* problem = std::get_if<FileProblem>(&read))
-        return failed(FileResult::failure(FileCommand::Restore, m_fileName, *problem));
+        return {Outcome::Kind::Failed, SaveStates::Describe(FileCommand::ReadBackup, backupPath, *problem), {}, {}, false};
     const Backups::ReadResult& backup = std::get<Backups::ReadResult>(read);
     if (!backup.ok())
         return {Outcome::Kind::Failed, backup.message(), {}, {}, false};
@@ -110,7 +114,7 @@ OpenState::Outcome OpenState::restore(const QString& backupPath, Consent consent
 
 // Inspects, keeps a backup of a write that passed every check, then writes. The
 // backup's problem stops the write unless the player consented to go without.
-OpenState::Outcome OpenState::write(const std::function<FileResult(const SaveStates::BeforeWrite&)>& write,
+OpenState::Outcome OpenState::write(const std::function<FileResult(const SaveStates::BeforeWrite&)>& writeFile,
                                     BackupBeforeWrite::When when, Consent consent, BackupBeforeWrite::Result& kept)
 {
     const Backups::Settings settings = m_backupSettings();
@@ -129,7 +133,7 @@ OpenState::Outcome OpenState::write(const std::function<FileResult(const SaveSta
         return kept.problem;
     };
     const FileCommand command = when == BackupBeforeWrite::When::Always ? FileCommand::Restore : FileCommand::Save;
-    const FileResult result = GuardedCommand(command, m_fileName, [&] { return write(keepBackup); });
+    const FileResult result = GuardedCommand(command, m_fileName, [&] { return writeFile(keepBackup); });
     if (stoppedForBackup)
         return {Outcome::Kind::NeedsNoBackupConsent,
                 SaveStates::Describe(FileCommand::KeepBackup, m_fileName, *kept.problem), {}, {}, false};

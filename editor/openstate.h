@@ -114,7 +114,7 @@ signals:
     void newsArrived();
 
 private:
-    Outcome write(const std::function<SaveStates::FileResult(const SaveStates::BeforeWrite&)>& write,
+    Outcome write(const std::function<SaveStates::FileResult(const SaveStates::BeforeWrite&)>& writeFile,
                   BackupBeforeWrite::When when, Consent consent, BackupBeforeWrite::Result& kept);
     Outcome failed(const SaveStates::FileResult& result);
     void setEdited(bool edited);
