@@ -525,7 +525,7 @@
     <message>
         <source>it is damaged or cut short: its %1 bytes are not those it held when it was kept</source>
         <extracomment>&quot;it&quot; is a backup: its bytes no longer match the checksum taken when it was kept.</extracomment>
-        <translation>sie ist beschädigt oder abgeschnitten: Ihre %1 Bytes sind nicht die, die sie beim Sichern enthielt</translation>
+        <translation>sie ist beschädigt oder abgeschnitten: Die %1 Bytes sind nicht mehr die, die sie beim Sichern enthielt</translation>
     </message>
     <message>
         <source>&quot;%1&quot; now holds the edits, but the system could not confirm that they are safely on disk: %2. Until a save succeeds, a power cut could bring back the state as it was.</source>
@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is no longer on disk: it was deleted, moved or renamed. The party stays in the editor, edits included; Save writes into it again once it is back.</source>
-        <translation>„%1“ ist nicht mehr auf der Festplatte: Die Datei wurde gelöscht, verschoben oder umbenannt. Die Gruppe bleibt samt Änderungen im Editor; Speichern schreibt wieder hinein, sobald die Datei zurück ist.</translation>
+        <translation>„%1“ ist nicht mehr auf der Festplatte: Die Datei wurde gelöscht, verschoben oder umbenannt. Die Gruppe bleibt samt Änderungen im Editor; Speichern schreibt wieder in die Datei, sobald sie zurück ist.</translation>
     </message>
     <message>
         <source>The old backup &quot;%1&quot; could not be removed: %2.</source>

@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is a file where the backup folder should be</source>
-        <translation>«%1» es un archivo, donde debería estar la carpeta de copias de seguridad</translation>
+        <translation>«%1» es un archivo, pero ahí debería estar la carpeta de copias de seguridad</translation>
     </message>
     <message>
         <source>the backup folder &quot;%1&quot; cannot be made or opened: %2</source>
@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>no checksum was recorded for it in %1, so it cannot be checked</source>
-        <translation>no se registró ninguna suma de comprobación para ella en %1, así que no se puede comprobar</translation>
+        <translation>%1 no registra ninguna suma de comprobación suya, así que no se puede comprobar</translation>
     </message>
     <message>
         <source>it is damaged or cut short: its %1 bytes are not those it held when it was kept</source>
@@ -529,11 +529,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; now holds the edits, but the system could not confirm that they are safely on disk: %2. Until a save succeeds, a power cut could bring back the state as it was.</source>
-        <translation>«%1» ya contiene los cambios, pero el sistema no ha podido confirmar que estén a salvo en el disco: %2. Hasta que un guardado tenga éxito, un corte de luz podría devolver el estado a como estaba.</translation>
+        <translation>«%1» ya contiene los cambios, pero el sistema no ha podido confirmar que estén a salvo en el disco: %2. Hasta que un guardado tenga éxito, un corte de luz podría dejar el estado como estaba.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; now holds the backup, but the system could not confirm that it is safely on disk: %2. Until a save succeeds, a power cut could bring back the state as it was.</source>
-        <translation>«%1» ya contiene la copia de seguridad, pero el sistema no ha podido confirmar que esté a salvo en el disco: %2. Hasta que un guardado tenga éxito, un corte de luz podría devolver el estado a como estaba.</translation>
+        <translation>«%1» ya contiene la copia de seguridad, pero el sistema no ha podido confirmar que esté a salvo en el disco: %2. Hasta que un guardado tenga éxito, un corte de luz podría dejar el estado como estaba.</translation>
     </message>
     <message>
         <source>Cannot keep a backup of &quot;%1&quot;: %2.</source>
@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is no longer on disk: it was deleted, moved or renamed. The party stays in the editor, edits included; Save writes into it again once it is back.</source>
-        <translation>«%1» ya no está en el disco: se borró, movió o renombró. El grupo sigue en el editor, con los cambios; Guardar volverá a escribir en él cuando vuelva a estar.</translation>
+        <translation>«%1» ya no está en el disco: se borró, movió o renombró. El grupo sigue en el editor, con los cambios; Guardar volverá a escribir en él en cuanto vuelva a estar en su sitio.</translation>
     </message>
     <message>
         <source>The old backup &quot;%1&quot; could not be removed: %2.</source>
