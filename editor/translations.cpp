@@ -63,7 +63,7 @@ QLocale::Language install(const QLocale& locale, const QString& folder)
     for (const QString& name : locale.uiLanguages()) {
         const QLocale language(name);
         if (language.language() == QLocale::English || language.language() == QLocale::C)
-            break; // the language the texts are written in: nothing to load
+            break; // the language the texts are written in
         if (!installLoaded(language, ProgramTranslations, folder))
             continue;
         // Qt's own words in the same language, where Qt has them; not in another
@@ -72,6 +72,10 @@ QLocale::Language install(const QLocale& locale, const QString& folder)
         loadedLanguage = language.language();
         break;
     }
+    // The sources are English, but a text with a count is written in its plural:
+    // English keeps its singular forms ("1 backup") in a file of its own.
+    if (loadedLanguage == QLocale::English)
+        installLoaded(QLocale(QLocale::English), ProgramTranslations, folder);
     return loadedLanguage;
 }
 

@@ -26,8 +26,13 @@ QString partyText(const SaveStates::EditorState& state)
     for (int member = 1; member <= SaveStates::MemberCount; ++member) {
         const SaveStates::PartyMember& record = state.Party(member);
         const QString name = SaveStates::ShownName(record.Name);
-        members << Text::tr("%1 Lv %2").arg(name.isEmpty() ? Text::tr("(no name)") : name).arg(record.Level);
+        //: A member of a backup's party in the list of backups: the name, then the level.
+        //: "Lv" is the game's own word, as the member page keeps "Level".
+        const QString entry = Text::tr("%1 Lv %2");
+        //: In the list of backups, a member whose name is all blanks.
+        members << entry.arg(name.isEmpty() ? Text::tr("(no name)") : name).arg(record.Level);
     }
+    //: Between the members of a party in the list of backups.
     return members.join(Text::tr(", "));
 }
 

@@ -21,8 +21,10 @@ struct Text
 // A size limit as the player set it: "256 MiB", or in bytes when not whole MiB.
 QString sizeText(qint64 bytes)
 {
+    //: A limit on backups' size from the settings, in mebibytes.
     if (bytes > 0 && bytes % (1 << 20) == 0)
         return Text::tr("%1 MiB").arg(bytes >> 20);
+    //: A limit on backups' size from the settings, when it is not whole MiB.
     return Text::tr("%1 bytes").arg(bytes);
 }
 
@@ -37,6 +39,7 @@ QString Reason(const FileProblem& problem)
     case ProblemKind::Gone:
         return system;
     case ProblemKind::FolderNotFlushed:
+        //: The file was written, but the system did not confirm that its folder's entries reached the disk.
         return Text::tr("its folder could not be flushed to disk: %1").arg(system);
     case ProblemKind::NoPermissionToRead:
         return Text::tr("you do not have permission to read it");
@@ -96,6 +99,7 @@ QString Reason(const FileProblem& problem)
             .arg(problem.first)
             .arg(problem.second);
     case ProblemKind::NoFileName:
+        //: The path given has no file name at its end.
         return Text::tr("it does not name a file");
     case ProblemKind::BackupTooLarge:
         return Text::tr("it has %1 bytes, more than the %2 a backup may hold")
@@ -112,11 +116,13 @@ QString Reason(const FileProblem& problem)
     case ProblemKind::BackupFolderNotPrivate:
         return Text::tr("the backup folder \"%1\" cannot be made private: %2").arg(path, system);
     case ProblemKind::BackupFolderBusy:
+        //: Another running editor, not a copy of a file.
         return Text::tr("another copy of the editor is writing into the backup folder \"%1\". Try again in a moment")
             .arg(path);
     case ProblemKind::BackupFolderNotLocked:
         return Text::tr("the backup folder \"%1\" cannot be locked: %2").arg(path, system);
     case ProblemKind::StateFolderNotMade:
+        //: "its folder": the folder that holds this state's backups, inside the backup folder.
         return Text::tr("its folder in the backup folder \"%1\" cannot be made or opened: %2").arg(path, system);
     case ProblemKind::StateFolderNotOpened:
         return Text::tr("its folder in the backup folder \"%1\" cannot be opened: %2").arg(path, system);
@@ -127,10 +133,12 @@ QString Reason(const FileProblem& problem)
     case ProblemKind::BackupNotWritten:
         return Text::tr("the backup cannot be written into the folder \"%1\": %2").arg(path, system);
     case ProblemKind::SecondFull:
-        return Text::tr("the folder \"%1\" already holds %2 backups kept within the same second")
-            .arg(path)
-            .arg(problem.first);
+        //: Backups of a state kept within the same second get numbers; the folder has used them all.
+        return Text::tr("the folder \"%1\" already holds %n backups kept within the same second", nullptr,
+                        static_cast<int>(problem.first))
+            .arg(path);
     case ProblemKind::BackupFolderGone:
+        //: Why a backup cannot be read: the folder that held it cannot be opened.
         return Text::tr("its folder cannot be opened: %1").arg(system);
     case ProblemKind::BackupIsLink:
         return Text::tr("it is a symbolic link, not a backup");
@@ -141,12 +149,14 @@ QString Reason(const FileProblem& problem)
     case ProblemKind::BackupNotRead:
         return Text::tr("reading it failed: %1").arg(system);
     case ProblemKind::BackupChangedWhileRead:
+        //: "it" is a backup being read.
         return Text::tr("it changed while it was read");
     case ProblemKind::BackupChecksumNotRead:
         return Text::tr("its checksum cannot be read from %1: %2").arg(path, system);
     case ProblemKind::NoChecksum:
         return Text::tr("no checksum was recorded for it in %1, so it cannot be checked").arg(path);
     case ProblemKind::BackupDamaged:
+        //: "it" is a backup: its bytes no longer match the checksum taken when it was kept.
         return Text::tr("it is damaged or cut short: its %1 bytes are not those it held when it was kept")
             .arg(problem.first);
     case ProblemKind::OldBackupNotRemoved:

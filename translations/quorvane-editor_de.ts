@@ -5,15 +5,18 @@
     <name>BackupSummaries</name>
     <message>
         <source>%1 Lv %2</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A member of a backup&apos;s party in the list of backups: the name, then the level. &quot;Lv&quot; is the game&apos;s own word, as the member page keeps &quot;Level&quot;.</extracomment>
+        <translation>%1 Lv %2</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished"></translation>
+        <extracomment>In the list of backups, a member whose name is all blanks.</extracomment>
+        <translation>(ohne Namen)</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <extracomment>Between the members of a party in the list of backups.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -413,143 +416,156 @@
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A limit on backups&apos; size from the settings, in mebibytes.</extracomment>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A limit on backups&apos; size from the settings, when it is not whole MiB.</extracomment>
+        <translation>%1 Bytes</translation>
     </message>
     <message>
         <source>its folder could not be flushed to disk: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The file was written, but the system did not confirm that its folder&apos;s entries reached the disk.</extracomment>
+        <translation>der Ordner der Datei ließ sich nicht auf die Festplatte schreiben: %1</translation>
     </message>
     <message>
         <source>it does not name a file</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The path given has no file name at its end.</extracomment>
+        <translation>der Pfad nennt keine Datei</translation>
     </message>
     <message>
         <source>it has %1 bytes, more than the %2 a backup may hold</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei hat %1 Bytes, mehr als die %2, die eine Sicherung fassen darf</translation>
     </message>
     <message>
         <source>the system names no folder where this program may keep its data</source>
-        <translation type="unfinished"></translation>
+        <translation>das System nennt keinen Ordner, in dem dieses Programm seine Daten ablegen darf</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a file where the backup folder should be</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist eine Datei, wo der Sicherungsordner sein sollte</translation>
     </message>
     <message>
         <source>the backup folder &quot;%1&quot; cannot be made or opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Sicherungsordner „%1“ lässt sich weder anlegen noch öffnen: %2</translation>
     </message>
     <message>
         <source>the backup folder &quot;%1&quot; cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Sicherungsordner „%1“ lässt sich nicht öffnen: %2</translation>
     </message>
     <message>
         <source>the backup folder &quot;%1&quot; cannot be made private: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Zugriff auf den Sicherungsordner „%1“ lässt sich nicht auf Sie beschränken: %2</translation>
     </message>
     <message>
         <source>another copy of the editor is writing into the backup folder &quot;%1&quot;. Try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Another running editor, not a copy of a file.</extracomment>
+        <translation>ein anderes laufendes Exemplar des Editors schreibt gerade in den Sicherungsordner „%1“. Versuchen Sie es gleich noch einmal</translation>
     </message>
     <message>
         <source>the backup folder &quot;%1&quot; cannot be locked: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Sicherungsordner „%1“ lässt sich nicht sperren: %2</translation>
     </message>
     <message>
         <source>its folder in the backup folder &quot;%1&quot; cannot be made or opened: %2</source>
-        <translation type="unfinished"></translation>
+        <extracomment>&quot;its folder&quot;: the folder that holds this state&apos;s backups, inside the backup folder.</extracomment>
+        <translation>der Ordner des Speicherstands im Sicherungsordner „%1“ lässt sich weder anlegen noch öffnen: %2</translation>
     </message>
     <message>
         <source>its folder in the backup folder &quot;%1&quot; cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner des Speicherstands im Sicherungsordner „%1“ lässt sich nicht öffnen: %2</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner „%1“ lässt sich nicht lesen: %2</translation>
     </message>
     <message>
         <source>the checksums of its backups, &quot;%1&quot;, cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Prüfsummen der Sicherungen, „%1“, lassen sich nicht lesen: %2</translation>
     </message>
     <message>
         <source>the backup cannot be written into the folder &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; already holds %2 backups kept within the same second</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sicherung lässt sich nicht in den Ordner „%1“ schreiben: %2</translation>
     </message>
     <message>
         <source>its folder cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Why a backup cannot be read: the folder that held it cannot be opened.</extracomment>
+        <translation>ihr Ordner lässt sich nicht öffnen: %1</translation>
     </message>
     <message>
         <source>it is a symbolic link, not a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein symbolischer Link, keine Sicherung</translation>
     </message>
     <message>
         <source>it is a folder, not a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner, keine Sicherung</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine normale Datei</translation>
     </message>
     <message>
         <source>reading it failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Lesen ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>it changed while it was read</source>
-        <translation type="unfinished"></translation>
+        <extracomment>&quot;it&quot; is a backup being read.</extracomment>
+        <translation>die Sicherung hat sich während des Lesens geändert</translation>
     </message>
     <message>
         <source>its checksum cannot be read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Prüfsumme lässt sich nicht aus %1 lesen: %2</translation>
     </message>
     <message>
         <source>no checksum was recorded for it in %1, so it cannot be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1 ist keine Prüfsumme für sie verzeichnet, also lässt sie sich nicht prüfen</translation>
     </message>
     <message>
         <source>it is damaged or cut short: its %1 bytes are not those it held when it was kept</source>
-        <translation type="unfinished"></translation>
+        <extracomment>&quot;it&quot; is a backup: its bytes no longer match the checksum taken when it was kept.</extracomment>
+        <translation>sie ist beschädigt oder abgeschnitten: Die %1 Bytes sind nicht mehr die, die sie beim Sichern enthielt</translation>
     </message>
     <message>
         <source>&quot;%1&quot; now holds the edits, but the system could not confirm that they are safely on disk: %2. Until a save succeeds, a power cut could bring back the state as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ enthält jetzt die Änderungen, aber das System konnte nicht bestätigen, dass sie sicher auf der Festplatte sind: %2. Bis ein Speichern gelingt, könnte ein Stromausfall den alten Speicherstand zurückbringen.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; now holds the backup, but the system could not confirm that it is safely on disk: %2. Until a save succeeds, a power cut could bring back the state as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ enthält jetzt die Sicherung, aber das System konnte nicht bestätigen, dass sie sicher auf der Festplatte ist: %2. Bis ein Speichern gelingt, könnte ein Stromausfall den alten Speicherstand zurückbringen.</translation>
     </message>
     <message>
         <source>Cannot keep a backup of &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von „%1“ kann keine Sicherung angelegt werden: %2.</translation>
     </message>
     <message>
         <source>Cannot list the backups of &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherungen von „%1“ können nicht aufgelistet werden: %2.</translation>
     </message>
     <message>
         <source>Cannot read the backup &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung „%1“ kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer on disk: it was deleted, moved or renamed. The party stays in the editor, edits included; Save writes into it again once it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist nicht mehr auf der Festplatte: Die Datei wurde gelöscht, verschoben oder umbenannt. Die Gruppe bleibt samt Änderungen im Editor; Speichern schreibt wieder in die Datei, sobald sie zurück ist.</translation>
     </message>
     <message>
         <source>The old backup &quot;%1&quot; could not be removed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die alte Sicherung „%1“ ließ sich nicht entfernen: %2.</translation>
     </message>
     <message>
         <source>This backup alone has %1 bytes, more than the %2 that all backups may take together; it is kept, and no older backup was removed for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sicherung allein hat %1 Bytes, mehr als die %2, die alle Sicherungen zusammen belegen dürfen; sie wird behalten, und keine ältere Sicherung wurde dafür entfernt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>the folder &quot;%1&quot; already holds %n backups kept within the same second</source>
+        <extracomment>Backups of a state kept within the same second get numbers; the folder has used them all.</extracomment>
+        <translation>
+            <numerusform>der Ordner „%1“ enthält schon %n Sicherung aus derselben Sekunde</numerusform>
+            <numerusform>der Ordner „%1“ enthält schon %n Sicherungen aus derselben Sekunde</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -859,28 +875,28 @@
     <name>RestoreBackupDialog</name>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
         <source>There are no backups of %1 yet. One is kept before the editor first writes into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 gibt es noch keine Sicherungen. Eine wird angelegt, bevor der Editor zum ersten Mal hineinschreibt.</translation>
     </message>
     <message>
         <source>Backups of %1, newest first. The one you restore takes the state&apos;s place; the state as it is now is kept as a backup first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungen von %1, die neueste zuerst. Die gewählte Sicherung tritt an die Stelle des Speicherstands; der jetzige Stand wird vorher selbst gesichert.</translation>
     </message>
     <message>
         <source>Kept</source>
         <extracomment>Column headings of the list of backups: when each was kept, and the party it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gesichert am</translation>
     </message>
     <message>
         <source>Party</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -1205,7 +1221,7 @@ Vollständiger Wert: %2</translation>
     <message>
         <source>%1[*] - %2</source>
         <extracomment>The window&apos;s title: the open state&apos;s file name, then the program&apos;s name. &quot;[*]&quot; marks unsaved changes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - %2</translation>
     </message>
 </context>
 </TS>

@@ -5,15 +5,18 @@
     <name>BackupSummaries</name>
     <message>
         <source>%1 Lv %2</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A member of a backup&apos;s party in the list of backups: the name, then the level. &quot;Lv&quot; is the game&apos;s own word, as the member page keeps &quot;Level&quot;.</extracomment>
+        <translation>%1 Lv %2</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished"></translation>
+        <extracomment>In the list of backups, a member whose name is all blanks.</extracomment>
+        <translation>(sin nombre)</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <extracomment>Between the members of a party in the list of backups.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -413,143 +416,156 @@
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A limit on backups&apos; size from the settings, in mebibytes.</extracomment>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A limit on backups&apos; size from the settings, when it is not whole MiB.</extracomment>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>its folder could not be flushed to disk: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The file was written, but the system did not confirm that its folder&apos;s entries reached the disk.</extracomment>
+        <translation>no se ha podido escribir su carpeta en el disco: %1</translation>
     </message>
     <message>
         <source>it does not name a file</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The path given has no file name at its end.</extracomment>
+        <translation>la ruta no indica ningún archivo</translation>
     </message>
     <message>
         <source>it has %1 bytes, more than the %2 a backup may hold</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene %1 bytes, más de los %2 que puede contener una copia de seguridad</translation>
     </message>
     <message>
         <source>the system names no folder where this program may keep its data</source>
-        <translation type="unfinished"></translation>
+        <translation>el sistema no indica ninguna carpeta donde este programa pueda guardar sus datos</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a file where the backup folder should be</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» es un archivo, pero ahí debería estar la carpeta de copias de seguridad</translation>
     </message>
     <message>
         <source>the backup folder &quot;%1&quot; cannot be made or opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear ni abrir la carpeta de copias de seguridad «%1»: %2</translation>
     </message>
     <message>
         <source>the backup folder &quot;%1&quot; cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir la carpeta de copias de seguridad «%1»: %2</translation>
     </message>
     <message>
         <source>the backup folder &quot;%1&quot; cannot be made private: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede hacer privada la carpeta de copias de seguridad «%1»: %2</translation>
     </message>
     <message>
         <source>another copy of the editor is writing into the backup folder &quot;%1&quot;. Try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Another running editor, not a copy of a file.</extracomment>
+        <translation>otra instancia del editor está escribiendo en la carpeta de copias de seguridad «%1». Vuelva a intentarlo en un momento</translation>
     </message>
     <message>
         <source>the backup folder &quot;%1&quot; cannot be locked: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede bloquear la carpeta de copias de seguridad «%1»: %2</translation>
     </message>
     <message>
         <source>its folder in the backup folder &quot;%1&quot; cannot be made or opened: %2</source>
-        <translation type="unfinished"></translation>
+        <extracomment>&quot;its folder&quot;: the folder that holds this state&apos;s backups, inside the backup folder.</extracomment>
+        <translation>no se puede crear ni abrir su carpeta dentro de la carpeta de copias de seguridad «%1»: %2</translation>
     </message>
     <message>
         <source>its folder in the backup folder &quot;%1&quot; cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir su carpeta dentro de la carpeta de copias de seguridad «%1»: %2</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la carpeta «%1»: %2</translation>
     </message>
     <message>
         <source>the checksums of its backups, &quot;%1&quot;, cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pueden leer las sumas de comprobación de sus copias de seguridad, «%1»: %2</translation>
     </message>
     <message>
         <source>the backup cannot be written into the folder &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; already holds %2 backups kept within the same second</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir la copia de seguridad en la carpeta «%1»: %2</translation>
     </message>
     <message>
         <source>its folder cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Why a backup cannot be read: the folder that held it cannot be opened.</extracomment>
+        <translation>no se puede abrir su carpeta: %1</translation>
     </message>
     <message>
         <source>it is a symbolic link, not a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace simbólico, no una copia de seguridad</translation>
     </message>
     <message>
         <source>it is a folder, not a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta, no una copia de seguridad</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>reading it failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido leer: %1</translation>
     </message>
     <message>
         <source>it changed while it was read</source>
-        <translation type="unfinished"></translation>
+        <extracomment>&quot;it&quot; is a backup being read.</extracomment>
+        <translation>ha cambiado mientras se leía</translation>
     </message>
     <message>
         <source>its checksum cannot be read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer su suma de comprobación de %1: %2</translation>
     </message>
     <message>
         <source>no checksum was recorded for it in %1, so it cannot be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no registra ninguna suma de comprobación suya, así que no se puede comprobar</translation>
     </message>
     <message>
         <source>it is damaged or cut short: its %1 bytes are not those it held when it was kept</source>
-        <translation type="unfinished"></translation>
+        <extracomment>&quot;it&quot; is a backup: its bytes no longer match the checksum taken when it was kept.</extracomment>
+        <translation>está dañada o cortada: sus %1 bytes no son los que tenía cuando se hizo</translation>
     </message>
     <message>
         <source>&quot;%1&quot; now holds the edits, but the system could not confirm that they are safely on disk: %2. Until a save succeeds, a power cut could bring back the state as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ya contiene los cambios, pero el sistema no ha podido confirmar que estén a salvo en el disco: %2. Hasta que un guardado tenga éxito, un corte de luz podría dejar el estado como estaba.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; now holds the backup, but the system could not confirm that it is safely on disk: %2. Until a save succeeds, a power cut could bring back the state as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ya contiene la copia de seguridad, pero el sistema no ha podido confirmar que esté a salvo en el disco: %2. Hasta que un guardado tenga éxito, un corte de luz podría dejar el estado como estaba.</translation>
     </message>
     <message>
         <source>Cannot keep a backup of &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede hacer una copia de seguridad de «%1»: %2.</translation>
     </message>
     <message>
         <source>Cannot list the backups of &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden mostrar las copias de seguridad de «%1»: %2.</translation>
     </message>
     <message>
         <source>Cannot read the backup &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la copia de seguridad «%1»: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer on disk: it was deleted, moved or renamed. The party stays in the editor, edits included; Save writes into it again once it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ya no está en el disco: se borró, movió o renombró. El grupo sigue en el editor, con los cambios; Guardar volverá a escribir en él en cuanto vuelva a estar en su sitio.</translation>
     </message>
     <message>
         <source>The old backup &quot;%1&quot; could not be removed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido eliminar la copia de seguridad antigua «%1»: %2.</translation>
     </message>
     <message>
         <source>This backup alone has %1 bytes, more than the %2 that all backups may take together; it is kept, and no older backup was removed for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta copia de seguridad ocupa por sí sola %1 bytes, más de los %2 que pueden ocupar todas las copias juntas; se conserva y no se ha eliminado ninguna copia más antigua por ella.</translation>
+    </message>
+    <message numerus="yes">
+        <source>the folder &quot;%1&quot; already holds %n backups kept within the same second</source>
+        <extracomment>Backups of a state kept within the same second get numbers; the folder has used them all.</extracomment>
+        <translation>
+            <numerusform>la carpeta «%1» ya contiene %n copia de seguridad hecha en el mismo segundo</numerusform>
+            <numerusform>la carpeta «%1» ya contiene %n copias de seguridad hechas en el mismo segundo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -859,28 +875,28 @@
     <name>RestoreBackupDialog</name>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar copia de seguridad</translation>
     </message>
     <message>
         <source>There are no backups of %1 yet. One is kept before the editor first writes into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay copias de seguridad de %1. Se hace una antes de que el editor escriba en él por primera vez.</translation>
     </message>
     <message>
         <source>Backups of %1, newest first. The one you restore takes the state&apos;s place; the state as it is now is kept as a backup first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias de seguridad de %1, de la más reciente a la más antigua. La que restaure ocupará el lugar del estado; antes se hace una copia de seguridad del estado actual.</translation>
     </message>
     <message>
         <source>Kept</source>
         <extracomment>Column headings of the list of backups: when each was kept, and the party it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Party</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
 </context>
 <context>
@@ -1205,7 +1221,7 @@ Valor completo: %2</translation>
     <message>
         <source>%1[*] - %2</source>
         <extracomment>The window&apos;s title: the open state&apos;s file name, then the program&apos;s name. &quot;[*]&quot; marks unsaved changes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - %2</translation>
     </message>
 </context>
 </TS>

@@ -5,15 +5,18 @@
     <name>BackupSummaries</name>
     <message>
         <source>%1 Lv %2</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A member of a backup&apos;s party in the list of backups: the name, then the level. &quot;Lv&quot; is the game&apos;s own word, as the member page keeps &quot;Level&quot;.</extracomment>
+        <translation>%1 Lv %2</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished"></translation>
+        <extracomment>In the list of backups, a member whose name is all blanks.</extracomment>
+        <translation>(sans nom)</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <extracomment>Between the members of a party in the list of backups.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -413,143 +416,156 @@
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A limit on backups&apos; size from the settings, in mebibytes.</extracomment>
+        <translation>%1 Mio</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A limit on backups&apos; size from the settings, when it is not whole MiB.</extracomment>
+        <translation>%1 octets</translation>
     </message>
     <message>
         <source>its folder could not be flushed to disk: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The file was written, but the system did not confirm that its folder&apos;s entries reached the disk.</extracomment>
+        <translation>son dossier n&apos;a pas pu être écrit sur le disque&#xa0;: %1</translation>
     </message>
     <message>
         <source>it does not name a file</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The path given has no file name at its end.</extracomment>
+        <translation>le chemin ne désigne aucun fichier</translation>
     </message>
     <message>
         <source>it has %1 bytes, more than the %2 a backup may hold</source>
-        <translation type="unfinished"></translation>
+        <translation>il fait %1 octets, plus que les %2 qu&apos;une copie de sauvegarde peut contenir</translation>
     </message>
     <message>
         <source>the system names no folder where this program may keep its data</source>
-        <translation type="unfinished"></translation>
+        <translation>le système n&apos;indique aucun dossier où ce programme peut garder ses données</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a file where the backup folder should be</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est un fichier, là où devrait se trouver le dossier des copies de sauvegarde</translation>
     </message>
     <message>
         <source>the backup folder &quot;%1&quot; cannot be made or opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier des copies de sauvegarde «&#xa0;%1&#xa0;» ne peut être ni créé ni ouvert&#xa0;: %2</translation>
     </message>
     <message>
         <source>the backup folder &quot;%1&quot; cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier des copies de sauvegarde «&#xa0;%1&#xa0;» ne peut pas être ouvert&#xa0;: %2</translation>
     </message>
     <message>
         <source>the backup folder &quot;%1&quot; cannot be made private: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;accès au dossier des copies de sauvegarde «&#xa0;%1&#xa0;» ne peut pas vous être réservé&#xa0;: %2</translation>
     </message>
     <message>
         <source>another copy of the editor is writing into the backup folder &quot;%1&quot;. Try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Another running editor, not a copy of a file.</extracomment>
+        <translation>un autre exemplaire de l&apos;éditeur est en train d&apos;écrire dans le dossier des copies de sauvegarde «&#xa0;%1&#xa0;». Réessayez dans un instant</translation>
     </message>
     <message>
         <source>the backup folder &quot;%1&quot; cannot be locked: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier des copies de sauvegarde «&#xa0;%1&#xa0;» ne peut pas être verrouillé&#xa0;: %2</translation>
     </message>
     <message>
         <source>its folder in the backup folder &quot;%1&quot; cannot be made or opened: %2</source>
-        <translation type="unfinished"></translation>
+        <extracomment>&quot;its folder&quot;: the folder that holds this state&apos;s backups, inside the backup folder.</extracomment>
+        <translation>son dossier dans le dossier des copies de sauvegarde «&#xa0;%1&#xa0;» ne peut être ni créé ni ouvert&#xa0;: %2</translation>
     </message>
     <message>
         <source>its folder in the backup folder &quot;%1&quot; cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier dans le dossier des copies de sauvegarde «&#xa0;%1&#xa0;» ne peut pas être ouvert&#xa0;: %2</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>the checksums of its backups, &quot;%1&quot;, cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>les sommes de contrôle de ses copies de sauvegarde, «&#xa0;%1&#xa0;», ne peuvent pas être lues&#xa0;: %2</translation>
     </message>
     <message>
         <source>the backup cannot be written into the folder &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; already holds %2 backups kept within the same second</source>
-        <translation type="unfinished"></translation>
+        <translation>la copie de sauvegarde ne peut pas être écrite dans le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>its folder cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Why a backup cannot be read: the folder that held it cannot be opened.</extracomment>
+        <translation>son dossier ne peut pas être ouvert&#xa0;: %1</translation>
     </message>
     <message>
         <source>it is a symbolic link, not a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un lien symbolique, pas une copie de sauvegarde</translation>
     </message>
     <message>
         <source>it is a folder, not a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un dossier, pas une copie de sauvegarde</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>reading it failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sa lecture a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>it changed while it was read</source>
-        <translation type="unfinished"></translation>
+        <extracomment>&quot;it&quot; is a backup being read.</extracomment>
+        <translation>elle a changé pendant sa lecture</translation>
     </message>
     <message>
         <source>its checksum cannot be read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>sa somme de contrôle ne peut pas être lue dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>no checksum was recorded for it in %1, so it cannot be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune somme de contrôle n&apos;a été enregistrée pour elle dans %1, elle ne peut donc pas être vérifiée</translation>
     </message>
     <message>
         <source>it is damaged or cut short: its %1 bytes are not those it held when it was kept</source>
-        <translation type="unfinished"></translation>
+        <extracomment>&quot;it&quot; is a backup: its bytes no longer match the checksum taken when it was kept.</extracomment>
+        <translation>elle est endommagée ou tronquée&#xa0;: ses %1 octets ne sont pas ceux qu&apos;elle contenait quand elle a été faite</translation>
     </message>
     <message>
         <source>&quot;%1&quot; now holds the edits, but the system could not confirm that they are safely on disk: %2. Until a save succeeds, a power cut could bring back the state as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» contient maintenant les modifications, mais le système n&apos;a pas pu confirmer qu&apos;elles sont bien sur le disque&#xa0;: %2. Tant qu&apos;un enregistrement n&apos;a pas réussi, une coupure de courant pourrait ramener la sauvegarde d&apos;état telle qu&apos;elle était.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; now holds the backup, but the system could not confirm that it is safely on disk: %2. Until a save succeeds, a power cut could bring back the state as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» contient maintenant la copie de sauvegarde, mais le système n&apos;a pas pu confirmer qu&apos;elle est bien sur le disque&#xa0;: %2. Tant qu&apos;un enregistrement n&apos;a pas réussi, une coupure de courant pourrait ramener la sauvegarde d&apos;état telle qu&apos;elle était.</translation>
     </message>
     <message>
         <source>Cannot keep a backup of &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de faire une copie de sauvegarde de «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Cannot list the backups of &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lister les copies de sauvegarde de «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Cannot read the backup &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la copie de sauvegarde «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer on disk: it was deleted, moved or renamed. The party stays in the editor, edits included; Save writes into it again once it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est plus sur le disque&#xa0;: il a été supprimé, déplacé ou renommé. Le groupe reste dans l&apos;éditeur, modifications comprises&#xa0;; Enregistrer y écrira de nouveau dès qu&apos;il sera revenu.</translation>
     </message>
     <message>
         <source>The old backup &quot;%1&quot; could not be removed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ancienne copie de sauvegarde «&#xa0;%1&#xa0;» n&apos;a pas pu être supprimée&#xa0;: %2.</translation>
     </message>
     <message>
         <source>This backup alone has %1 bytes, more than the %2 that all backups may take together; it is kept, and no older backup was removed for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette copie de sauvegarde fait à elle seule %1 octets, plus que les %2 que toutes les copies de sauvegarde peuvent occuper ensemble&#xa0;; elle est conservée, et aucune copie plus ancienne n&apos;a été supprimée pour elle.</translation>
+    </message>
+    <message numerus="yes">
+        <source>the folder &quot;%1&quot; already holds %n backups kept within the same second</source>
+        <extracomment>Backups of a state kept within the same second get numbers; the folder has used them all.</extracomment>
+        <translation>
+            <numerusform>le dossier «&#xa0;%1&#xa0;» contient déjà %n copie de sauvegarde faite dans la même seconde</numerusform>
+            <numerusform>le dossier «&#xa0;%1&#xa0;» contient déjà %n copies de sauvegarde faites dans la même seconde</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -859,28 +875,28 @@
     <name>RestoreBackupDialog</name>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une copie de sauvegarde</translation>
     </message>
     <message>
         <source>There are no backups of %1 yet. One is kept before the editor first writes into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas encore de copie de sauvegarde de %1. Une copie est faite avant que l&apos;éditeur n&apos;y écrive pour la première fois.</translation>
     </message>
     <message>
         <source>Backups of %1, newest first. The one you restore takes the state&apos;s place; the state as it is now is kept as a backup first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copies de sauvegarde de %1, de la plus récente à la plus ancienne. Celle que vous restaurez remplace la sauvegarde d&apos;état&#xa0;; son état actuel est d&apos;abord conservé dans une copie de sauvegarde.</translation>
     </message>
     <message>
         <source>Kept</source>
         <extracomment>Column headings of the list of backups: when each was kept, and the party it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Party</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
 </context>
 <context>
@@ -1205,7 +1221,7 @@ Valeur complète&#xa0;: %2</translation>
     <message>
         <source>%1[*] - %2</source>
         <extracomment>The window&apos;s title: the open state&apos;s file name, then the program&apos;s name. &quot;[*]&quot; marks unsaved changes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - %2</translation>
     </message>
 </context>
 </TS>

@@ -5,15 +5,18 @@
     <name>BackupSummaries</name>
     <message>
         <source>%1 Lv %2</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A member of a backup&apos;s party in the list of backups: the name, then the level. &quot;Lv&quot; is the game&apos;s own word, as the member page keeps &quot;Level&quot;.</extracomment>
+        <translation>%1 Lv %2</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished"></translation>
+        <extracomment>In the list of backups, a member whose name is all blanks.</extracomment>
+        <translation>(名前なし)</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <extracomment>Between the members of a party in the list of backups.</extracomment>
+        <translation>、</translation>
     </message>
 </context>
 <context>
@@ -413,143 +416,155 @@
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A limit on backups&apos; size from the settings, in mebibytes.</extracomment>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A limit on backups&apos; size from the settings, when it is not whole MiB.</extracomment>
+        <translation>%1 バイト</translation>
     </message>
     <message>
         <source>its folder could not be flushed to disk: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The file was written, but the system did not confirm that its folder&apos;s entries reached the disk.</extracomment>
+        <translation>フォルダーをディスクに書き込めませんでした: %1</translation>
     </message>
     <message>
         <source>it does not name a file</source>
-        <translation type="unfinished"></translation>
+        <extracomment>The path given has no file name at its end.</extracomment>
+        <translation>パスがファイルを指していません</translation>
     </message>
     <message>
         <source>it has %1 bytes, more than the %2 a backup may hold</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 バイトあり、バックアップに収められる %2 を超えています</translation>
     </message>
     <message>
         <source>the system names no folder where this program may keep its data</source>
-        <translation type="unfinished"></translation>
+        <translation>このプログラムがデータを保管できるフォルダーをシステムが示していません</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a file where the backup folder should be</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップフォルダーがあるべき場所に、ファイル「%1」があります</translation>
     </message>
     <message>
         <source>the backup folder &quot;%1&quot; cannot be made or opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップフォルダー「%1」を作成することも開くこともできません: %2</translation>
     </message>
     <message>
         <source>the backup folder &quot;%1&quot; cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップフォルダー「%1」を開けません: %2</translation>
     </message>
     <message>
         <source>the backup folder &quot;%1&quot; cannot be made private: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップフォルダー「%1」をほかのユーザーから読めないようにできません: %2</translation>
     </message>
     <message>
         <source>another copy of the editor is writing into the backup folder &quot;%1&quot;. Try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Another running editor, not a copy of a file.</extracomment>
+        <translation>別のエディターがバックアップフォルダー「%1」に書き込み中です。少し待ってからやり直してください</translation>
     </message>
     <message>
         <source>the backup folder &quot;%1&quot; cannot be locked: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップフォルダー「%1」をロックできません: %2</translation>
     </message>
     <message>
         <source>its folder in the backup folder &quot;%1&quot; cannot be made or opened: %2</source>
-        <translation type="unfinished"></translation>
+        <extracomment>&quot;its folder&quot;: the folder that holds this state&apos;s backups, inside the backup folder.</extracomment>
+        <translation>バックアップフォルダー「%1」の中に、このセーブステート用のフォルダーを作成することも開くこともできません: %2</translation>
     </message>
     <message>
         <source>its folder in the backup folder &quot;%1&quot; cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップフォルダー「%1」の中の、このセーブステート用のフォルダーを開けません: %2</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー「%1」を読み取れません: %2</translation>
     </message>
     <message>
         <source>the checksums of its backups, &quot;%1&quot;, cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップのチェックサム「%1」を読み取れません: %2</translation>
     </message>
     <message>
         <source>the backup cannot be written into the folder &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; already holds %2 backups kept within the same second</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー「%1」にバックアップを書き込めません: %2</translation>
     </message>
     <message>
         <source>its folder cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Why a backup cannot be read: the folder that held it cannot be opened.</extracomment>
+        <translation>フォルダーを開けません: %1</translation>
     </message>
     <message>
         <source>it is a symbolic link, not a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップではなくシンボリックリンクです</translation>
     </message>
     <message>
         <source>it is a folder, not a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップではなくフォルダーです</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません</translation>
     </message>
     <message>
         <source>reading it failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取りに失敗しました: %1</translation>
     </message>
     <message>
         <source>it changed while it was read</source>
-        <translation type="unfinished"></translation>
+        <extracomment>&quot;it&quot; is a backup being read.</extracomment>
+        <translation>読み取り中に変更されました</translation>
     </message>
     <message>
         <source>its checksum cannot be read from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 からチェックサムを読み取れません: %2</translation>
     </message>
     <message>
         <source>no checksum was recorded for it in %1, so it cannot be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にチェックサムが記録されていないため、確認できません</translation>
     </message>
     <message>
         <source>it is damaged or cut short: its %1 bytes are not those it held when it was kept</source>
-        <translation type="unfinished"></translation>
+        <extracomment>&quot;it&quot; is a backup: its bytes no longer match the checksum taken when it was kept.</extracomment>
+        <translation>壊れているか途中で切れています: %1 バイトの内容が、作成したときのものと一致しません</translation>
     </message>
     <message>
         <source>&quot;%1&quot; now holds the edits, but the system could not confirm that they are safely on disk: %2. Until a save succeeds, a power cut could bring back the state as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」に編集内容を書き込みましたが、ディスクに確実に保存されたことをシステムが確認できませんでした: %2。保存が成功するまでは、停電でセーブステートが元に戻るおそれがあります。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; now holds the backup, but the system could not confirm that it is safely on disk: %2. Until a save succeeds, a power cut could bring back the state as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」にバックアップを書き込みましたが、ディスクに確実に保存されたことをシステムが確認できませんでした: %2。保存が成功するまでは、停電でセーブステートが元に戻るおそれがあります。</translation>
     </message>
     <message>
         <source>Cannot keep a backup of &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」のバックアップを作成できません: %2。</translation>
     </message>
     <message>
         <source>Cannot list the backups of &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」のバックアップを一覧表示できません: %2。</translation>
     </message>
     <message>
         <source>Cannot read the backup &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ「%1」を読み取れません: %2。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer on disk: it was deleted, moved or renamed. The party stays in the editor, edits included; Save writes into it again once it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はもうディスク上にありません: 削除、移動、名前の変更のいずれかが行われました。パーティーは編集内容ごとエディターに残ります。ファイルが戻れば、保存でまたそこに書き込みます。</translation>
     </message>
     <message>
         <source>The old backup &quot;%1&quot; could not be removed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>古いバックアップ「%1」を削除できませんでした: %2。</translation>
     </message>
     <message>
         <source>This backup alone has %1 bytes, more than the %2 that all backups may take together; it is kept, and no older backup was removed for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>このバックアップだけで %1 バイトあり、すべてのバックアップを合わせた上限の %2 を超えています。このバックアップは保持し、そのために古いバックアップを削除してはいません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>the folder &quot;%1&quot; already holds %n backups kept within the same second</source>
+        <extracomment>Backups of a state kept within the same second get numbers; the folder has used them all.</extracomment>
+        <translation>
+            <numerusform>フォルダー「%1」には、同じ 1 秒の間に作ったバックアップがすでに %n 個あります</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -859,28 +874,28 @@
     <name>RestoreBackupDialog</name>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップから復元</translation>
     </message>
     <message>
         <source>There are no backups of %1 yet. One is kept before the editor first writes into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のバックアップはまだありません。エディターが初めて書き込む前に作成します。</translation>
     </message>
     <message>
         <source>Backups of %1, newest first. The one you restore takes the state&apos;s place; the state as it is now is kept as a backup first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のバックアップです (新しい順)。復元したバックアップがセーブステートと置き換わります。その前に、現在のセーブステートもバックアップします。</translation>
     </message>
     <message>
         <source>Kept</source>
         <extracomment>Column headings of the list of backups: when each was kept, and the party it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>日時</translation>
     </message>
     <message>
         <source>Party</source>
-        <translation type="unfinished"></translation>
+        <translation>パーティー</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>復元(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -1204,7 +1219,7 @@ Whole value: %2</source>
     <message>
         <source>%1[*] - %2</source>
         <extracomment>The window&apos;s title: the open state&apos;s file name, then the program&apos;s name. &quot;[*]&quot; marks unsaved changes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - %2</translation>
     </message>
 </context>
 </TS>

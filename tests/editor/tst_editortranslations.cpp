@@ -1,12 +1,14 @@
 // What a player reads goes through the translations: with the pseudo-translation
 // installed, every text of the windows is marked, but the game's own words and the
-// credits; and each language's captions fit the member page.
+// credits; each language's captions fit the member page, and a count takes the
+// language's plural form.
 #include "about/frmabout.h"
 #include "editor/commandline.h"
 #include "editor/questions.h"
 #include "editor/restorebackupdialog.h"
 #include "editor/translations.h"
 #include "state/emulators.h"
+#include "state/fileproblem.h"
 #include "tests/editor/editorfixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/pseudotranslation.h"
@@ -313,6 +315,38 @@ private slots:
         for (const QString& english : {u"No Ailments"_s, u"&Max Out Gold - NO"_s, u"Max Out Gold - OK"_s})
             QVERIFY2(!captions.contains(english), qPrintable(english));
         QVERIFY(!captions.contains(u"Made by fans, for fans"_s));
+    }
+
+    // A count reads as the language says it, English included: its singular
+    // comes from English's own file, the sources holding the plural.
+    void countsTakeTheirPluralForm_data()
+    {
+        QTest::addColumn<QLocale::Language>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("reads");
+        QTest::newRow("English, one") << QLocale::English << 1 << u"already holds 1 backup kept"_s;
+        QTest::newRow("English, many") << QLocale::English << 999 << u"already holds 999 backups kept"_s;
+        QTest::newRow("German, one") << QLocale::German << 1 << u"enthält schon 1 Sicherung aus"_s;
+        QTest::newRow("German, many") << QLocale::German << 999 << u"enthält schon 999 Sicherungen aus"_s;
+        // French says "0" in the singular.
+        QTest::newRow("French, none") << QLocale::French << 0 << u"contient déjà 0 copie de sauvegarde faite"_s;
+        QTest::newRow("French, many") << QLocale::French << 2 << u"contient déjà 2 copies de sauvegarde faites"_s;
+        QTest::newRow("Spanish, one") << QLocale::Spanish << 1 << u"ya contiene 1 copia de seguridad hecha"_s;
+        QTest::newRow("Spanish, many") << QLocale::Spanish << 999 << u"ya contiene 999 copias de seguridad hechas"_s;
+        QTest::newRow("Japanese") << QLocale::Japanese << 999 << u"すでに 999 個あります"_s;
+    }
+    void countsTakeTheirPluralForm()
+    {
+        QFETCH(QLocale::Language, language);
+        QFETCH(int, count);
+        QFETCH(QString, reads);
+        PseudoTranslation::remove();
+        QCOMPARE(Translations::install(QLocale(language), QStringLiteral(TRANSLATIONS_FOLDER)), language);
+        SaveStates::FileProblem full =
+            SaveStates::FileProblem::of(SaveStates::ProblemKind::SecondFull, u"/backups/game.zs1-1f2e3d4c"_s);
+        full.first = count;
+        const QString reason = SaveStates::Reason(full);
+        QVERIFY2(reason.contains(reads), qPrintable(reason));
     }
 
     // Japanese comes out in a face that has its letters, and English in the

@@ -1,6 +1,6 @@
 // The translations as lrelease builds them: complete, nothing left over, each one
 // true to its source's arguments and access key, and covering every text that
-// lupdate finds in the sources now.
+// lupdate finds in the sources now (English's file: every text with a count).
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -21,6 +21,7 @@ struct Message
     QString comment;
     QString type;            // of its translation: "unfinished", "obsolete", "vanished" or none
     QStringList translations; // one per plural form
+    bool numerus = false;     // a text with a count, in plural forms
 };
 
 // A .ts file's messages; numerus forms are read one by one.
@@ -40,7 +41,7 @@ QList<Message> readTsFile(const QString& path, QString& error)
         if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
-            messages.append({context, {}, {}, {}, {}});
+            messages.append({context, {}, {}, {}, {}, xml.attributes().value(u"numerus"_s) == u"yes"});
         } else if (!messages.isEmpty() && xml.name() == u"source") {
             messages.last().source = xml.readElementText();
         } else if (!messages.isEmpty() && xml.name() == u"comment") {
@@ -107,8 +108,11 @@ private slots:
     void translation_data()
     {
         QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("countsOnly"); // English: the texts with a count, nothing more
         for (const QString& file : QStringLiteral(TS_FILES).split(u','))
-            QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
+            QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file << false;
+        const QString plurals = QStringLiteral(PLURALS_TS_FILE);
+        QTest::newRow(qPrintable(QFileInfo(plurals).fileName())) << plurals << true;
     }
 
     // lrelease takes every text, finished, and the file holds nothing that the
@@ -116,6 +120,7 @@ private slots:
     void translation()
     {
         QFETCH(QString, file);
+        QFETCH(bool, countsOnly);
         QTemporaryDir out;
         QVERIFY(out.isValid());
         QProcess lrelease;
@@ -148,7 +153,8 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QSet<QString> found, translated;
         for (const Message& message : extracted)
-            found.insert(key(message));
+            if (message.numerus || !countsOnly)
+                found.insert(key(message));
         for (const Message& message : messages)
             translated.insert(key(message));
         QStringList missing = QSet<QString>(found).subtract(translated).values();
