@@ -24,9 +24,14 @@ std::optional<quint32> GoldOf(QByteArrayView workRam)
 {
     if (workRam.size() < GoldInWorkRam + GoldSize)
         return {};
+    return GoldFromBytes(workRam.sliced(GoldInWorkRam, GoldSize));
+}
+
+quint32 GoldFromBytes(QByteArrayView bytes)
+{
     quint32 gold = 0;
-    for (int i = GoldSize - 1; i >= 0; --i) // least significant byte first
-        gold = gold << 8 | quint8(workRam[GoldInWorkRam + i]);
+    for (qsizetype i = bytes.size() - 1; i >= 0; --i) // least significant byte first
+        gold = gold << 8 | quint8(bytes[i]);
     return gold;
 }
 

@@ -30,6 +30,8 @@ QByteArrayView PartyBlockOf(QByteArrayView workRam);
 
 // The gold in work RAM; none when work RAM, as far as it was read, ends before it.
 std::optional<quint32> GoldOf(QByteArrayView workRam);
+// The gold of its three bytes as work RAM holds them.
+quint32 GoldFromBytes(QByteArrayView bytes);
 
 // Replaces state's Party and PartyExp with those of a 640-byte party block, and
 // its Gold with gold, and remembers seen as what is on disk. CurrentMember stays.

@@ -41,6 +41,22 @@ struct OpenedState
     UnwrappedState state;
 };
 
+// The gold of an opened state, also of one read only as far as the party (work RAM
+// then lies in the file as it is, and its three bytes are read on their own).
+std::optional<quint32> goldOf(const OpenedState& opened)
+{
+    const QByteArrayView workRam = opened.state.workRam();
+    if (const std::optional<quint32> gold = GoldOf(workRam))
+        return gold;
+    const qint64 inFile = opened.state.workRamInFile();
+    if (inFile < 0 || opened.state.workRamSize() < GoldInWorkRam + GoldSize)
+        return {};
+    char bytes[GoldSize];
+    if (FileIo::readInto(opened.fd.get(), inFile + GoldInWorkRam, bytes, GoldSize) != GoldSize)
+        return {};
+    return GoldFromBytes(QByteArrayView(bytes, GoldSize));
+}
+
 // Opens a state and takes it apart.
 Problem openState(const QString& fileName, OpenedState& opened)
 {
@@ -303,8 +319,7 @@ FileResult LoadState(const QString& fileName, EditorState& state)
     OpenedState opened;
     if (Problem problem = openState(fileName, opened))
         return FileResult::failure(FileCommand::Open, fileName, std::move(*problem));
-    const QByteArrayView workRam = opened.state.workRam();
-    ReadParty(PartyBlockOf(workRam), GoldOf(workRam), SnapshotOf(opened.state), state);
+    ReadParty(PartyBlockOf(opened.state.workRam()), goldOf(opened), SnapshotOf(opened.state), state);
     return FileResult::success(FileCommand::Open, fileName);
 }
 
@@ -327,7 +342,7 @@ FileResult SaveState(const QString& fileName, bool maxGold, EditorState& state, 
     // holds exactly what the file holds, without opening it again.
     DiskSnapshot saved = SnapshotOf(now.old.state);
     saved.partyBlock = plan.partyBlock().toByteArray();
-    const std::optional<quint32> gold = maxGold ? MaxGoldAmount : GoldOf(now.old.state.workRam());
+    const std::optional<quint32> gold = maxGold ? std::optional<quint32>(MaxGoldAmount) : goldOf(now.old);
     NewContent content;
     if (Problem problem = prepare(now.old.state, plan, content))
         return failure(std::move(*problem));

@@ -27,8 +27,7 @@ public:
 
     bool recognises(QByteArrayView head) const override { return head.startsWith(Signature); }
 
-    // As far as the gold, which lies after the party.
-    qint64 leadingBytesToRead() const override { return WorkRamOffset + GoldInWorkRam + GoldSize; }
+    qint64 leadingBytesToRead() const override { return WorkRamOffset + PartyInWorkRam + PartyBlockSize; }
 
     // Older states stop short of the end of work RAM: what is there is work RAM,
     // and a save refuses to write past the end.

@@ -266,12 +266,15 @@ int main()
     writeFile(path, randomStateImage(42, StateSize));
     std::printf("State of %lld bytes in %s\n\n", qlonglong(StateSize), qPrintable(dir.path()));
 
-    // Load: the editor's LoadState against open, pread of the party block, close.
+    // Load: the editor's LoadState against open, pread of the party block and of
+    // the gold, close.
     char block[PartyBlockSize];
+    char gold[3];
     const Comparison load = compare(
         [&] {
             const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0 || ::pread(fd, block, sizeof block, PartyBlockPosition - 1) != sizeof block)
+            if (fd < 0 || ::pread(fd, block, sizeof block, PartyBlockPosition - 1) != sizeof block
+                || ::pread(fd, gold, sizeof gold, GoldPosition - 1) != sizeof gold)
                 fail("floor load");
             ::close(fd);
         },

@@ -32,6 +32,17 @@ QByteArray zsnesState(quint32 seed, const QByteArray& gold = {})
     return EmulatorStates::zsnesState(ram, seed);
 }
 
+// A compressed RetroArch state of the bsnes-mercury core, of work RAM seed, its
+// gold set when given.
+QByteArray retroArchState(quint32 seed, const QByteArray& gold = {})
+{
+    using namespace EmulatorStates;
+    QByteArray ram = workRam(seed);
+    if (!gold.isEmpty())
+        ram.replace(EmulatorStates::GoldInWorkRam, gold.size(), gold);
+    return retroArchCompressed(retroArchContainer({{"MEM ", bsnesMercuryState(ram, Profile::Balanced, 8192, seed)}}));
+}
+
 // Where the party, and the level of member 1, lie in a ZSNES state file.
 constexpr qsizetype PartyInFile = EmulatorStates::ZsnesWorkRam + EmulatorStates::PartyInWorkRam;
 constexpr qsizetype PartyBytes = 4 * 160;
@@ -180,16 +191,21 @@ private slots:
 
     void goldChoiceIsAChange_data()
     {
+        QTest::addColumn<bool>("compressed"); // a RetroArch state, read whole, or a ZSNES state, read in part
         QTest::addColumn<QByteArray>("gold");
         QTest::addColumn<bool>("change");
-        QTest::newRow("the state holds other gold") << QByteArray::fromHex("102700") << true;
-        QTest::newRow("the state holds 999,999 already") << MaxGoldBytes << false;
+        for (const bool compressed : {false, true}) {
+            const QByteArray form = compressed ? "RetroArch: " : "ZSNES: ";
+            QTest::newRow(form + "the state holds other gold") << compressed << QByteArray::fromHex("102700") << true;
+            QTest::newRow(form + "the state holds 999,999 already") << compressed << MaxGoldBytes << false;
+        }
     }
 
     // Max Out Gold stays chosen for the next state: when that state holds other
     // gold, the next save changes it, so the state has a change to save.
     void goldChoiceIsAChange()
     {
+        QFETCH(bool, compressed);
         QFETCH(QByteArray, gold);
         QFETCH(bool, change);
         Scene s;
@@ -199,8 +215,8 @@ private slots:
         QVERIFY(s.open.save().done());
         QVERIFY(!s.open.hasUnsavedChanges()); // the file holds 999,999 now
 
-        const QString next = s.dir.filePath(QStringLiteral("next.zs1"));
-        QVERIFY(writeFile(next, zsnesState(2, gold)));
+        const QString next = s.dir.filePath(compressed ? QStringLiteral("next.state") : QStringLiteral("next.zs1"));
+        QVERIFY(writeFile(next, compressed ? retroArchState(2, gold) : zsnesState(2, gold)));
         QSignalSpy unsaved(&s.open, &OpenState::unsavedChangesChanged);
         QVERIFY(s.open.load(next).done());
         QVERIFY(s.open.maxGold());
@@ -210,7 +226,11 @@ private slots:
             return;
         QVERIFY(s.open.save().done());
         QVERIFY(!s.open.hasUnsavedChanges());
-        QCOMPARE(readFile(next).mid(EmulatorStates::ZsnesWorkRam + EmulatorStates::GoldInWorkRam, 3), MaxGoldBytes);
+        EditorState saved;
+        QVERIFY_LOADS(next, saved);
+        QCOMPARE(saved.Gold, std::optional<quint32>(999999));
+        if (!compressed)
+            QCOMPARE(readFile(next).mid(EmulatorStates::ZsnesWorkRam + EmulatorStates::GoldInWorkRam, 3), MaxGoldBytes);
     }
 
     // A state gone from disk is told once: by the save that found it gone, or by

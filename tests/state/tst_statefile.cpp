@@ -121,7 +121,7 @@ private slots:
             QCOMPARE(outcome, HeadOutcome::NotAState);
             return;
         }
-        QCOMPARE(plan.bytes, qMin(fileSize, GoldEnd)); // never more than the party and the gold need
+        QCOMPARE(plan.bytes, qMin(fileSize, PartyBlockEnd)); // never more than the party needs
         const Unwrapping unwrapped = UnwrapFile(head.left(plan.bytes), fileSize);
         const HeadOutcome got = !unwrapped.problem ? HeadOutcome::State
             : unwrapped.problem->kind == ProblemKind::TooShort ? HeadOutcome::TooShort
