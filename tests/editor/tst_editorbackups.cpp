@@ -112,6 +112,13 @@ struct BackupsFixture : EditorFixture
         settings.setValue(key, value);
     }
 
+    // A file where the backup folder should be: no backup can be kept, whoever runs
+    // the test (root too).
+    [[nodiscard]] bool blockBackupFolder() const
+    {
+        return QDir().mkpath(QFileInfo(backupFolder).path()) && writeFile(backupFolder, "not a folder");
+    }
+
     // The contents of every backup on disk, in no particular order but sorted, so
     // that two lists compare as collections.
     QList<QByteArray> backupsOnDisk() const
@@ -305,8 +312,7 @@ private slots:
         QFETCH(Answer, answer);
         QFETCH(bool, written);
         BackupsFixture f;
-        QVERIFY(QDir().mkpath(QFileInfo(f.backupFolder).path()));
-        QVERIFY(writeFile(f.backupFolder, "not a folder"));
+        QVERIFY(f.blockBackupFolder());
         QVERIFY(f.load(f.statePath));
         f.type("txtLevel", QStringLiteral("200"));
 
@@ -362,8 +368,7 @@ private slots:
         QFETCH(QString, why);
         BackupsFixture f;
         if (backupFolderBlocked) {
-            QVERIFY(QDir().mkpath(QFileInfo(f.backupFolder).path()));
-            QVERIFY(writeFile(f.backupFolder, "not a folder"));
+            QVERIFY(f.blockBackupFolder());
         }
         QVERIFY(f.load(f.statePath));
         f.type("txtLevel", QStringLiteral("200"));
@@ -439,8 +444,7 @@ private slots:
         QVERIFY(!session->allowsInteraction());
         BackupsFixture f;
         if (backupFolderBlocked) {
-            QVERIFY(QDir().mkpath(QFileInfo(f.backupFolder).path()));
-            QVERIFY(writeFile(f.backupFolder, "not a folder"));
+            QVERIFY(f.blockBackupFolder());
         }
         QVERIFY(f.load(f.statePath));
         f.type("txtLevel", QStringLiteral("201"));

@@ -1,5 +1,6 @@
 #include "state/backups.h"
 #include "state/backupsummaries.h"
+#include "tests/support/capitalstranslator.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/processmemory.h"
 #include "tests/support/statefixture.h"
@@ -874,15 +875,7 @@ private slots:
     void messagesAreTranslated()
     {
         QFETCH(Message, which);
-        class Capitals : public QTranslator
-        {
-        public:
-            bool isEmpty() const override { return false; }
-            QString translate(const char*, const char* source, const char*, int) const override
-            {
-                return QString::fromUtf8(source).toUpper();
-            }
-        } capitals;
+        CapitalsTranslator capitals;
         QString damaged;
         if (which == Message::ReadFailure) {
             damaged = keepAt(m_statePath, contentFor(1), 0).backupPath;

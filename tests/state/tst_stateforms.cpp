@@ -6,6 +6,7 @@
 // states that the bsnes core wrote itself are in tests/fixtures/bsnes115.
 #include "state/memberfields.h"
 #include "state/statefile.h"
+#include "tests/support/capitalstranslator.h"
 #include "tests/support/bsnesstates.h"
 #include "tests/support/emulatorstates.h"
 #include "tests/support/mesenstates.h"
@@ -934,15 +935,7 @@ private slots:
     void refusalsAreTranslated()
     {
         QFETCH(QByteArray, file);
-        class Capitals : public QTranslator
-        {
-        public:
-            bool isEmpty() const override { return false; }
-            QString translate(const char*, const char* source, const char*, int) const override
-            {
-                return QString::fromUtf8(source).toUpper();
-            }
-        } capitals;
+        CapitalsTranslator capitals;
         QVERIFY(QCoreApplication::installTranslator(&capitals));
         const QString path = pathOf("translated.state");
         QVERIFY(writeFile(path, file));
