@@ -158,6 +158,10 @@ struct BackupsFixture : EditorFixture
 
 Q_DECLARE_METATYPE(Step)
 
+// Why no backup can be kept before a save.
+enum class NoBackup { FolderBlocked, StateTooLarge };
+Q_DECLARE_METATYPE(NoBackup)
+
 class TestEditorBackups : public QObject
 {
     Q_OBJECT
@@ -299,20 +303,33 @@ private slots:
 
     void backupCannotBeKept_data()
     {
+        QTest::addColumn<NoBackup>("why");
         QTest::addColumn<Answer>("answer");
         QTest::addColumn<bool>("written");
-        QTest::newRow("Cancel") << Answer::Cancel << false;
-        QTest::newRow("Escape") << Answer::Escape << false;
-        QTest::newRow("save without") << Answer::SaveWithoutBackup << true;
+        QTest::newRow("folder blocked, Cancel") << NoBackup::FolderBlocked << Answer::Cancel << false;
+        QTest::newRow("folder blocked, Escape") << NoBackup::FolderBlocked << Answer::Escape << false;
+        QTest::newRow("folder blocked, save without") << NoBackup::FolderBlocked << Answer::SaveWithoutBackup << true;
+        QTest::newRow("over 64 MiB, Cancel") << NoBackup::StateTooLarge << Answer::Cancel << false;
+        QTest::newRow("over 64 MiB, save without") << NoBackup::StateTooLarge << Answer::SaveWithoutBackup << true;
     }
 
-    // A file where the backup folder should be stops root as it stops anyone.
+    // No backup can be kept: a file where the backup folder should be stops root as
+    // it stops anyone, and a backup is read back whole, so its size is bounded (only
+    // a ZSNES state, read only as far as the party, opens at over 64 MiB). Save says
+    // why and asks; nothing is written without the player's yes.
     void backupCannotBeKept()
     {
+        QFETCH(NoBackup, why);
         QFETCH(Answer, answer);
         QFETCH(bool, written);
+        constexpr qint64 TooLarge = (qint64(64) << 20) + 1;
+        const qint64 levelAt = MemberPosition(1) + 10 - 1; // the first member's level, from 0
         BackupsFixture f;
-        QVERIFY(f.blockBackupFolder());
+        if (why == NoBackup::FolderBlocked)
+            QVERIFY(f.blockBackupFolder());
+        else
+            QVERIFY(QFile::resize(f.statePath, TooLarge)); // sparse: costs no disk
+        const qint64 size = QFileInfo(f.statePath).size();
         QVERIFY(f.load(f.statePath));
         f.type("txtLevel", QStringLiteral("200"));
 
@@ -321,9 +338,12 @@ private slots:
         const SeenMessageBox& question = answerer->question();
         QVERIFY(question.seen);
         QVERIFY(question.closedByAnswer);
-        QVERIFY2(question.text.contains(QDir::toNativeSeparators(f.statePath))
-                     && question.text.contains(QDir::toNativeSeparators(f.backupFolder))
-                     && question.text.contains(QStringLiteral("is a file where the backup folder should be"))
+        const QString reason = why == NoBackup::FolderBlocked
+            ? QStringLiteral("\"%1\" is a file where the backup folder should be")
+                  .arg(QDir::toNativeSeparators(f.backupFolder))
+            : QStringLiteral("at 67108865 bytes it is larger than the 67108864 bytes");
+        QVERIFY2(question.text.startsWith(QStringLiteral("Cannot keep a backup of \"%1\": %2")
+                                              .arg(QDir::toNativeSeparators(f.statePath), reason))
                      && question.text.endsWith(QStringLiteral("Save game.zs1 without a backup?")),
                  qPrintable(question.text));
         QStringList buttons = question.buttons; // in the order of the platform's layout
@@ -332,12 +352,21 @@ private slots:
         QCOMPARE(question.defaultButton, QStringLiteral("Cancel"));
         QCOMPARE(question.escapeButton, QStringLiteral("Cancel"));
 
-        QByteArray expected = f.stateImage;
-        if (written)
-            patch(expected, MemberPosition(1) + 10, bytesOf({200}));
-        QCOMPARE(readFile(f.statePath), expected);
+        QFile state(f.statePath); // a save puts a new file in the old one's place
+        QVERIFY(state.open(QIODevice::ReadOnly));
+        QCOMPARE(state.size(), size);
+        QVERIFY(state.seek(levelAt));
+        QCOMPARE(quint8(state.read(1).at(0)), written ? quint8(200) : quint8(f.stateImage[levelAt]));
+        if (why == NoBackup::FolderBlocked) { // the rest of the file as it was, too
+            QByteArray expected = f.stateImage;
+            if (written)
+                patch(expected, MemberPosition(1) + 10, bytesOf({200}));
+            QCOMPARE(readFile(f.statePath), expected);
+            QCOMPARE(readFile(f.backupFolder), QByteArray("not a folder"));
+        } else {
+            QVERIFY(f.backupFiles().isEmpty());
+        }
         QCOMPARE(f.window->hasUnsavedEdits(), !written);
-        QCOMPARE(readFile(f.backupFolder), QByteArray("not a folder"));
     }
 
     void refusedSaveKeepsNoBackupAndAsksNothing_data()
@@ -385,46 +414,6 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget()); // nothing more to answer
         QCOMPARE(f.backupFiles(), QStringList());
         QVERIFY(f.window->hasUnsavedEdits());
-    }
-
-    // A backup is read back whole, so its size is bounded: none is kept of a state
-    // over 64 MiB (only a ZSNES state, read only as far as the party, opens at that
-    // size). Save says why and asks, as when the backup folder cannot be made.
-    void stateOverTheBackupLimitAsks_data()
-    {
-        QTest::addColumn<Answer>("answer");
-        QTest::addColumn<bool>("written");
-        QTest::newRow("Cancel") << Answer::Cancel << false;
-        QTest::newRow("save without") << Answer::SaveWithoutBackup << true;
-    }
-    void stateOverTheBackupLimitAsks()
-    {
-        QFETCH(Answer, answer);
-        QFETCH(bool, written);
-        constexpr qint64 Size = (qint64(64) << 20) + 1;
-        const qint64 levelAt = MemberPosition(1) + 10 - 1; // the first member's level, from 0
-        BackupsFixture f;
-        QVERIFY(QFile::resize(f.statePath, Size)); // sparse: costs no disk
-        QVERIFY(f.load(f.statePath));
-        f.type("txtLevel", QStringLiteral("200"));
-
-        const std::unique_ptr<QuestionAnswerer> answerer = answerWith(answer);
-        f.action("mnuFileSave")->trigger();
-        const SeenMessageBox& question = answerer->question();
-        QVERIFY(question.seen);
-        QVERIFY2(question.text.startsWith(QStringLiteral("Cannot keep a backup of \"%1\": at 67108865 bytes it is "
-                                                         "larger than the 67108864 bytes")
-                                              .arg(QDir::toNativeSeparators(f.statePath)))
-                     && question.text.endsWith(QStringLiteral("Save game.zs1 without a backup?")),
-                 qPrintable(question.text));
-
-        QFile state(f.statePath); // a save puts a new file in the old one's place
-        QVERIFY(state.open(QIODevice::ReadOnly));
-        QCOMPARE(state.size(), Size);
-        QVERIFY(state.seek(levelAt));
-        QCOMPARE(quint8(state.read(1).at(0)), written ? quint8(200) : quint8(f.stateImage[levelAt]));
-        QCOMPARE(f.window->hasUnsavedEdits(), !written);
-        QVERIFY(f.backupFiles().isEmpty());
     }
 
     // The session ends with nobody at the screen to ask: the save that goes ahead
