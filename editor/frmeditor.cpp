@@ -432,13 +432,16 @@ bool frmEditor::completeWrite(SaveStates::FileCommand command,
                 reportFailure(outcome.warning);
             return true;
         case Kind::NeedsOverwriteConsent:
-            if (Questions::askOverwriteChanged(this, m_open.fileName()) == Questions::ChangedOnDisk::Cancel)
+            // Asked once per write: an answer given is never asked for again.
+            if (consent.overwriteNewer
+                || Questions::askOverwriteChanged(this, m_open.fileName()) == Questions::ChangedOnDisk::Cancel)
                 return false;
             consent.overwriteNewer = true;
             break;
         case Kind::NeedsNoBackupConsent:
-            if (Questions::askWriteWithoutBackup(this, command, m_open.fileName(), outcome.message)
-                != Questions::WithoutBackup::Write)
+            if (consent.withoutBackup
+                || Questions::askWriteWithoutBackup(this, command, m_open.fileName(), outcome.message)
+                       != Questions::WithoutBackup::Write)
                 return false;
             consent.withoutBackup = true;
             break;
