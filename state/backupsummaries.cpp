@@ -41,7 +41,8 @@ QString sentence(QString clause)
 {
     if (!clause.isEmpty())
         clause[0] = clause[0].toUpper();
-    return clause + u'.';
+    //: Why a backup cannot be restored, as a sentence: the reason, then the sentence's end.
+    return Text::tr("%1.").arg(clause);
 }
 
 Summary summary(const Backup& backup)

@@ -12,15 +12,6 @@ namespace SaveStates {
 
 namespace {
 
-// A list for people: "a, b and c" (or "a, b or c").
-QString listed(const QStringList& items, const char* lastJoin)
-{
-    if (items.size() < 2)
-        return items.value(0);
-    return QCoreApplication::translate("Emulators", lastJoin)
-        .arg(items.first(items.size() - 1).join(QStringLiteral(", ")), items.last());
-}
-
 // The table's texts have a context of their own for translators.
 struct EmulatorTable
 {
@@ -112,6 +103,15 @@ const std::vector<Emulator>& Emulators()
     return table;
 }
 
+QString Listed(const QStringList& items, const QString& lastJoin)
+{
+    if (items.size() < 2)
+        return items.value(0);
+    //: Between the items of a list but the last two, which the list's own pattern joins ("a, b and c").
+    const QString separator = QCoreApplication::translate("Emulators", ", ");
+    return QString(lastJoin).arg(items.first(items.size() - 1).join(separator), items.last());
+}
+
 const std::vector<const StateForm*>& AllStateForms()
 {
     static const std::vector<const StateForm*> all = [] {
@@ -130,7 +130,7 @@ QString EmulatorTitle(const Emulator& emulator)
     if (emulator.cores.isEmpty())
         return emulator.name;
     return QCoreApplication::translate("Emulators", "%1 (%2 core)")
-        .arg(emulator.name, listed(emulator.cores, QT_TRANSLATE_NOOP("Emulators", "%1 or %2")));
+        .arg(emulator.name, Listed(emulator.cores, QCoreApplication::translate("Emulators", "%1 or %2")));
 }
 
 QString WhatTheEditorReads()
@@ -139,7 +139,7 @@ QString WhatTheEditorReads()
     for (const Emulator& emulator : Emulators())
         names << EmulatorTitle(emulator);
     return QCoreApplication::translate("Emulators", "the editor reads states of %1")
-        .arg(listed(names, QT_TRANSLATE_NOOP("Emulators", "%1 and %2")));
+        .arg(Listed(names, QCoreApplication::translate("Emulators", "%1 and %2")));
 }
 
 QStringList ExistingStateFolders(const QString& home, const QString& configHome)

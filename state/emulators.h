@@ -44,6 +44,10 @@ const std::vector<Emulator>& Emulators();
 // Every form of every emulator, each once.
 const std::vector<const StateForm*>& AllStateForms();
 
+// A list for people: "a, b and c". lastJoin, translated, joins the last item to
+// the others ("%1 and %2", "%1 or %2").
+QString Listed(const QStringList& items, const QString& lastJoin);
+
 // "RetroArch (bsnes, bsnes-mercury or Snes9x core)"
 QString EmulatorTitle(const Emulator& emulator);
 

@@ -314,17 +314,23 @@ WholeFile readWholeFile(int folder, const char* name, int flags, qint64 limit, Q
     struct stat info{};
     if (const WholeFile opened = openRegularFile(folder, name, flags, fd, info); opened.outcome != Outcome::Done)
         return opened;
-    if (info.st_size > limit)
-        return {Outcome::TooLarge, 0, info.st_size};
-    QByteArray whole(qsizetype(info.st_size) + 1, Qt::Uninitialized); // one more, to notice growth
-    const qint64 got = readInto(fd.get(), 0, whole.data(), whole.size());
+    return readOpenFile(fd.get(), info.st_size, limit, content);
+}
+
+WholeFile readOpenFile(int fd, qint64 size, qint64 limit, QByteArray& content)
+{
+    using Outcome = WholeFile::Outcome;
+    if (size > limit)
+        return {Outcome::TooLarge, 0, size};
+    QByteArray whole(qsizetype(size) + 1, Qt::Uninitialized); // one more, to notice growth
+    const qint64 got = readInto(fd, 0, whole.data(), whole.size());
     if (got < 0)
-        return {Outcome::ReadFailed, int(-got), info.st_size};
-    if (got != info.st_size)
-        return {Outcome::Changed, 0, info.st_size};
+        return {Outcome::ReadFailed, int(-got), size};
+    if (got != size)
+        return {Outcome::Changed, 0, size};
     whole.truncate(got);
     content = std::move(whole);
-    return {Outcome::Done, 0, info.st_size};
+    return {Outcome::Done, 0, size};
 }
 
 int writeAt(int fd, qint64 offset, const QByteArray& bytes)

@@ -142,6 +142,8 @@ Stamp stampAt(const QString& path);
 // as O_NOFOLLOW), and a file over limit bytes is not read. content is only
 // changed when the whole file was read.
 WholeFile readWholeFile(int folder, const char* name, int flags, qint64 limit, QByteArray& content);
+// The same for a file already open, of size bytes as fstat said.
+WholeFile readOpenFile(int fd, qint64 size, qint64 limit, QByteArray& content);
 
 // Writes all of bytes at offset.
 int writeAt(int fd, qint64 offset, const QByteArray& bytes);

@@ -10,6 +10,7 @@ namespace {
 
 // 999,999 as three little-endian bytes.
 constexpr char MaxGold[GoldSize] = {'\x3F', '\x42', '\x0F'};
+static_assert((quint8(MaxGold[0]) | quint8(MaxGold[1]) << 8 | quint8(MaxGold[2]) << 16) == MaxGoldAmount);
 
 } // namespace
 

@@ -272,6 +272,20 @@ Problem commit(const Inspection& now, const NewContent& content, FileIo::Stamp& 
     return {};
 }
 
+// What a save and a restore share once the new content is ready: the step before
+// the write, then the write. Its result says whether the file now holds content.
+FileResult replaceContent(FileCommand command, const QString& fileName, const Inspection& now,
+                          const NewContent& content, const BeforeWrite& beforeWrite)
+{
+    if (beforeWrite) {
+        if (Problem problem = beforeWrite(FileAboutToChange(now.old.fd.get(), now.old.stamp)))
+            return FileResult::failure(command, fileName, std::move(*problem));
+    }
+    FileResult result = FileResult::success(command, fileName);
+    result.problem = commit(now, content, result.written);
+    return result;
+}
+
 } // namespace
 
 FileAboutToChange::FileAboutToChange(int fd, const FileIo::Stamp& stamp) : m_fd(fd), m_stamp(stamp)
@@ -280,18 +294,7 @@ FileAboutToChange::FileAboutToChange(int fd, const FileIo::Stamp& stamp) : m_fd(
 
 std::optional<FileProblem> FileAboutToChange::readWhole(qint64 limit, QByteArray& bytes) const
 {
-    const qint64 size = m_stamp.size;
-    if (size > limit)
-        return FileProblem::sizes(ProblemKind::TooLarge, size, limit);
-    QByteArray whole(qsizetype(size) + 1, Qt::Uninitialized); // one more, to notice growth
-    const qint64 got = FileIo::readInto(m_fd, 0, whole.data(), whole.size());
-    if (got < 0)
-        return FileProblem::system(int(-got));
-    if (got != size)
-        return FileProblem::of(ProblemKind::ChangedWhileReading);
-    whole.truncate(got);
-    bytes = std::move(whole);
-    return {};
+    return ProblemOf(FileIo::readOpenFile(m_fd, m_stamp.size, limit, bytes), limit);
 }
 
 std::optional<FileProblem> ProblemOf(const FileIo::WholeFile& access, qint64 limit)
@@ -346,17 +349,9 @@ FileResult SaveState(const QString& fileName, bool maxGold, EditorState& state, 
     NewContent content;
     if (Problem problem = prepare(now.old.state, plan, content))
         return failure(std::move(*problem));
-    if (beforeWrite) {
-        if (Problem problem = beforeWrite(FileAboutToChange(now.old.fd.get(), now.old.stamp)))
-            return failure(std::move(*problem));
-    }
-    FileResult result = FileResult::success(FileCommand::Save, fileName);
-    if (Problem problem = commit(now, content, result.written)) {
-        if (problem->kind != ProblemKind::FolderNotFlushed)
-            return failure(std::move(*problem));
-        result.problem = std::move(problem);
-    }
-    ReadParty(plan.partyBlock(), gold, std::move(saved), state);
+    FileResult result = replaceContent(FileCommand::Save, fileName, now, content, beforeWrite);
+    if (result.wrote())
+        ReadParty(plan.partyBlock(), gold, std::move(saved), state);
     return result;
 }
 
@@ -376,27 +371,11 @@ FileResult RestoreState(const QString& fileName, const QByteArray& content, Edit
     Inspection now;
     if (Problem problem = inspect(fileName, state.OnDisk, IfChangedOnDisk::Overwrite, now))
         return failure(std::move(*problem));
-    if (beforeWrite) {
-        if (Problem problem = beforeWrite(FileAboutToChange(now.old.fd.get(), now.old.stamp)))
-            return failure(std::move(*problem));
-    }
-    FileResult result = FileResult::success(FileCommand::Restore, fileName);
-    if (Problem problem = commit(now, NewContent(content), result.written)) {
-        if (problem->kind != ProblemKind::FolderNotFlushed)
-            return failure(std::move(*problem));
-        result.problem = std::move(problem);
-    }
-    ReadParty(PartyBlockOf(restored.state.workRam()), GoldOf(restored.state.workRam()), SnapshotOf(restored.state), state);
+    FileResult result = replaceContent(FileCommand::Restore, fileName, now, NewContent(content), beforeWrite);
+    if (result.wrote())
+        ReadParty(PartyBlockOf(restored.state.workRam()), GoldOf(restored.state.workRam()), SnapshotOf(restored.state),
+                  state);
     return result;
-}
-
-FileResult ReadWholeFile(const QString& fileName, qint64 maxBytes, QByteArray& bytes)
-{
-    const FileIo::WholeFile read =
-        FileIo::readWholeFile(AT_FDCWD, QFile::encodeName(fileName).constData(), 0, maxBytes, bytes);
-    if (Problem problem = ProblemOf(read, maxBytes))
-        return FileResult::failure(FileCommand::Open, fileName, std::move(*problem));
-    return FileResult::success(FileCommand::Open, fileName);
 }
 
 std::optional<FileProblem> ReadPartyFromBytes(const QByteArray& bytes, EditorState& state)

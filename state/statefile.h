@@ -68,10 +68,6 @@ FileResult SaveState(const QString& fileName, bool maxGold, EditorState& state,
 FileResult RestoreState(const QString& fileName, const QByteArray& content, EditorState& state,
                         const BeforeWrite& beforeWrite = {});
 
-// Reads a state file whole, as it is on disk, into bytes: for a copy of it. Only
-// regular files, opened without waiting, and no more than maxBytes of them.
-FileResult ReadWholeFile(const QString& fileName, qint64 maxBytes, QByteArray& bytes);
-
 // The problem an open or a whole read found, none when it is Done; limit is the
 // most that was to be read.
 std::optional<FileProblem> ProblemOf(const FileIo::WholeFile& access, qint64 limit);

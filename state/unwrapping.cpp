@@ -19,19 +19,12 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(StateForms)
 };
 
-// The forms a state can take, those of every emulator. Each says where it can be
-// found and what it holds, so the order matters only to which is asked first.
-const std::vector<const StateForm*>& forms()
-{
-    return AllStateForms();
-}
-
 // Forms can nest only as deep as the places allow; this bounds it all the same.
 constexpr int MaxLevels = 4;
 
 const StateForm* formAt(Place place, QByteArrayView head)
 {
-    for (const StateForm* form : forms())
+    for (const StateForm* form : AllStateForms())
         if ((form->foundIn() & unsigned(place)) && form->recognises(head))
             return form;
     return nullptr;
@@ -51,14 +44,10 @@ QString whatElseItIs(QByteArrayView head)
 QString formsAt(Place place)
 {
     QStringList names;
-    for (const StateForm* form : forms())
+    for (const StateForm* form : AllStateForms())
         if (form->foundIn() & unsigned(place))
             names << Text::tr("a %1").arg(form->name());
-    if (names.size() < 2)
-        return names.value(0);
-    const QString last = names.takeLast();
-    return (names.size() > 1 ? Text::tr("%1, or %2") : Text::tr("%1 or %2"))
-        .arg(names.join(QStringLiteral(", ")), last);
+    return Listed(names, names.size() > 2 ? Text::tr("%1, or %2") : Text::tr("%1 or %2"));
 }
 
 // A level's inside when it was made, or null when it is a run of the level's bytes.
@@ -120,12 +109,8 @@ QByteArrayView UnwrappedState::workRam() const
 {
     if (m_levels.empty())
         return {};
-    const Level& core = m_levels.back();
-    const qint64 offset = insideOffset(core);
-    const qint64 available = std::clamp<qint64>(core.bytes.size() - offset, 0, insideLength(core));
-    if (available == 0)
-        return {};
-    return QByteArrayView(core.bytes.constData() + offset, available);
+    const QByteArray inside = insideBytes(m_levels.back()); // refers into the level's bytes
+    return inside.isEmpty() ? QByteArrayView() : QByteArrayView(inside.constData(), inside.size());
 }
 
 qint64 UnwrappedState::workRamSize() const
@@ -215,7 +200,7 @@ qint64 FirstReadBytes()
 {
     static const qint64 bytes = [] {
         qint64 most = FileHeadSize;
-        for (const StateForm* form : forms())
+        for (const StateForm* form : AllStateForms())
             if (form->foundIn() & unsigned(Place::File))
                 most = std::max(most, form->leadingBytesToRead());
         return most;

@@ -33,8 +33,7 @@ public:
 
     z_stream& stream() { return m_stream; }
 
-    // Inflates what input remains into the room given; true when the stream ended.
-    // A problem other than want of room or of input ends the inflation.
+    // Inflates what input remains into the room given; zlib's status.
     int step()
     {
         const int status = inflate(&m_stream, Z_NO_FLUSH);
@@ -42,8 +41,6 @@ public:
             throw std::bad_alloc();
         return status;
     }
-
-    QString message() const { return m_stream.msg ? QString::fromLatin1(m_stream.msg) : QString(); }
 
 private:
     z_stream m_stream{};
@@ -55,8 +52,6 @@ Inflated finished(Inflater& inflater, Outcome outcome, qint64 produced)
     result.outcome = outcome;
     result.produced = produced;
     result.consumed = qint64(inflater.stream().total_in);
-    if (outcome == Outcome::Damaged)
-        result.detail = inflater.message();
     return result;
 }
 
@@ -102,7 +97,7 @@ void setInput(z_stream& stream, QByteArrayView input)
 Inflated inflateInto(QByteArrayView input, Framing framing, char* out, qint64 capacity)
 {
     if (input.size() > MaxPiece || capacity > MaxPiece)
-        return {Outcome::TooLarge, 0, 0, {}};
+        return {Outcome::TooLarge, 0, 0};
     Inflater inflater(framing);
     z_stream& stream = inflater.stream();
     setInput(stream, input);
@@ -114,7 +109,7 @@ Inflated inflateInto(QByteArrayView input, Framing framing, char* out, qint64 ca
 Inflated inflateBounded(QByteArrayView input, Framing framing, QByteArray& out, qint64 sizeHint, qint64 maxSize)
 {
     if (input.size() > MaxPiece || maxSize > MaxPiece)
-        return {Outcome::TooLarge, 0, 0, {}};
+        return {Outcome::TooLarge, 0, 0};
     Inflater inflater(framing);
     z_stream& stream = inflater.stream();
     setInput(stream, input);
@@ -147,8 +142,7 @@ bool deflateAppend(QByteArray& output, QByteArrayView input, Framing framing, in
         throw std::bad_alloc();
     const qsizetype start = output.size();
     output.resize(start + qsizetype(deflateBound(&stream, uLong(input.size()))));
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
-    stream.avail_in = uInt(input.size());
+    setInput(stream, input);
     stream.next_out = reinterpret_cast<Bytef*>(output.data() + start);
     stream.avail_out = uInt(output.size() - start);
     const int status = ::deflate(&stream, Z_FINISH);

@@ -17,7 +17,7 @@ enum class Outcome {
     Complete, // a whole stream inflated into the room given
     CutShort, // the input ends before the stream does
     TooLarge, // the stream holds more than the room given
-    Damaged,  // see detail
+    Damaged,  // not a deflate stream, or one whose check fails
 };
 
 struct Inflated
@@ -25,7 +25,6 @@ struct Inflated
     Outcome outcome = Outcome::Damaged;
     qint64 produced = 0; // bytes written into the output
     qint64 consumed = 0; // bytes of input the stream took, up to its end
-    QString detail;      // what zlib said of damaged data
 
     bool complete() const { return outcome == Outcome::Complete; }
 };

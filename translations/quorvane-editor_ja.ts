@@ -18,6 +18,11 @@
         <extracomment>Between the members of a party in the list of backups.</extracomment>
         <translation>、</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>Why a backup cannot be restored, as a sentence: the reason, then the sentence&apos;s end.</extracomment>
+        <translation>%1。</translation>
+    </message>
 </context>
 <context>
     <name>BsnesMercuryState</name>
@@ -227,6 +232,11 @@
     <message>
         <source>%1 and %2</source>
         <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list but the last two, which the list&apos;s own pattern joins (&quot;a, b and c&quot;).</extracomment>
+        <translation>、</translation>
     </message>
 </context>
 <context>

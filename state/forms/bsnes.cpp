@@ -49,23 +49,15 @@ const Version* versionOf(QByteArrayView head)
 {
     if (head.size() < VersionOffset + VersionSize)
         return nullptr;
-    const QByteArrayView field = head.sliced(VersionOffset, VersionSize);
-    const qsizetype end = field.indexOf('\0');
-    const QByteArrayView text = end < 0 ? field : field.first(end);
+    const QByteArrayView text = UpToNul(head.sliced(VersionOffset, VersionSize));
     for (const Version& version : Versions)
         if (text == version.name)
             return &version;
     return nullptr;
 }
 
-// The core sizes battery RAM from the cartridge header: none, or a power of two
-// from 2 KiB to 256 KiB.
-bool plausibleBatteryRam(qint64 size)
-{
-    if (size == 0)
-        return true;
-    return size >= 2048 && size <= 256 * 1024 && (size & (size - 1)) == 0;
-}
+// The most battery RAM the core takes.
+constexpr qint64 LargestBatteryRam = 256 * 1024;
 
 class BsnesState final : public StateForm
 {
@@ -100,7 +92,7 @@ public:
             return InsideProblem{tr("its header is damaged")};
         const qint64 afterWorkRam = fastPpu ? version->afterWorkRamFastPpu : version->afterWorkRamAccuratePpu;
         const qint64 batteryRam = size - WorkRamOffset - WorkRamSize - afterWorkRam;
-        if (!plausibleBatteryRam(batteryRam))
+        if (!PlausibleBatteryRam(batteryRam, LargestBatteryRam))
             return InsideProblem{(fastPpu ? tr("its length of %1 bytes does not fit a cartridge that the "
                                                            "editor knows for bsnes v%2 with the fast PPU")
                                           : tr("its length of %1 bytes does not fit a cartridge that the "

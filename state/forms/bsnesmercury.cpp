@@ -38,14 +38,8 @@ constexpr std::array<Profile, 3> Profiles{{
     {"Performance", 178954},
 }};
 
-// Battery RAM comes in powers of two from 2 KiB (the cartridge header's size
-// codes), or not at all.
-bool plausibleBatteryRam(qint64 size)
-{
-    if (size == 0)
-        return true;
-    return size >= 2048 && size <= 512 * 1024 && (size & (size - 1)) == 0;
-}
+// The most battery RAM the core takes.
+constexpr qint64 LargestBatteryRam = 512 * 1024;
 
 class BsnesMercuryState final : public StateForm
 {
@@ -65,14 +59,12 @@ public:
     {
         if (size < WorkRamOffset + WorkRamSize || bytes.size() < ProfileOffset + ProfileSize)
             return InsideProblem{tr("it is too short to hold the console's work RAM")};
-        const QByteArrayView field = bytes.sliced(ProfileOffset, ProfileSize);
-        const qsizetype end = field.indexOf('\0');
-        const QByteArrayView profileName = end < 0 ? field : field.first(end);
+        const QByteArrayView profileName = UpToNul(bytes.sliced(ProfileOffset, ProfileSize));
         for (const Profile& profile : Profiles) {
             if (profileName != profile.name)
                 continue;
             const qint64 batteryRam = size - WorkRamOffset - WorkRamSize - profile.afterWorkRam;
-            if (!plausibleBatteryRam(batteryRam))
+            if (!PlausibleBatteryRam(batteryRam, LargestBatteryRam))
                 return InsideProblem{tr("its length of %1 bytes does not fit a cartridge that the editor "
                                                     "knows for the %2 profile")
                                          .arg(size)

@@ -2,6 +2,11 @@
 
 #include "state/stateform.h"
 
+#include <QByteArrayView>
+#include <QtGlobal>
+
+#include <algorithm>
+
 // Every form the editor knows, one function each in its own file here; the table
 // of emulators in emulators.cpp says which emulator's states take which forms.
 namespace SaveStates {
@@ -16,5 +21,30 @@ const StateForm& Snes9xSnapshotForm();
 const StateForm& MednafenStateForm();
 const StateForm& MesenStateForm();
 const StateForm& MesenSuperNesStateForm();
+
+// What the forms share in reading their headers.
+
+// A text field as the emulators compare it: up to its first NUL.
+inline QByteArrayView UpToNul(QByteArrayView field)
+{
+    const qsizetype end = field.indexOf('\0');
+    return end < 0 ? field : field.first(end);
+}
+
+// A name of printable ASCII letters, digits and signs, without blanks: bytes that
+// are not mean a walk through a state has gone off the rails.
+inline bool IsPrintableName(QByteArrayView name)
+{
+    return !name.isEmpty() && std::all_of(name.begin(), name.end(), [](char c) { return c > 0x20 && c < 0x7F; });
+}
+
+// Battery RAM as a core sizes it from the cartridge header: none, or a power of
+// two from 2 KiB up to the core's largest.
+inline bool PlausibleBatteryRam(qint64 size, qint64 largest)
+{
+    if (size == 0)
+        return true;
+    return size >= 2048 && size <= largest && (size & (size - 1)) == 0;
+}
 
 } // namespace SaveStates

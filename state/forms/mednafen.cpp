@@ -68,19 +68,6 @@ quint32 le32(QByteArrayView bytes, qint64 at)
     return qFromLittleEndian<quint32>(bytes.data() + at);
 }
 
-// A name as Mednafen compares it: up to its first NUL.
-QByteArrayView nameIn(QByteArrayView field)
-{
-    const qsizetype end = field.indexOf('\0');
-    return end < 0 ? field : field.first(end);
-}
-
-// Section and variable names are words of letters, digits and a few signs; bytes
-// that are not mean the walk has gone off the rails.
-bool isName(QByteArrayView name)
-{
-    return !name.isEmpty() && std::all_of(name.begin(), name.end(), [](char c) { return c > 0x20 && c < 0x7F; });
-}
 
 // Work RAM within the variable that holds it, or why that variable cannot hold it.
 Inside workRamIn(const Module& module, QByteArrayView variable, qint64 at)
@@ -140,8 +127,8 @@ public:
         for (qint64 at = HeaderSize + qint64(width) * height * 3; at < size;) {
             if (size - at < SectionHeaderSize)
                 return InsideProblem{tr("it ends in the middle of a section header")};
-            const QByteArrayView section = nameIn(bytes.sliced(at, SectionNameSize));
-            if (!isName(section))
+            const QByteArrayView section = UpToNul(bytes.sliced(at, SectionNameSize));
+            if (!IsPrintableName(section))
                 return InsideProblem{tr("it is damaged at byte %1, where a section should begin").arg(at + 1)};
             const qint64 data = at + SectionHeaderSize;
             const qint64 end = data + le32(bytes, at + SectionNameSize);
@@ -156,8 +143,8 @@ public:
                 if (end - variable < 1 + nameLength + 4)
                     return InsideProblem{tr("a variable header runs past the end of its section \"%1\"")
                                              .arg(QString::fromLatin1(section))};
-                const QByteArrayView name = nameIn(bytes.sliced(variable + 1, nameLength));
-                if (!isName(name))
+                const QByteArrayView name = UpToNul(bytes.sliced(variable + 1, nameLength));
+                if (!IsPrintableName(name))
                     return InsideProblem{
                         tr("it is damaged at byte %1, where a variable should begin").arg(variable + 1)};
                 const qint64 value = variable + 1 + nameLength + 4;

@@ -232,7 +232,7 @@ public:
                 return InsideProblem{keyEnd == at ? tr("a record at byte %1 has no name").arg(at + 1)
                                                   : tr("it is cut short in its last record")};
             const QByteArrayView key = bytes.sliced(at, keyEnd - at);
-            if (!std::all_of(key.begin(), key.end(), [](char c) { return c > ' ' && c < 0x7F; }))
+            if (!IsPrintableName(key))
                 return InsideProblem{tr("a record at byte %1 has a damaged name").arg(at + 1)};
             const qint64 lengthAt = keyEnd + 1;
             if (size - lengthAt < 4)

@@ -29,7 +29,7 @@ bool isDigits(QByteArrayView text)
 
 bool isBlockName(QByteArrayView name)
 {
-    return std::all_of(name.begin(), name.end(), [](char c) { return c > 0x20 && c < 0x7F && c != ':'; });
+    return IsPrintableName(name) && !name.contains(':');
 }
 
 // The length in a block header, or -1 when the header is not one.
