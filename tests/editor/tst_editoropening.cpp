@@ -365,22 +365,24 @@ private slots:
 
     void recentStateThatFailsStaysUnlessGone_data()
     {
-        QTest::addColumn<FileKind>("kind");
+        QTest::addColumn<bool>("folderBecomesFile"); // a file where the state's folder was
+        QTest::addColumn<FileKind>("kind");                 // otherwise what is put in the state's place
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("listed"); // still on the list afterwards
         const QByteArray state = randomStateImage(1);
-        QTest::newRow("gone") << FileKind::Missing << QByteArray() << false;
-        QTest::newRow("caught half-written") << FileKind::Bytes << state.left(4000) << true;
-        QTest::newRow("no longer a state") << FileKind::Bytes << QByteArray("emulator settings") << true;
-        QTest::newRow("a folder in its place") << FileKind::Folder << QByteArray() << true;
-        QTest::newRow("its folder is a file now")
-            << FileKind::Missing << QByteArray() << false; // "not a folder": gone as well
+        QTest::newRow("gone") << false << FileKind::Missing << QByteArray() << false;
+        QTest::newRow("caught half-written") << false << FileKind::Bytes << state.left(4000) << true;
+        QTest::newRow("no longer a state") << false << FileKind::Bytes << QByteArray("emulator settings") << true;
+        QTest::newRow("a folder in its place") << false << FileKind::Folder << QByteArray() << true;
+        // "not a folder": gone as well
+        QTest::newRow("its folder is a file now") << true << FileKind::Missing << QByteArray() << false;
     }
 
     // Only a state that is gone leaves the list; one that fails for another reason
     // (the emulator was writing it, say) says why and stays, to be tried again.
     void recentStateThatFailsStaysUnlessGone()
     {
+        QFETCH(bool, folderBecomesFile);
         QFETCH(FileKind, kind);
         QFETCH(QByteArray, content);
         QFETCH(bool, listed);
@@ -391,7 +393,7 @@ private slots:
         QVERIFY(writeFile(a, randomStateImage(1)));
         QVERIFY(f.load(a));
         QVERIFY(f.load(f.statePath));
-        if (QTest::currentDataTag() == QByteArrayLiteral("its folder is a file now")) {
+        if (folderBecomesFile) {
             QVERIFY(QDir(folder).removeRecursively());
             QVERIFY(writeFile(folder, "a file"));
         } else {

@@ -35,6 +35,8 @@
 #include <QTextLayout>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using PseudoTranslation::wordsLeftUntranslated;
 
@@ -205,8 +207,8 @@ private slots:
         frmAbout about(nullptr);
         QList<Text> texts = textsOf(&about);
         // The credits stay as written: the title over them and their text.
-        const auto credits = std::remove_if(texts.begin(), texts.end(), [](const Text& text) {
-            return text.where == u"lblAbout text"_s || text.where == u"txtAbout text"_s;
+        const auto credits = std::stable_partition(texts.begin(), texts.end(), [](const Text& text) {
+            return text.where != u"lblAbout text"_s && text.where != u"txtAbout text"_s;
         });
         QCOMPARE(std::distance(credits, texts.end()), 2);
         for (auto credit = credits; credit != texts.end(); ++credit)
@@ -314,7 +316,7 @@ private slots:
         // Each caption in that language, not in English.
         for (const QString& english : {u"No Ailments"_s, u"&Max Out Gold - NO"_s, u"Max Out Gold - OK"_s})
             QVERIFY2(!captions.contains(english), qPrintable(english));
-        QVERIFY(!captions.contains(u"Made by fans, for fans"_s));
+        QVERIFY(fans->text() != u"Made by fans, for fans"_s);
     }
 
     // A count reads as the language says it, English included: its singular

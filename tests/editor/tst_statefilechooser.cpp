@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -116,7 +117,19 @@ class TestStateFileChooser : public QObject
 {
     Q_OBJECT
 
+    // What Qt's dialogs remember goes here for the whole run: Qt fixes its settings
+    // path at first use, so a fake home of one test would be written again after it
+    // is gone, and read by the next test.
+    QTemporaryDir m_settings;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_settings.isValid());
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, m_settings.path());
+    }
+
     void filtersName_data()
     {
         QTest::addColumn<QString>("fileName");

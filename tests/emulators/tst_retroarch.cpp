@@ -21,7 +21,6 @@ constexpr quint32 WorkRamBusAddress = 0x7E0000;
 const QString CartridgeName = QStringLiteral("party");
 
 const QByteArray RzipMagic("#RZIPv\x01#", 8);
-constexpr qsizetype RzipHeaderSize = 20;
 constexpr quint32 RetroArchChunkSize = 128 * 1024;
 const QByteArray StateMagic("RASTATE\x01", 8);
 
@@ -49,54 +48,6 @@ QString readBlocks(const QByteArray& image, QList<Block>& blocks)
             return at == image.size() ? QString() : QStringLiteral("%1 bytes follow END").arg(image.size() - at);
     }
     return QStringLiteral("no END block");
-}
-
-// The image inside an RZIP file: a header with the chunk size and the total
-// size, then chunks, each a little-endian length and a zlib stream.
-QString inflateRzip(const QByteArray& file, QByteArray& image, quint32& chunkSize)
-{
-    if (!file.startsWith(RzipMagic) || file.size() < RzipHeaderSize)
-        return QStringLiteral("not RZIP version 1");
-    chunkSize = qFromLittleEndian<quint32>(file.constData() + 8);
-    const quint64 total = qFromLittleEndian<quint64>(file.constData() + 12);
-    QByteArray inflated;
-    for (qsizetype at = RzipHeaderSize; at < file.size();) {
-        if (file.size() - at < 4)
-            return QStringLiteral("a chunk length is cut off at %1").arg(at);
-        const quint32 length = qFromLittleEndian<quint32>(file.constData() + at);
-        at += 4;
-        if (file.size() - at < qsizetype(length))
-            return QStringLiteral("the chunk at %1 runs past the end").arg(at);
-        // qUncompress takes the expected size, big-endian, before the stream.
-        QByteArray stream(4, '\0');
-        qToBigEndian<quint32>(chunkSize, stream.data());
-        const QByteArray chunk = qUncompress(stream + file.mid(at, length));
-        if (chunk.isEmpty() || quint64(chunk.size()) > chunkSize)
-            return QStringLiteral("the chunk at %1 does not inflate to at most %2 bytes").arg(at).arg(chunkSize);
-        inflated += chunk;
-        at += length;
-    }
-    if (quint64(inflated.size()) != total)
-        return QStringLiteral("the chunks inflate to %1 bytes, the header says %2").arg(inflated.size()).arg(total);
-    image = inflated;
-    return {};
-}
-
-QByteArray deflateRzip(const QByteArray& image, quint32 chunkSize)
-{
-    QByteArray file = RzipMagic;
-    char header[12];
-    qToLittleEndian<quint32>(chunkSize, header);
-    qToLittleEndian<quint64>(quint64(image.size()), header + 4);
-    file.append(header, sizeof header);
-    for (qsizetype at = 0; at < image.size(); at += chunkSize) {
-        // qCompress puts the size before the zlib stream.
-        const QByteArray stream = qCompress(image.mid(at, chunkSize)).mid(4);
-        char length[4];
-        qToLittleEndian<quint32>(quint32(stream.size()), length);
-        file.append(length, sizeof length).append(stream);
-    }
-    return file;
 }
 
 // RetroArch loads its slot, and then its work RAM is expected; else what differs.
@@ -161,8 +112,11 @@ private slots:
         QByteArray image = file;
         quint32 chunkSize = 0;
         if (compressed) {
-            const QString inflated = inflateRzip(file, image, chunkSize);
-            QVERIFY2(inflated.isEmpty(), qPrintable(inflated));
+            const EmulatorStates::Rzip rzip = EmulatorStates::fromRetroArchCompressed(file);
+            QVERIFY(rzip.ok);
+            QCOMPARE(rzip.codec, EmulatorStates::Rzip::Codec::Deflate);
+            image = rzip.bytes;
+            chunkSize = rzip.chunkSize;
             QCOMPARE(chunkSize, RetroArchChunkSize);
         }
 
@@ -186,7 +140,7 @@ private slots:
             image.replace(workRamOffset + address, bytes.size(), bytes);
             expected.replace(address, bytes.size(), bytes);
         }
-        QVERIFY(writeFile(retroArch.statePath(), compressed ? deflateRzip(image, chunkSize) : image));
+        QVERIFY(writeFile(retroArch.statePath(), compressed ? EmulatorStates::retroArchCompressed(image, chunkSize, 6) : image));
 
         const QString loaded = loadsWithWorkRam(retroArch, expected);
         QVERIFY2(loaded.isEmpty(), qPrintable(loaded));

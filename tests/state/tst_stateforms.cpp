@@ -8,6 +8,7 @@
 #include "state/statefile.h"
 #include "tests/support/capitalstranslator.h"
 #include "tests/support/bsnesstates.h"
+#include "tests/support/editorfacts.h"
 #include "tests/support/emulatorstates.h"
 #include "tests/support/mesenstates.h"
 #include "tests/support/mednafenstates.h"
@@ -352,15 +353,12 @@ private slots:
         QVERIFY2(state.OnDisk.form.startsWith(QStringLiteral("bsnes core state (v%1)").arg(version)),
                  qPrintable(state.OnDisk.form));
 
-        StoreField(state, 1, MemberField::Exp, 54321);
-        StoreField(state, 3, MemberField::Def, 999);
+        makeSampleEdits(state);
         const FileResult saved = SaveState(path, true, state);
         QVERIFY2(saved.ok(), qPrintable(saved.message()));
         QByteArray expected = core;
         const qsizetype at = BsnesStates::WorkRamBase + batteryRamKiB * 1024;
-        expected.replace(at + PartyAt + 20, 3, bytesOf({0x31, 0xD4, 0x00}));
-        expected.replace(at + PartyAt + 320 + 31, 2, bytesOf({0xE7, 0x03}));
-        expected.replace(at + GoldAt, 3, bytesOf({0x3F, 0x42, 0x0F}));
+        expected.replace(at, workRam.size(), withSampleEdits(workRam));
         const QByteArray savedFile = readFile(path);
         QList<Block> savedBlocks;
         const QByteArray savedCore = coreOf(savedFile, wrapping, &savedBlocks);
@@ -914,7 +912,6 @@ private slots:
         QVERIFY(readFile(path) == expected);
     }
 
-    // A state larger than any is refused on its size, before it is read.
     // Every word of a refusal goes through the translations, also the pieces that
     // other parts supply (the form's name, its reason, the list of emulators): a
     // translation that writes each text in capitals leaves no small letter in the
@@ -949,6 +946,7 @@ private slots:
         QVERIFY2(words == words.toUpper(), qPrintable(message));
     }
 
+    // A state larger than any is refused on its size, before it is read.
     void hugeFileIsRefusedUnread()
     {
         const QString path = pathOf("huge.state");
