@@ -117,7 +117,7 @@ inline constexpr Control PageControls[] = {
     {"Label1(14)", Label{&PageWidgets::txtFate}, "Fte:", {3240, 1560, 270, 210}},
     {"txtFate", &PageWidgets::txtFate, "", {3600, 1560, 375, 255}},
     {"cmdGold", &PageWidgets::cmdGold, GoldOffCaption, {0, 2400, 1695, 375}},
-    {"txtGold", &PageWidgets::txtGold, "", {1800, 2460, 615, 255}},
+    {"txtGold", &PageWidgets::txtGold, "", {1785, 2460, 690, 255}}, // wide enough for 999999
     {"Label2", Label{nullptr}, QT_TRANSLATE_NOOP("EditorLayout", "Made by fans, for fans"), {2520, 2520, 1695, 210}},
     {"Label1(15)", Label{&PageWidgets::txtExp}, "Exp:", {3240, 1920, 315, 210}},
     {"txtExp", &PageWidgets::txtExp, "", {3600, 1920, 615, 255}},

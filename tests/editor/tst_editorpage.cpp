@@ -87,7 +87,7 @@ private slots:
         label("Label1(14)", 216, 104, 18, 14);
         control("txtFate", 240, 104, 25, 17);
         control("cmdGold", 0, 160, 113, 25);
-        control("txtGold", 120, 164, 41, 17);
+        control("txtGold", 119, 164, 46, 17);
         label("Label2", 168, 168, 113, 14);
         label("Label1(15)", 216, 128, 21, 14);
         control("txtExp", 240, 128, 41, 17);

@@ -317,7 +317,7 @@ private slots:
         // The gold box lies between the button and the credit line, and shows
         // 999,999 whole, as the choice puts it there, in the language's digits.
         auto* goldBox = f.find<QLineEdit>("txtGold");
-        const int goldLeft = 1800 / 15, goldRight = (1800 + 615) / 15;
+        const int goldLeft = 1785 / 15, goldRight = (1785 + 690) / 15;
         QVERIFY(goldBox->geometry() == QRect(goldLeft, 2460 / 15, goldRight - goldLeft, 255 / 15));
         QVERIFY(goldLeft >= gold->geometry().right() && goldRight <= fans->x());
         QCOMPARE(goldBox->text(), u"999999"_s); // three clicks left the choice on
