@@ -216,7 +216,7 @@ private slots:
         texts.erase(credits, texts.end());
         const QStringList left = untranslated(texts);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
-        QCOMPARE(about.windowTitle(), PseudoTranslation::marked(u"About Quorvane I Editor"_s));
+        QCOMPARE(about.windowTitle(), PseudoTranslation::marked(u"About Quorvane I Save State Editor"_s));
     }
 
     void questionsAreTranslated_data()
@@ -284,8 +284,9 @@ private slots:
     {
         QTest::addColumn<QLocale::Language>("language");
         QTest::addColumn<int>("dpi");
-        for (const auto& [name, language] : {std::pair{"German", QLocale::German}, {"French", QLocale::French},
-                                            {"Spanish", QLocale::Spanish}, {"Japanese", QLocale::Japanese}})
+        for (const auto& [name, language] :
+             {std::pair{"English", QLocale::English}, {"German", QLocale::German}, {"French", QLocale::French},
+              {"Spanish", QLocale::Spanish}, {"Japanese", QLocale::Japanese}})
             for (int dpi : {96, 192})
                 QTest::addRow("%s, %d dpi", name, dpi) << language << dpi;
     }
@@ -300,7 +301,7 @@ private slots:
         auto* ailments = f.find<QCheckBox>("chkAilments");
         auto* gold = f.find<QPushButton>("cmdGold");
         // The widths the layout gives them, in pixels at 96 dpi.
-        const QList<std::pair<QAbstractButton*, int>> boxes{{ailments, 1215 / 15}, {gold, 1695 / 15}};
+        const QList<std::pair<QAbstractButton*, int>> boxes{{ailments, 1335 / 15}, {gold, 1695 / 15}};
         QStringList captions;
         for (int click = 0; click < 3; ++click) { // the layout's caption, then the button's two
             for (const auto& [button, width] : boxes) {
@@ -313,8 +314,21 @@ private slots:
         // Beside the gold button, as far as the page's right edge.
         auto* fans = f.find<QLabel>("Label2");
         QVERIFY(captionWidth(fans->font(), fans->text(), dpi) <= 281 - 168);
+        // The gold box lies between the button and the credit line, and shows
+        // 999,999 whole, as the choice puts it there, in the language's digits.
+        auto* goldBox = f.find<QLineEdit>("txtGold");
+        const int goldLeft = 1785 / 15, goldRight = (1785 + 690) / 15;
+        QVERIFY(goldBox->geometry() == QRect(goldLeft, 2460 / 15, goldRight - goldLeft, 255 / 15));
+        QVERIFY(goldLeft >= gold->geometry().right() && goldRight <= fans->x());
+        QCOMPARE(goldBox->text(), u"999999"_s); // three clicks left the choice on
+        constexpr int BoxChrome = 2 * 2 + 2 * 2; // frame and the box's text margins
+        const qreal goldNeeded = captionWidth(goldBox->font(), goldBox->text(), dpi) + BoxChrome;
+        QVERIFY2(goldNeeded <= goldRight - goldLeft, qPrintable(u"999999 needs %1 pixels"_s.arg(goldNeeded)));
+        QVERIFY(!goldBox->accessibleName().isEmpty());
+        if (language == QLocale::English)
+            return;
         // Each caption in that language, not in English.
-        for (const QString& english : {u"No Ailments"_s, u"&Max Out Gold - NO"_s, u"Max Out Gold - OK"_s})
+        for (const QString& english : {u"No Ailments"_s, u"&Max Out Gold - NO"_s, u"&Max Out Gold - OK"_s})
             QVERIFY2(!captions.contains(english), qPrintable(english));
         QVERIFY(fans->text() != u"Made by fans, for fans"_s);
     }
