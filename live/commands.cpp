@@ -68,7 +68,7 @@ char upperHexDigit(int value)
 ParsedReply refusalOf(QByteArrayView reason)
 {
     for (char c : reason) {
-        if (c < 0x20 || c > 0x7E)
+        if (quint8(c) < 0x20 || quint8(c) > 0x7E)
             return {ReplyProblem::Malformed, {}, {}};
     }
     ParsedReply parsed{ReplyProblem::NoMemory, QString::fromLatin1(reason), {}};
@@ -265,8 +265,8 @@ ParsedReply ParseReply(const Request& request, QByteArrayView datagram)
     if (body.endsWith('\n'))
         body.chop(1);
     for (char c : body) {
-        if (c < 0x20 || c == 0x7F)
-            return malformed(); // a second line, a CR, a NUL
+        if (quint8(c) < 0x20 || quint8(c) == 0x7F)
+            return malformed(); // a second line, a CR, a NUL; UTF-8 in a game's name passes
     }
     if (request.command == Command::Version)
         return parseVersion(body);
