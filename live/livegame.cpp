@@ -266,9 +266,13 @@ std::optional<LiveProblem> LiveGame::save(const PartyBytes& asRead, const std::v
             continue;
         // All or nothing: what was written goes back, the failed piece included, as
         // RetroArch may have written it all the same; a read shows whether it did.
+        // A refused or miscounted piece may be refused or miscounted again on its
+        // way back, so only the read decides; a RetroArch that went away is not
+        // waited for again and again.
         for (std::size_t back = 0; back <= done; ++back) {
-            if (write(pieces[back].offset, pieces[back].before))
-                return finish(problem(LiveProblemKind::PartlyWritten));
+            const std::optional<LiveProblem> notBack = write(pieces[back].offset, pieces[back].before);
+            if (notBack && notBack->kind == LiveProblemKind::GoneAway)
+                break;
         }
         for (std::size_t i = 0; i < patches.size(); ++i) {
             QByteArray now;

@@ -66,13 +66,18 @@ FakeRetroArch::~FakeRetroArch()
 
 void FakeRetroArch::close()
 {
-    QMetaObject::invokeMethod(
-        m_worker,
-        [this] {
-            delete m_socket;
-            m_socket = nullptr;
-        },
-        Qt::BlockingQueuedConnection);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_closed = true;
+    }
+    const auto closeSocket = [this] {
+        delete m_socket;
+        m_socket = nullptr;
+    };
+    if (QThread::currentThread() == &m_thread)
+        QMetaObject::invokeMethod(m_worker, closeSocket, Qt::QueuedConnection);
+    else
+        QMetaObject::invokeMethod(m_worker, closeSocket, Qt::BlockingQueuedConnection);
 }
 
 void FakeRetroArch::setScript(Script script)
@@ -182,6 +187,8 @@ QList<FakeRetroArch::Answer> FakeRetroArch::handle(const QByteArray& request, co
     Script script;
     {
         QMutexLocker lock(&m_mutex);
+        if (m_closed)
+            return {};
         m_requests.append(request);
         m_senders.append(sender);
         script = m_script;
@@ -196,5 +203,6 @@ QList<FakeRetroArch::Answer> FakeRetroArch::handle(const QByteArray& request, co
     QMutexLocker lock(&m_mutex);
     if (turn.apply)
         apply(request);
-    return turn.answers;
+    // A script that closed the fake has the last word: nothing more goes out.
+    return m_closed ? QList<Answer>() : turn.answers;
 }

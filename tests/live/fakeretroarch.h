@@ -40,7 +40,8 @@ public:
 
     quint16 port() const { return m_port; }
     void setScript(Script script);
-    // Stops answering and closes the port, as a RetroArch that quits.
+    // Stops answering and closes the port, as a RetroArch that quits; from a script
+    // too, where the port closes once the request at hand is handled.
     void close();
 
     // Thread-safe copies and changes of what the fake holds.
@@ -73,6 +74,7 @@ private:
     Script m_script;
     QByteArray m_workRam;
     bool m_paused = false;
+    bool m_closed = false;
     QByteArray m_statusReply;
     QList<QByteArray> m_requests;
     QList<QHostAddress> m_senders;
