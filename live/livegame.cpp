@@ -103,7 +103,7 @@ std::optional<LiveProblem> LiveGame::connect()
     // RetroArch that does not know a command ignores it, hence no answer is one more
     // "no" here.
     QString reason;
-    for (Route route : {Route::CoreMemory, Route::CoreRam}) {
+    for (Route route : m_options.routes) {
         const Answer read = ask(FormatRead(route, SaveStates::PartyInWorkRam, SaveStates::PartyBlockSize));
         if (read.problem && read.problem->kind == LiveProblemKind::NoAnswer)
             continue;

@@ -39,6 +39,8 @@ public:
         int framesAfterWrite = 4;
         // How many times GET_STATUS is asked while waiting for a pause or a resume.
         int statusLooks = 10;
+        // The routes to work RAM that connecting tries, in this order.
+        std::vector<Route> routes{Route::CoreMemory, Route::CoreRam};
     };
 
     explicit LiveGame(Options options);
