@@ -2,11 +2,18 @@
 
 #include "state/partymember.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <utility>
 
 namespace Live {
 
 namespace {
+
+// Between looks at GET_STATUS while a toggle takes effect: RetroArch answers at
+// once when it is between two turns of its loop, and is not to be flooded then.
+constexpr unsigned long LookIntervalMs = 5;
 
 // The system id of RetroArch's SNES cores.
 const QString SnesSystem = QStringLiteral("super_nes");
@@ -168,21 +175,27 @@ std::optional<LiveProblem> LiveGame::readParty(PartyBytes& party)
     return {};
 }
 
-std::optional<LiveProblem> LiveGame::waitForState(RunState wanted)
+std::optional<LiveProblem> LiveGame::toggleTo(RunState wanted)
 {
-    const LiveProblemKind otherwise = wanted == RunState::Paused ? LiveProblemKind::NotPaused
-                                                                 : LiveProblemKind::NotResumed;
-    // Each answer takes a turn of RetroArch's main loop, in which a toggle takes effect.
-    for (int look = 0; look < m_options.statusLooks; ++look) {
-        Status status;
-        if (std::optional<LiveProblem> failed = readStatus(status))
-            return failed;
-        if (status.state == wanted)
-            return {};
-        if (status.state == RunState::Contentless)
-            return problem(LiveProblemKind::NoGame);
+    // RetroArch takes PAUSE_TOGGLE as a key pressed for one turn of its loop; now and
+    // then it does not see the press. The state is looked at before each toggle, so a
+    // toggle that was only slow is never undone by the next.
+    for (int toggle = 0; toggle < m_options.toggles; ++toggle) {
+        if (!tell(Command::PauseToggle))
+            return problem(LiveProblemKind::GoneAway);
+        const QDeadlineTimer deadline(m_options.toggleWait);
+        do {
+            Status status;
+            if (std::optional<LiveProblem> failed = readStatus(status))
+                return failed;
+            if (status.state == wanted)
+                return {};
+            if (status.state == RunState::Contentless)
+                return problem(LiveProblemKind::NoGame);
+            QThread::msleep(LookIntervalMs);
+        } while (!deadline.hasExpired());
     }
-    return problem(otherwise);
+    return problem(wanted == RunState::Paused ? LiveProblemKind::NotPaused : LiveProblemKind::NotResumed);
 }
 
 std::optional<LiveProblem> LiveGame::write(qint64 offset, QByteArrayView bytes)
@@ -227,9 +240,7 @@ std::optional<LiveProblem> LiveGame::save(const PartyBytes& asRead, const std::v
         return failed;
     bool pausedHere = false;
     if (status.state == RunState::Playing) {
-        if (!tell(Command::PauseToggle))
-            return problem(LiveProblemKind::GoneAway);
-        if (std::optional<LiveProblem> failed = waitForState(RunState::Paused))
+        if (std::optional<LiveProblem> failed = toggleTo(RunState::Paused))
             return failed;
         pausedHere = true;
     }
@@ -240,8 +251,7 @@ std::optional<LiveProblem> LiveGame::save(const PartyBytes& asRead, const std::v
         Status now;
         std::optional<LiveProblem> resumeProblem = readStatus(now);
         if (!resumeProblem && now.state == RunState::Paused)
-            resumeProblem = tell(Command::PauseToggle) ? waitForState(RunState::Playing)
-                                                       : std::optional(problem(LiveProblemKind::GoneAway));
+            resumeProblem = toggleTo(RunState::Playing);
         if (outcome)
             return outcome;
         if (resumeProblem)
@@ -282,11 +292,13 @@ std::optional<LiveProblem> LiveGame::save(const PartyBytes& asRead, const std::v
         return finish(failed);
     }
 
-    // The game runs on a few frames, each its own turn of RetroArch's loop: a game
-    // that keeps the party elsewhere just now writes over the edits meanwhile.
+    // The game runs on a few frames: a game that keeps the party elsewhere just now
+    // writes over the edits meanwhile. FRAMEADVANCE is a key too: an answer shows the
+    // turn of RetroArch's loop that saw the press, a second one a turn without it, so
+    // that the next press is a new one.
     for (int frame = 0; frame < m_options.framesAfterWrite; ++frame) {
         Status now;
-        if (!tell(Command::FrameAdvance) || readStatus(now))
+        if (!tell(Command::FrameAdvance) || readStatus(now) || readStatus(now))
             return finish(problem(LiveProblemKind::NotVerified));
     }
     for (std::size_t i = 0; i < patches.size(); ++i) {

@@ -36,9 +36,12 @@ public:
         std::chrono::milliseconds timeout = DefaultTimeout;
         // How many frames the game runs after a write before it is read back: long
         // enough for a game that holds the party elsewhere to write over the edits.
-        int framesAfterWrite = 4;
-        // How many times GET_STATUS is asked while waiting for a pause or a resume.
-        int statusLooks = 10;
+        int framesAfterWrite = 2;
+        // How long a pause or a resume may take to show in GET_STATUS before the
+        // toggle is taken as lost and sent again (RetroArch 1.14 takes two frames,
+        // and now and then misses one), and how many toggles are sent at most.
+        std::chrono::milliseconds toggleWait{250};
+        int toggles = 3;
         // The routes to work RAM that connecting tries, in this order.
         std::vector<Route> routes{Route::CoreMemory, Route::CoreRam};
     };
@@ -77,7 +80,7 @@ private:
     LiveProblem problem(LiveProblemKind kind, const QString& detail = {}) const;
     std::optional<LiveProblem> readStatus(Status& status);
     std::optional<LiveProblem> checkSameGame(Status& status);
-    std::optional<LiveProblem> waitForState(RunState wanted);
+    std::optional<LiveProblem> toggleTo(RunState wanted);
     std::optional<LiveProblem> write(qint64 offset, QByteArrayView bytes);
 
     Options m_options;
