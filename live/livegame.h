@@ -40,8 +40,8 @@ public:
         // How long a pause or a resume may take to show in GET_STATUS before the
         // toggle is taken as lost and sent again (RetroArch 1.14 takes two frames,
         // and now and then misses one), and how many toggles are sent at most.
-        std::chrono::milliseconds toggleWait{250};
-        int toggles = 3;
+        std::chrono::milliseconds toggleWait{1000};
+        int toggles = 2;
         // The routes to work RAM that connecting tries, in this order.
         std::vector<Route> routes{Route::CoreMemory, Route::CoreRam};
     };
