@@ -60,9 +60,9 @@ QString Describe(const LiveProblem& problem)
                         "written. The game may hold the party elsewhere at the moment (in a battle or a menu); "
                         "the edits stay here, try again once the game is back on the map.");
     case LiveProblemKind::PartlyWritten:
-        return Text::tr("RetroArch stopped answering in the middle of the save, and the bytes written so far could "
-                        "not be put back: the party in the game may be partly edited. Reload the game's state, or "
-                        "save again once RetroArch answers.");
+        return Text::tr("The save failed halfway (RetroArch stopped answering or did not confirm a write), and the "
+                        "bytes written so far could not be put back: the party in the game may be partly edited. "
+                        "Load a state of the game in RetroArch, or save again once RetroArch answers.");
     case LiveProblemKind::NotVerified:
         return Text::tr("The edits were sent to the game, but RetroArch stopped answering on port %1 before they "
                         "could be read back, so the editor cannot tell whether the game has them. The edits stay "
