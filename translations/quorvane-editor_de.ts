@@ -598,6 +598,77 @@
     </message>
 </context>
 <context>
+    <name>LiveProblem</name>
+    <message>
+        <source>RetroArch did not answer on port %1 of this computer. Turn on its network commands (in RetroArch: Settings &gt; Network &gt; Network Commands, with Network Command Port %1), make sure a game runs, and connect again.</source>
+        <extracomment>%1 is a UDP port number. The menu path is RetroArch&apos;s own.</extracomment>
+        <translation>RetroArch hat auf Port %1 dieses Computers nicht geantwortet. Schalten Sie die Netzwerkbefehle ein (in RetroArch: Einstellungen &gt; Netzwerk &gt; Netzwerkbefehle, mit Netzwerkbefehl-Port %1), sorgen Sie dafür, dass ein Spiel läuft, und verbinden Sie sich erneut.</translation>
+    </message>
+    <message>
+        <source>RetroArch runs no game. Start the game in RetroArch, then connect again.</source>
+        <translation>In RetroArch läuft kein Spiel. Starten Sie das Spiel in RetroArch und verbinden Sie sich dann erneut.</translation>
+    </message>
+    <message>
+        <source>RetroArch runs a game for another system (%1), not for the Super Nintendo.</source>
+        <extracomment>%1 is the system id RetroArch reports, such as &quot;mega_drive&quot;.</extracomment>
+        <translation>In RetroArch läuft ein Spiel für ein anderes System (%1), nicht für das Super Nintendo.</translation>
+    </message>
+    <message>
+        <source>The core that RetroArch runs gives no access to the game&apos;s memory, so the party cannot be edited while the game runs. Save a state in RetroArch and open it here instead: the editor follows the state file whenever RetroArch saves it again.</source>
+        <translation>Der Core, den RetroArch verwendet, gibt keinen Zugriff auf den Speicher des Spiels, daher lässt sich die Gruppe nicht im laufenden Spiel bearbeiten. Speichern Sie stattdessen in RetroArch einen Spielstand und öffnen Sie ihn hier: Der Editor folgt der Datei, sobald RetroArch sie erneut speichert.</translation>
+    </message>
+    <message>
+        <source>RetroArch&apos;s answer to %1 was not what the editor asked for. Nothing was changed in the game.</source>
+        <extracomment>%1 is a RetroArch command name, such as READ_CORE_MEMORY.</extracomment>
+        <translation>Die Antwort von RetroArch auf %1 entsprach nicht der Anfrage des Editors. Im Spiel wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>RetroArch stopped answering on port %1: it was closed or restarted, or its network commands were turned off. Nothing was changed in the game.</source>
+        <translation>RetroArch antwortet auf Port %1 nicht mehr: Es wurde beendet oder neu gestartet, oder seine Netzwerkbefehle wurden ausgeschaltet. Im Spiel wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>RetroArch now runs &quot;%1&quot;, not the game the editor connected to. Nothing was changed in the game; connect again to edit this one.</source>
+        <translation>In RetroArch läuft jetzt „%1“, nicht das Spiel, mit dem der Editor verbunden wurde. Im Spiel wurde nichts geändert; verbinden Sie sich erneut, um dieses zu bearbeiten.</translation>
+    </message>
+    <message>
+        <source>RetroArch did not pause the game for the save. Nothing was changed in the game.</source>
+        <translation>RetroArch hat das Spiel für das Speichern nicht angehalten. Im Spiel wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The party changed in the game since the editor read it. Nothing was changed in the game; reload to see the party as it is now.</source>
+        <translation>Die Gruppe hat sich im Spiel geändert, seit der Editor sie gelesen hat. Im Spiel wurde nichts geändert; laden Sie neu, um die Gruppe im jetzigen Zustand zu sehen.</translation>
+    </message>
+    <message>
+        <source>RetroArch refused to change the game&apos;s memory (%1). Nothing was changed in the game.</source>
+        <extracomment>%1 is RetroArch&apos;s own reason, in English.</extracomment>
+        <translation>RetroArch hat sich geweigert, den Speicher des Spiels zu ändern (%1). Im Spiel wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The game did not keep the edits: read back after saving, the party differs from what was written. The game may hold the party elsewhere at the moment (in a battle or a menu); the edits stay here, try again once the game is back on the map.</source>
+        <translation>Das Spiel hat die Änderungen nicht behalten: Nach dem Speichern zurückgelesen, weicht die Gruppe vom Geschriebenen ab. Vielleicht hält das Spiel die Gruppe gerade an anderer Stelle (in einem Kampf oder einem Menü); die Änderungen bleiben hier, versuchen Sie es erneut, sobald das Spiel wieder auf der Karte ist.</translation>
+    </message>
+    <message>
+        <source>The save failed halfway (RetroArch stopped answering or did not confirm a write), and the bytes written so far could not be put back: the party in the game may be partly edited. Load a state of the game in RetroArch, or save again once RetroArch answers.</source>
+        <translation>Das Speichern ist mittendrin gescheitert (RetroArch antwortete nicht mehr oder bestätigte einen Schreibvorgang nicht), und die bis dahin geschriebenen Bytes ließen sich nicht zurücksetzen: Die Gruppe im Spiel ist womöglich teilweise geändert. Laden Sie in RetroArch einen Spielstand oder speichern Sie erneut, sobald RetroArch antwortet.</translation>
+    </message>
+    <message>
+        <source>The edits were sent to the game, but RetroArch stopped answering on port %1 before they could be read back, so the editor cannot tell whether the game has them. The edits stay here; save again once RetroArch answers.</source>
+        <translation>Die Änderungen wurden an das Spiel gesendet, aber RetroArch antwortete auf Port %1 nicht mehr, bevor sie zurückgelesen werden konnten; der Editor kann daher nicht sagen, ob das Spiel sie hat. Die Änderungen bleiben hier; speichern Sie erneut, sobald RetroArch antwortet.</translation>
+    </message>
+    <message>
+        <source>The edits are in the game, but RetroArch did not resume it after the save. Unpause it in RetroArch.</source>
+        <translation>Die Änderungen sind im Spiel, aber RetroArch hat es nach dem Speichern nicht fortgesetzt. Heben Sie die Pause in RetroArch auf.</translation>
+    </message>
+    <message>
+        <source>The editor is not connected to a game in RetroArch.</source>
+        <translation>Der Editor ist mit keinem Spiel in RetroArch verbunden.</translation>
+    </message>
+    <message>
+        <source>The editor was about to send RetroArch a request it must not send. Nothing was changed in the game.</source>
+        <translation>Der Editor war dabei, RetroArch eine Anfrage zu senden, die er nicht senden darf. Im Spiel wurde nichts geändert.</translation>
+    </message>
+</context>
+<context>
     <name>MednafenState</name>
     <message>
         <source>%1 module</source>

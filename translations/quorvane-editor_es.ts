@@ -598,6 +598,77 @@
     </message>
 </context>
 <context>
+    <name>LiveProblem</name>
+    <message>
+        <source>RetroArch did not answer on port %1 of this computer. Turn on its network commands (in RetroArch: Settings &gt; Network &gt; Network Commands, with Network Command Port %1), make sure a game runs, and connect again.</source>
+        <extracomment>%1 is a UDP port number. The menu path is RetroArch&apos;s own.</extracomment>
+        <translation>RetroArch no respondió en el puerto %1 de este equipo. Active sus comandos de red (en RetroArch: Ajustes &gt; Red &gt; Comandos de red, con el puerto de comandos de red %1), asegúrese de que haya un juego en marcha y vuelva a conectar.</translation>
+    </message>
+    <message>
+        <source>RetroArch runs no game. Start the game in RetroArch, then connect again.</source>
+        <translation>RetroArch no está ejecutando ningún juego. Inicie el juego en RetroArch y vuelva a conectar.</translation>
+    </message>
+    <message>
+        <source>RetroArch runs a game for another system (%1), not for the Super Nintendo.</source>
+        <extracomment>%1 is the system id RetroArch reports, such as &quot;mega_drive&quot;.</extracomment>
+        <translation>RetroArch está ejecutando un juego de otro sistema (%1), no de Super Nintendo.</translation>
+    </message>
+    <message>
+        <source>The core that RetroArch runs gives no access to the game&apos;s memory, so the party cannot be edited while the game runs. Save a state in RetroArch and open it here instead: the editor follows the state file whenever RetroArch saves it again.</source>
+        <translation>El núcleo que usa RetroArch no da acceso a la memoria del juego, así que el grupo no se puede editar con el juego en marcha. Guarde un estado en RetroArch y ábralo aquí: el editor sigue el archivo cada vez que RetroArch lo vuelve a guardar.</translation>
+    </message>
+    <message>
+        <source>RetroArch&apos;s answer to %1 was not what the editor asked for. Nothing was changed in the game.</source>
+        <extracomment>%1 is a RetroArch command name, such as READ_CORE_MEMORY.</extracomment>
+        <translation>La respuesta de RetroArch a %1 no corresponde a lo que pidió el editor. No se ha cambiado nada en el juego.</translation>
+    </message>
+    <message>
+        <source>RetroArch stopped answering on port %1: it was closed or restarted, or its network commands were turned off. Nothing was changed in the game.</source>
+        <translation>RetroArch dejó de responder en el puerto %1: se cerró o se reinició, o se desactivaron sus comandos de red. No se ha cambiado nada en el juego.</translation>
+    </message>
+    <message>
+        <source>RetroArch now runs &quot;%1&quot;, not the game the editor connected to. Nothing was changed in the game; connect again to edit this one.</source>
+        <translation>RetroArch ejecuta ahora «%1», no el juego al que se conectó el editor. No se ha cambiado nada en el juego; vuelva a conectar para editar este.</translation>
+    </message>
+    <message>
+        <source>RetroArch did not pause the game for the save. Nothing was changed in the game.</source>
+        <translation>RetroArch no pausó el juego para guardar. No se ha cambiado nada en el juego.</translation>
+    </message>
+    <message>
+        <source>The party changed in the game since the editor read it. Nothing was changed in the game; reload to see the party as it is now.</source>
+        <translation>El grupo cambió en el juego desde que el editor lo leyó. No se ha cambiado nada en el juego; vuelva a cargar para ver el grupo tal como está ahora.</translation>
+    </message>
+    <message>
+        <source>RetroArch refused to change the game&apos;s memory (%1). Nothing was changed in the game.</source>
+        <extracomment>%1 is RetroArch&apos;s own reason, in English.</extracomment>
+        <translation>RetroArch se negó a cambiar la memoria del juego (%1). No se ha cambiado nada en el juego.</translation>
+    </message>
+    <message>
+        <source>The game did not keep the edits: read back after saving, the party differs from what was written. The game may hold the party elsewhere at the moment (in a battle or a menu); the edits stay here, try again once the game is back on the map.</source>
+        <translation>El juego no conservó los cambios: leído de nuevo tras guardar, el grupo no coincide con lo escrito. Puede que el juego guarde el grupo en otro sitio en este momento (en un combate o un menú); los cambios siguen aquí, vuelva a intentarlo cuando el juego esté de nuevo en el mapa.</translation>
+    </message>
+    <message>
+        <source>The save failed halfway (RetroArch stopped answering or did not confirm a write), and the bytes written so far could not be put back: the party in the game may be partly edited. Load a state of the game in RetroArch, or save again once RetroArch answers.</source>
+        <translation>El guardado falló a medias (RetroArch dejó de responder o no confirmó una escritura) y no se pudieron restaurar los bytes ya escritos: puede que el grupo del juego esté modificado en parte. Cargue un estado del juego en RetroArch o vuelva a guardar cuando RetroArch responda.</translation>
+    </message>
+    <message>
+        <source>The edits were sent to the game, but RetroArch stopped answering on port %1 before they could be read back, so the editor cannot tell whether the game has them. The edits stay here; save again once RetroArch answers.</source>
+        <translation>Los cambios se enviaron al juego, pero RetroArch dejó de responder en el puerto %1 antes de poder leerlos de nuevo, así que el editor no puede saber si el juego los tiene. Los cambios siguen aquí; vuelva a guardar cuando RetroArch responda.</translation>
+    </message>
+    <message>
+        <source>The edits are in the game, but RetroArch did not resume it after the save. Unpause it in RetroArch.</source>
+        <translation>Los cambios están en el juego, pero RetroArch no lo reanudó después de guardar. Quite la pausa en RetroArch.</translation>
+    </message>
+    <message>
+        <source>The editor is not connected to a game in RetroArch.</source>
+        <translation>El editor no está conectado a ningún juego de RetroArch.</translation>
+    </message>
+    <message>
+        <source>The editor was about to send RetroArch a request it must not send. Nothing was changed in the game.</source>
+        <translation>El editor iba a enviar a RetroArch una petición que no debe enviar. No se ha cambiado nada en el juego.</translation>
+    </message>
+</context>
+<context>
     <name>MednafenState</name>
     <message>
         <source>%1 module</source>

@@ -598,6 +598,77 @@
     </message>
 </context>
 <context>
+    <name>LiveProblem</name>
+    <message>
+        <source>RetroArch did not answer on port %1 of this computer. Turn on its network commands (in RetroArch: Settings &gt; Network &gt; Network Commands, with Network Command Port %1), make sure a game runs, and connect again.</source>
+        <extracomment>%1 is a UDP port number. The menu path is RetroArch&apos;s own.</extracomment>
+        <translation>RetroArch n&apos;a pas répondu sur le port %1 de cet ordinateur. Activez ses commandes réseau (dans RetroArch : Réglages &gt; Réseau &gt; Commandes réseau, avec le port de commandes réseau %1), vérifiez qu&apos;un jeu tourne, puis reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>RetroArch runs no game. Start the game in RetroArch, then connect again.</source>
+        <translation>Aucun jeu ne tourne dans RetroArch. Lancez le jeu dans RetroArch, puis reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>RetroArch runs a game for another system (%1), not for the Super Nintendo.</source>
+        <extracomment>%1 is the system id RetroArch reports, such as &quot;mega_drive&quot;.</extracomment>
+        <translation>RetroArch fait tourner un jeu pour un autre système (%1), pas pour la Super Nintendo.</translation>
+    </message>
+    <message>
+        <source>The core that RetroArch runs gives no access to the game&apos;s memory, so the party cannot be edited while the game runs. Save a state in RetroArch and open it here instead: the editor follows the state file whenever RetroArch saves it again.</source>
+        <translation>Le cœur utilisé par RetroArch ne donne pas accès à la mémoire du jeu : l&apos;équipe ne peut donc pas être modifiée pendant que le jeu tourne. Sauvegardez plutôt un état dans RetroArch et ouvrez-le ici : l&apos;éditeur suit le fichier chaque fois que RetroArch le sauvegarde à nouveau.</translation>
+    </message>
+    <message>
+        <source>RetroArch&apos;s answer to %1 was not what the editor asked for. Nothing was changed in the game.</source>
+        <extracomment>%1 is a RetroArch command name, such as READ_CORE_MEMORY.</extracomment>
+        <translation>La réponse de RetroArch à %1 ne correspond pas à la demande de l&apos;éditeur. Rien n&apos;a été modifié dans le jeu.</translation>
+    </message>
+    <message>
+        <source>RetroArch stopped answering on port %1: it was closed or restarted, or its network commands were turned off. Nothing was changed in the game.</source>
+        <translation>RetroArch ne répond plus sur le port %1 : il a été fermé ou redémarré, ou ses commandes réseau ont été désactivées. Rien n&apos;a été modifié dans le jeu.</translation>
+    </message>
+    <message>
+        <source>RetroArch now runs &quot;%1&quot;, not the game the editor connected to. Nothing was changed in the game; connect again to edit this one.</source>
+        <translation>RetroArch fait maintenant tourner « %1 », pas le jeu auquel l&apos;éditeur s&apos;est connecté. Rien n&apos;a été modifié dans le jeu ; reconnectez-vous pour modifier celui-ci.</translation>
+    </message>
+    <message>
+        <source>RetroArch did not pause the game for the save. Nothing was changed in the game.</source>
+        <translation>RetroArch n&apos;a pas mis le jeu en pause pour l&apos;enregistrement. Rien n&apos;a été modifié dans le jeu.</translation>
+    </message>
+    <message>
+        <source>The party changed in the game since the editor read it. Nothing was changed in the game; reload to see the party as it is now.</source>
+        <translation>L&apos;équipe a changé dans le jeu depuis que l&apos;éditeur l&apos;a lue. Rien n&apos;a été modifié dans le jeu ; rechargez pour voir l&apos;équipe telle qu&apos;elle est maintenant.</translation>
+    </message>
+    <message>
+        <source>RetroArch refused to change the game&apos;s memory (%1). Nothing was changed in the game.</source>
+        <extracomment>%1 is RetroArch&apos;s own reason, in English.</extracomment>
+        <translation>RetroArch a refusé de modifier la mémoire du jeu (%1). Rien n&apos;a été modifié dans le jeu.</translation>
+    </message>
+    <message>
+        <source>The game did not keep the edits: read back after saving, the party differs from what was written. The game may hold the party elsewhere at the moment (in a battle or a menu); the edits stay here, try again once the game is back on the map.</source>
+        <translation>Le jeu n&apos;a pas gardé les modifications : relue après l&apos;enregistrement, l&apos;équipe diffère de ce qui a été écrit. Le jeu garde peut-être l&apos;équipe ailleurs en ce moment (dans un combat ou un menu) ; les modifications restent ici, réessayez une fois le jeu revenu sur la carte.</translation>
+    </message>
+    <message>
+        <source>The save failed halfway (RetroArch stopped answering or did not confirm a write), and the bytes written so far could not be put back: the party in the game may be partly edited. Load a state of the game in RetroArch, or save again once RetroArch answers.</source>
+        <translation>L&apos;enregistrement a échoué en cours de route (RetroArch ne répondait plus ou n&apos;a pas confirmé une écriture), et les octets déjà écrits n&apos;ont pas pu être rétablis : l&apos;équipe dans le jeu est peut-être en partie modifiée. Chargez un état du jeu dans RetroArch, ou enregistrez à nouveau dès que RetroArch répond.</translation>
+    </message>
+    <message>
+        <source>The edits were sent to the game, but RetroArch stopped answering on port %1 before they could be read back, so the editor cannot tell whether the game has them. The edits stay here; save again once RetroArch answers.</source>
+        <translation>Les modifications ont été envoyées au jeu, mais RetroArch a cessé de répondre sur le port %1 avant qu&apos;elles puissent être relues : l&apos;éditeur ne peut donc pas savoir si le jeu les a. Les modifications restent ici ; enregistrez à nouveau dès que RetroArch répond.</translation>
+    </message>
+    <message>
+        <source>The edits are in the game, but RetroArch did not resume it after the save. Unpause it in RetroArch.</source>
+        <translation>Les modifications sont dans le jeu, mais RetroArch ne l&apos;a pas relancé après l&apos;enregistrement. Sortez-le de la pause dans RetroArch.</translation>
+    </message>
+    <message>
+        <source>The editor is not connected to a game in RetroArch.</source>
+        <translation>L&apos;éditeur n&apos;est connecté à aucun jeu dans RetroArch.</translation>
+    </message>
+    <message>
+        <source>The editor was about to send RetroArch a request it must not send. Nothing was changed in the game.</source>
+        <translation>L&apos;éditeur allait envoyer à RetroArch une requête qu&apos;il ne doit pas envoyer. Rien n&apos;a été modifié dans le jeu.</translation>
+    </message>
+</context>
+<context>
     <name>MednafenState</name>
     <message>
         <source>%1 module</source>

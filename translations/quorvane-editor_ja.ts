@@ -597,6 +597,77 @@
     </message>
 </context>
 <context>
+    <name>LiveProblem</name>
+    <message>
+        <source>RetroArch did not answer on port %1 of this computer. Turn on its network commands (in RetroArch: Settings &gt; Network &gt; Network Commands, with Network Command Port %1), make sure a game runs, and connect again.</source>
+        <extracomment>%1 is a UDP port number. The menu path is RetroArch&apos;s own.</extracomment>
+        <translation>このコンピューターのポート %1 で RetroArch が応答しませんでした。ネットワークコマンドを有効にし（RetroArch の 設定 &gt; ネットワーク &gt; ネットワークコマンド、ネットワークコマンドポートは %1）、ゲームが動いていることを確かめてから、もう一度接続してください。</translation>
+    </message>
+    <message>
+        <source>RetroArch runs no game. Start the game in RetroArch, then connect again.</source>
+        <translation>RetroArch でゲームが動いていません。RetroArch でゲームを始めてから、もう一度接続してください。</translation>
+    </message>
+    <message>
+        <source>RetroArch runs a game for another system (%1), not for the Super Nintendo.</source>
+        <extracomment>%1 is the system id RetroArch reports, such as &quot;mega_drive&quot;.</extracomment>
+        <translation>RetroArch で動いているのは別のシステム（%1）のゲームで、スーパーファミコンのものではありません。</translation>
+    </message>
+    <message>
+        <source>The core that RetroArch runs gives no access to the game&apos;s memory, so the party cannot be edited while the game runs. Save a state in RetroArch and open it here instead: the editor follows the state file whenever RetroArch saves it again.</source>
+        <translation>RetroArch が使っているコアはゲームのメモリーへのアクセスを提供しないため、ゲームを動かしたままパーティーを編集することはできません。代わりに RetroArch でステートを保存し、ここで開いてください。RetroArch が保存し直すたびに、エディターはそのファイルを追いかけます。</translation>
+    </message>
+    <message>
+        <source>RetroArch&apos;s answer to %1 was not what the editor asked for. Nothing was changed in the game.</source>
+        <extracomment>%1 is a RetroArch command name, such as READ_CORE_MEMORY.</extracomment>
+        <translation>%1 に対する RetroArch の応答は、エディターが求めたものではありませんでした。ゲームには何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>RetroArch stopped answering on port %1: it was closed or restarted, or its network commands were turned off. Nothing was changed in the game.</source>
+        <translation>ポート %1 の RetroArch が応答しなくなりました。終了または再起動されたか、ネットワークコマンドが無効にされました。ゲームには何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>RetroArch now runs &quot;%1&quot;, not the game the editor connected to. Nothing was changed in the game; connect again to edit this one.</source>
+        <translation>RetroArch で動いているのは「%1」で、エディターが接続したゲームではありません。ゲームには何も変更されていません。このゲームを編集するには、もう一度接続してください。</translation>
+    </message>
+    <message>
+        <source>RetroArch did not pause the game for the save. Nothing was changed in the game.</source>
+        <translation>保存のために RetroArch がゲームを一時停止しませんでした。ゲームには何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>The party changed in the game since the editor read it. Nothing was changed in the game; reload to see the party as it is now.</source>
+        <translation>エディターが読み込んだ後に、ゲーム内のパーティーが変わりました。ゲームには何も変更されていません。今のパーティーを見るには再読み込みしてください。</translation>
+    </message>
+    <message>
+        <source>RetroArch refused to change the game&apos;s memory (%1). Nothing was changed in the game.</source>
+        <extracomment>%1 is RetroArch&apos;s own reason, in English.</extracomment>
+        <translation>RetroArch はゲームのメモリーの変更を拒否しました（%1）。ゲームには何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>The game did not keep the edits: read back after saving, the party differs from what was written. The game may hold the party elsewhere at the moment (in a battle or a menu); the edits stay here, try again once the game is back on the map.</source>
+        <translation>ゲームは編集内容を保持しませんでした。保存後に読み直したパーティーが、書き込んだ内容と違います。ゲームが今はパーティーを別の場所（戦闘中やメニュー）に置いているのかもしれません。編集内容はここに残っています。ゲームがマップに戻ってから、もう一度試してください。</translation>
+    </message>
+    <message>
+        <source>The save failed halfway (RetroArch stopped answering or did not confirm a write), and the bytes written so far could not be put back: the party in the game may be partly edited. Load a state of the game in RetroArch, or save again once RetroArch answers.</source>
+        <translation>保存が途中で失敗し（RetroArch が応答しなくなったか、書き込みを確認しませんでした）、それまでに書き込んだバイトを元に戻せませんでした。ゲーム内のパーティーは一部だけ編集されているかもしれません。RetroArch でゲームのステートをロードするか、RetroArch が応答するようになってから保存し直してください。</translation>
+    </message>
+    <message>
+        <source>The edits were sent to the game, but RetroArch stopped answering on port %1 before they could be read back, so the editor cannot tell whether the game has them. The edits stay here; save again once RetroArch answers.</source>
+        <translation>編集内容はゲームに送られましたが、読み直す前にポート %1 の RetroArch が応答しなくなったため、ゲームに反映されたかどうか分かりません。編集内容はここに残っています。RetroArch が応答するようになってから保存し直してください。</translation>
+    </message>
+    <message>
+        <source>The edits are in the game, but RetroArch did not resume it after the save. Unpause it in RetroArch.</source>
+        <translation>編集内容はゲームに入りましたが、保存後に RetroArch がゲームを再開しませんでした。RetroArch で一時停止を解除してください。</translation>
+    </message>
+    <message>
+        <source>The editor is not connected to a game in RetroArch.</source>
+        <translation>エディターは RetroArch のゲームに接続していません。</translation>
+    </message>
+    <message>
+        <source>The editor was about to send RetroArch a request it must not send. Nothing was changed in the game.</source>
+        <translation>エディターは RetroArch に送ってはならない要求を送ろうとしました。ゲームには何も変更されていません。</translation>
+    </message>
+</context>
+<context>
     <name>MednafenState</name>
     <message>
         <source>%1 module</source>

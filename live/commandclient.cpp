@@ -1,0 +1,80 @@
+#include "live/commandclient.h"
+
+#include <QDeadlineTimer>
+#include <QHostAddress>
+#include <QUdpSocket>
+
+namespace Live {
+
+CommandClient::CommandClient(quint16 port, std::chrono::milliseconds timeout)
+    : m_port(port)
+    , m_timeout(timeout)
+{
+}
+
+CommandClient::~CommandClient() = default;
+
+bool CommandClient::open()
+{
+    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
+        return true;
+    drop();
+    auto socket = std::make_unique<QUdpSocket>();
+    const QHostAddress loopback(QHostAddress::LocalHost);
+    if (!socket->bind(loopback, 0))
+        return false;
+    // Connected, the socket takes datagrams from RetroArch's port only, and learns
+    // at once when nothing listens there.
+    socket->connectToHost(loopback, m_port);
+    if (!socket->waitForConnected(int(m_timeout.count())))
+        return false;
+    m_socket = std::move(socket);
+    return true;
+}
+
+void CommandClient::drop()
+{
+    if (m_socket) {
+        m_socket->abort();
+        m_socket.reset();
+    }
+}
+
+CommandClient::Exchange CommandClient::send(const Request& request)
+{
+    Exchange exchange;
+    if (!open())
+        return exchange;
+    // Whatever came in since the last answer answers nothing that is asked now.
+    while (m_socket->hasPendingDatagrams()) {
+        if (m_socket->readDatagram(nullptr, 0) < 0)
+            break;
+    }
+    if (m_socket->write(request.datagram) != request.datagram.size()) {
+        drop();
+        return exchange;
+    }
+    exchange.sent = true;
+    if (!request.hasReply())
+        return exchange;
+
+    const QDeadlineTimer deadline(m_timeout);
+    while (!m_socket->hasPendingDatagrams()) {
+        if (deadline.hasExpired() || !m_socket->waitForReadyRead(int(deadline.remainingTime()))) {
+            drop();
+            return exchange;
+        }
+    }
+    const qint64 size = m_socket->pendingDatagramSize();
+    QByteArray datagram(qMax<qint64>(size, 0), Qt::Uninitialized);
+    const qint64 read = m_socket->readDatagram(datagram.data(), datagram.size());
+    if (read < 0) {
+        drop();
+        return exchange;
+    }
+    datagram.truncate(read);
+    exchange.reply = datagram;
+    return exchange;
+}
+
+} // namespace Live

@@ -1,0 +1,155 @@
+#include "live/livegame.h"
+#include "state/memberfields.h"
+#include "state/partyinworkram.h"
+#include "tests/emulators/bsnesmercury.h"
+#include "tests/support/retroarchprocess.h"
+#include "tests/support/testcartridge.h"
+
+#include <QTest>
+
+#include <set>
+
+using namespace Live;
+
+Q_DECLARE_METATYPE(Live::Route)
+
+namespace {
+
+// Where a SNES core's memory map shows work RAM.
+constexpr quint32 WorkRamOnTheBus = 0x7E0000;
+// RetroArch shares the machine with builds here: the editor's own timeout would do
+// on an idle machine, not on a busy one.
+constexpr std::chrono::milliseconds PatientTimeout{3000};
+
+// What a player would read, or nothing.
+QString textOf(const std::optional<LiveProblem>& problem)
+{
+    return problem ? Describe(*problem) : QString();
+}
+
+std::set<qint64> differences(const QByteArray& before, const QByteArray& after)
+{
+    std::set<qint64> offsets;
+    for (qint64 i = 0; i < qMin(before.size(), after.size()); ++i) {
+        if (before[i] != after[i])
+            offsets.insert(i);
+    }
+    return offsets;
+}
+
+} // namespace
+
+// The live game against RetroArch 1.14 itself, running the test cartridge on
+// Debian's bsnes-mercury cores, which answer both routes to work RAM.
+class TestRetroArchLive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Connect, read the party, edit it as the page does, save: the whole of work RAM,
+    // read before and after through READ_CORE_MEMORY by the tests' own reader,
+    // differs in exactly the bytes the edits changed, and the game runs on.
+    void savesIntoTheRunningGame_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<Route>("route");
+        for (const char* profile : {"Accuracy", "Balanced", "Performance"}) {
+            QTest::addRow("%s, by map", profile) << QString::fromLatin1(profile) << Route::CoreMemory;
+            QTest::addRow("%s, by offsets", profile) << QString::fromLatin1(profile) << Route::CoreRam;
+        }
+    }
+    void savesIntoTheRunningGame()
+    {
+        QFETCH(QString, profile);
+        QFETCH(Route, route);
+        RetroArchProcess retroArch;
+        const QString started = retroArch.start(BsnesMercury::retroArchOptions(profile, 0, true));
+        QVERIFY2(started.isEmpty(), qPrintable(started));
+
+        LiveGame::Options options;
+        options.port = quint16(retroArch.port());
+        options.timeout = PatientTimeout;
+        options.routes = {route};
+        LiveGame game(options);
+        const std::optional<LiveProblem> connected = game.connect();
+        QVERIFY2(!connected, qPrintable(textOf(connected)));
+        QCOMPARE(game.route(), route);
+        QCOMPARE(game.version(), QStringLiteral("1.14.0"));
+        QCOMPARE(game.game().system, QStringLiteral("super_nes"));
+        QCOMPARE(game.game().content, QStringLiteral("party"));
+
+        PartyBytes asRead;
+        const std::optional<LiveProblem> read = game.readParty(asRead);
+        QVERIFY2(!read, qPrintable(textOf(read)));
+        QCOMPARE(asRead.partyBlock, TestCartridge::sampleParty());
+        QCOMPARE(asRead.gold, TestCartridge::sampleGold());
+
+        SaveStates::EditorState state;
+        SaveStates::ReadParty(asRead.partyBlock, SaveStates::GoldFromBytes(asRead.gold), {}, state);
+        SaveStates::StoreField(state, 1, SaveStates::MemberField::Level, 77);
+        SaveStates::StoreField(state, 3, SaveStates::MemberField::HPL, 4321);
+        SaveStates::StoreField(state, 4, SaveStates::MemberField::Exp, 654321);
+        const SaveStates::SavePlan plan = SaveStates::PlanSave(state, true);
+        QVERIFY(!plan.problem);
+
+        QByteArray before;
+        QString problem = retroArch.readMemory(WorkRamOnTheBus, TestCartridge::WorkRamSize, before);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        // What the edits change, from the plan's bytes against work RAM as it was.
+        std::set<qint64> expected;
+        for (const SaveStates::WorkRamPatch& patch : plan.patches) {
+            for (qint64 i = 0; i < patch.bytes.size(); ++i) {
+                if (patch.bytes[i] != before[patch.offset + i])
+                    expected.insert(patch.offset + i);
+            }
+        }
+        QVERIFY(expected.size() >= 5); // a level, hit points, experience, gold
+
+        const std::optional<LiveProblem> saved = game.save(asRead, plan.patches);
+        QVERIFY2(!saved, qPrintable(textOf(saved)));
+
+        QByteArray after;
+        problem = retroArch.readMemory(WorkRamOnTheBus, TestCartridge::WorkRamSize, after);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(differences(before, after), expected);
+        for (const SaveStates::WorkRamPatch& patch : plan.patches)
+            QCOMPARE(after.mid(patch.offset, patch.bytes.size()), patch.bytes);
+        QByteArray status;
+        problem = retroArch.command("GET_STATUS", &status);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(status.startsWith("GET_STATUS PLAYING "), status.constData());
+
+        // And the editor reads the edits back as the game holds them.
+        PartyBytes again;
+        QCOMPARE(game.readParty(again), std::nullopt);
+        QCOMPARE(again.partyBlock, plan.partyBlock().toByteArray());
+        QCOMPARE(retroArch.quit(), QString());
+    }
+
+    // RetroArch quits after the connection: reading and saving say so, promptly.
+    void retroArchQuitting()
+    {
+        RetroArchProcess retroArch;
+        const QString started = retroArch.start(BsnesMercury::retroArchOptions(QStringLiteral("Performance"), 0, true));
+        QVERIFY2(started.isEmpty(), qPrintable(started));
+        LiveGame::Options options;
+        options.port = quint16(retroArch.port());
+        options.timeout = PatientTimeout;
+        LiveGame game(options);
+        QCOMPARE(game.connect(), std::nullopt);
+        PartyBytes asRead;
+        QCOMPARE(game.readParty(asRead), std::nullopt);
+        QCOMPARE(retroArch.quit(), QString());
+
+        PartyBytes party;
+        const std::optional<LiveProblem> read = game.readParty(party);
+        QVERIFY(read);
+        QCOMPARE(read->kind, LiveProblemKind::GoneAway);
+        const std::optional<LiveProblem> saved = game.save(asRead, {{SaveStates::PartyInWorkRam, asRead.partyBlock}});
+        QVERIFY(saved);
+        QCOMPARE(saved->kind, LiveProblemKind::GoneAway);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRetroArchLive)
+#include "tst_retroarchlive.moc"
