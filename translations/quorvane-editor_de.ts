@@ -138,10 +138,6 @@
 <context>
     <name>Emulators</name>
     <message>
-        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance) or Snes9x; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
-        <translation>1.14 (Debian 12) und neuer, mit bsnes v115 oder 115.1, bsnes-mercury v094 (Accuracy, Balanced oder Performance) oder Snes9x; mit zlib (Version 1) oder Zstandard (Version 2) komprimiert oder unkomprimiert</translation>
-    </message>
-    <message>
         <source>RetroArch states</source>
         <translation>RetroArch-Speicherstände</translation>
     </message>
@@ -237,6 +233,10 @@
         <source>, </source>
         <extracomment>Between the items of a list but the last two, which the list&apos;s own pattern joins (&quot;a, b and c&quot;).</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 or bsnes 2014 (Accuracy, Balanced or Performance), Snes9x or Snes9x 2010; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
+        <translation>1.14 (Debian 12) und neuer, mit bsnes v115 oder 115.1, bsnes-mercury v094 oder bsnes 2014 (Accuracy, Balanced oder Performance), Snes9x oder Snes9x 2010; mit zlib (Version 1) oder Zstandard (Version 2) komprimiert oder unkomprimiert</translation>
     </message>
 </context>
 <context>
