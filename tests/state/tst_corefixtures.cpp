@@ -68,6 +68,14 @@ private slots:
             "Snes9x snapshot (version 10) in a RetroArch state in a RetroArch compressed state");
         row("snes9x2010/retroarch-snes9x2010-8k-plain.state.gz", Wrapping::Container, 826458, 68489,
             "Snes9x snapshot (version 10) in a RetroArch state");
+        // Snes9x 2002: "#!snes9x:0001", blocks of its own lengths.
+        for (const char* name : {"snes9x2002/snes9x2002-0k.state.gz", "snes9x2002/snes9x2002-8k.state.gz",
+                                 "snes9x2002/snes9x2002-32k.state.gz"})
+            row(name, Wrapping::None, 431812, 68708, "Snes9x 2002 snapshot (version 1)");
+        row("snes9x2002/retroarch-snes9x2002-8k.state.gz", Wrapping::CompressedContainer, 431812, 68708,
+            "Snes9x 2002 snapshot (version 1) in a RetroArch state in a RetroArch compressed state");
+        row("snes9x2002/retroarch-snes9x2002-8k-plain.state.gz", Wrapping::Container, 431812, 68708,
+            "Snes9x 2002 snapshot (version 1) in a RetroArch state");
         // bsnes 2014: bsnes-mercury's layout, work RAM at 10915 + battery RAM.
         const struct
         {
