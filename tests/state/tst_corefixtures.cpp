@@ -76,6 +76,17 @@ private slots:
             "Snes9x 2002 snapshot (version 1) in a RetroArch state in a RetroArch compressed state");
         row("snes9x2002/retroarch-snes9x2002-8k-plain.state.gz", Wrapping::Container, 431812, 68708,
             "Snes9x 2002 snapshot (version 1) in a RetroArch state");
+        // bsnes-hd beta: bsnes v115's layout with version "114.2", work RAM at 644 +
+        // battery RAM.
+        row("bsnes-hd/bsnes-hd-0k.state.gz", Wrapping::None, 282229, 644, "bsnes core state (v114.2)");
+        row("bsnes-hd/bsnes-hd-8k.state.gz", Wrapping::None, 290421, 644 + 8192, "bsnes core state (v114.2)");
+        row("bsnes-hd/bsnes-hd-32k.state.gz", Wrapping::None, 314997, 644 + 32768, "bsnes core state (v114.2)");
+        row("bsnes-hd/bsnes-hd-accurate-ppu-8k.state.gz", Wrapping::None, 295802, 644 + 8192,
+            "bsnes core state (v114.2)");
+        row("bsnes-hd/retroarch-bsnes-hd-8k.state.gz", Wrapping::CompressedContainer, 290421, 644 + 8192,
+            "bsnes core state (v114.2) in a RetroArch state in a RetroArch compressed state");
+        row("bsnes-hd/retroarch-bsnes-hd-8k-plain.state.gz", Wrapping::Container, 290421, 644 + 8192,
+            "bsnes core state (v114.2) in a RetroArch state");
         // bsnes 2014: bsnes-mercury's layout, work RAM at 10915 + battery RAM.
         const struct
         {
