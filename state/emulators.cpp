@@ -27,9 +27,11 @@ std::vector<Emulator> EmulatorTable::make()
 {
     return {
         {QStringLiteral("RetroArch"),
-         {QStringLiteral("bsnes"), QStringLiteral("bsnes-mercury"), QStringLiteral("Snes9x")},
-         QStringLiteral("1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or "
-            "Performance) or Snes9x; compressed with zlib (version 1) or Zstandard (version 2), or plain"),
+         {QStringLiteral("bsnes"), QStringLiteral("bsnes 2014"), QStringLiteral("bsnes-hd beta"), QStringLiteral("bsnes-mercury"),
+          QStringLiteral("Snes9x"), QStringLiteral("Snes9x 2002"), QStringLiteral("Snes9x 2010")},
+         QStringLiteral("1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-hd beta, bsnes-mercury v094 or bsnes 2014 "
+            "(Accuracy, Balanced or Performance), Snes9x, Snes9x 2002 or Snes9x 2010; compressed with zlib (version 1) "
+            "or Zstandard (version 2), or plain"),
          tr("RetroArch states"),
          {QStringLiteral("*.state"), QStringLiteral("*.state[1-9]"), QStringLiteral("*.state.auto")},
          tr("Game.state, Game.state1 to Game.state9, and Game.state.auto for the automatic state"),
@@ -39,7 +41,7 @@ std::vector<Emulator> EmulatorTable::make()
          {QStringLiteral("bsnes*"), QStringLiteral("Snes9x*")},
          false,
          {&RetroArchCompressionForm(), &RetroArchContainerForm(), &BsnesStateForm(), &BsnesMercuryStateForm(),
-          &Snes9xSnapshotForm()}},
+          &Snes9xSnapshotForm(), &Snes9x2002SnapshotForm()}},
         {QStringLiteral("Snes9x"),
          {},
          QStringLiteral("snapshots of versions 11 to 14 (GTK, Qt, Unix and Windows versions), gzip-compressed or plain"),

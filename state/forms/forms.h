@@ -18,6 +18,7 @@ const StateForm& GzipForm();
 const StateForm& BsnesMercuryStateForm();
 const StateForm& BsnesStateForm();
 const StateForm& Snes9xSnapshotForm();
+const StateForm& Snes9x2002SnapshotForm(); // in snes9x.cpp: the same walk
 const StateForm& MednafenStateForm();
 const StateForm& MesenStateForm();
 const StateForm& MesenSuperNesStateForm();
