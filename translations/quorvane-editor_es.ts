@@ -212,10 +212,6 @@
         <extracomment>Between the items of a list but the last two, which the list&apos;s own pattern joins (&quot;a, b and c&quot;).</extracomment>
         <translation>, </translation>
     </message>
-    <message>
-        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-hd beta, bsnes-mercury v094 or bsnes 2014 (Accuracy, Balanced or Performance), Snes9x, Snes9x 2002 or Snes9x 2010; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
-        <translation>1.14 (Debian 12) y posteriores, con bsnes v115 o 115.1, bsnes-hd beta, bsnes-mercury v094 o bsnes 2014 (Accuracy, Balanced o Performance), Snes9x, Snes9x 2002 o Snes9x 2010; comprimidos con zlib (versión 1) o Zstandard (versión 2), o sin comprimir</translation>
-    </message>
 </context>
 <context>
     <name>FileIo</name>
