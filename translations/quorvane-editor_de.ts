@@ -138,10 +138,6 @@
 <context>
     <name>Emulators</name>
     <message>
-        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance) or Snes9x; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
-        <translation>1.14 (Debian 12) und neuer, mit bsnes v115 oder 115.1, bsnes-mercury v094 (Accuracy, Balanced oder Performance) oder Snes9x; mit zlib (Version 1) oder Zstandard (Version 2) komprimiert oder unkomprimiert</translation>
-    </message>
-    <message>
         <source>RetroArch states</source>
         <translation>RetroArch-Speicherstände</translation>
     </message>
@@ -237,6 +233,10 @@
         <source>, </source>
         <extracomment>Between the items of a list but the last two, which the list&apos;s own pattern joins (&quot;a, b and c&quot;).</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance), Snes9x or Mesen-S 0.4.0; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
+        <translation>1.14 (Debian 12) und neuer, mit bsnes v115 oder 115.1, bsnes-mercury v094 (Accuracy, Balanced oder Performance), Snes9x oder Mesen-S 0.4.0; mit zlib (Version 1) oder Zstandard (Version 2) komprimiert oder unkomprimiert</translation>
     </message>
 </context>
 <context>
@@ -694,6 +694,72 @@
     <message>
         <source>it holds work RAM twice</source>
         <translation>er enthält den Arbeitsspeicher doppelt</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSBody</name>
+    <message>
+        <source>Mesen-S Super NES state</source>
+        <translation>Super-NES-Speicherstand von Mesen-S</translation>
+    </message>
+    <message>
+        <source>it is cut short in its blocks</source>
+        <translation>er endet mitten in seinen Blöcken</translation>
+    </message>
+    <message>
+        <source>it is cut short in its last block</source>
+        <translation>er endet mitten in seinem letzten Block</translation>
+    </message>
+    <message>
+        <source>its block at byte %1 runs past the end</source>
+        <translation>sein Block bei Byte %1 reicht über das Ende hinaus</translation>
+    </message>
+    <message>
+        <source>its second block is not the memory manager&apos;s with the console&apos;s work RAM</source>
+        <translation>sein zweiter Block ist nicht der der Speicherverwaltung mit dem Arbeitsspeicher (Work RAM) der Konsole</translation>
+    </message>
+    <message>
+        <source>it ends before the memory manager&apos;s block, which holds work RAM</source>
+        <translation>er endet vor dem Block der Speicherverwaltung, der den Arbeitsspeicher enthält</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSState</name>
+    <message>
+        <source>it is cut short within its header</source>
+        <translation>er endet mitten im Header</translation>
+    </message>
+    <message>
+        <source>its format version %1 is one this editor does not read</source>
+        <translation>die Formatversion %1 kann dieser Editor nicht lesen</translation>
+    </message>
+    <message>
+        <source>it holds a Game Boy game, not a Super NES game</source>
+        <translation>er enthält ein Game-Boy-Spiel, kein Super-NES-Spiel</translation>
+    </message>
+    <message>
+        <source>Mesen-S core state</source>
+        <translation>Speicherstand des Cores Mesen-S</translation>
+    </message>
+    <message>
+        <source>version %1.%2.%3, format %4</source>
+        <translation>Version %1.%2.%3, Format %4</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, far more than any save state</source>
+        <translation>der Header gibt eine Größe von %1 Bytes an, weit mehr als jeder Speicherstand</translation>
+    </message>
+    <message>
+        <source>it is cut short: its compressed data ends before its header says</source>
+        <translation>er ist abgeschnitten: Die komprimierten Daten enden früher, als der Header angibt</translation>
+    </message>
+    <message>
+        <source>more bytes follow the end of its compressed data</source>
+        <translation>auf das Ende der komprimierten Daten folgen weitere Bytes</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged or does not hold the size its header gives</source>
+        <translation>die komprimierten Daten sind beschädigt oder haben nicht die Größe, die der Header angibt</translation>
     </message>
 </context>
 <context>

@@ -138,10 +138,6 @@
 <context>
     <name>Emulators</name>
     <message>
-        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance) or Snes9x; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
-        <translation>1.14 (Debian 12) y posteriores, con bsnes v115 o 115.1, bsnes-mercury v094 (Accuracy, Balanced o Performance) o Snes9x; comprimidos con zlib (versión 1) o Zstandard (versión 2), o sin comprimir</translation>
-    </message>
-    <message>
         <source>RetroArch states</source>
         <translation>Estados guardados de RetroArch</translation>
     </message>
@@ -237,6 +233,10 @@
         <source>, </source>
         <extracomment>Between the items of a list but the last two, which the list&apos;s own pattern joins (&quot;a, b and c&quot;).</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance), Snes9x or Mesen-S 0.4.0; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
+        <translation>1.14 (Debian 12) y posteriores, con bsnes v115 o 115.1, bsnes-mercury v094 (Accuracy, Balanced o Performance), Snes9x o Mesen-S 0.4.0; comprimidos con zlib (versión 1) o Zstandard (versión 2), o sin comprimir</translation>
     </message>
 </context>
 <context>
@@ -694,6 +694,72 @@
     <message>
         <source>it holds work RAM twice</source>
         <translation>contiene dos veces la memoria de trabajo</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSBody</name>
+    <message>
+        <source>Mesen-S Super NES state</source>
+        <translation>estado de Super NES de Mesen-S</translation>
+    </message>
+    <message>
+        <source>it is cut short in its blocks</source>
+        <translation>está cortado en sus bloques</translation>
+    </message>
+    <message>
+        <source>it is cut short in its last block</source>
+        <translation>está cortado en su último bloque</translation>
+    </message>
+    <message>
+        <source>its block at byte %1 runs past the end</source>
+        <translation>su bloque en el byte %1 sobrepasa el final</translation>
+    </message>
+    <message>
+        <source>its second block is not the memory manager&apos;s with the console&apos;s work RAM</source>
+        <translation>su segundo bloque no es el del gestor de memoria con la memoria de trabajo (work RAM) de la consola</translation>
+    </message>
+    <message>
+        <source>it ends before the memory manager&apos;s block, which holds work RAM</source>
+        <translation>termina antes del bloque del gestor de memoria, que contiene la memoria de trabajo</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSState</name>
+    <message>
+        <source>it is cut short within its header</source>
+        <translation>está cortado dentro de su cabecera</translation>
+    </message>
+    <message>
+        <source>its format version %1 is one this editor does not read</source>
+        <translation>su versión de formato %1 no la lee este editor</translation>
+    </message>
+    <message>
+        <source>it holds a Game Boy game, not a Super NES game</source>
+        <translation>contiene un juego de Game Boy, no de Super NES</translation>
+    </message>
+    <message>
+        <source>Mesen-S core state</source>
+        <translation>estado del núcleo Mesen-S</translation>
+    </message>
+    <message>
+        <source>version %1.%2.%3, format %4</source>
+        <translation>versión %1.%2.%3, formato %4</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, far more than any save state</source>
+        <translation>su cabecera indica un tamaño de %1 bytes, mucho más que cualquier estado guardado</translation>
+    </message>
+    <message>
+        <source>it is cut short: its compressed data ends before its header says</source>
+        <translation>está cortado: sus datos comprimidos terminan antes de lo que indica su cabecera</translation>
+    </message>
+    <message>
+        <source>more bytes follow the end of its compressed data</source>
+        <translation>hay más bytes tras el final de sus datos comprimidos</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged or does not hold the size its header gives</source>
+        <translation>sus datos comprimidos están dañados o no tienen el tamaño que indica su cabecera</translation>
     </message>
 </context>
 <context>

@@ -138,10 +138,6 @@
 <context>
     <name>Emulators</name>
     <message>
-        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance) or Snes9x; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
-        <translation>1.14 (Debian 12) et suivantes, avec bsnes v115 ou 115.1, bsnes-mercury v094 (Accuracy, Balanced ou Performance) ou Snes9x&#xa0;; compressés avec zlib (version 1) ou Zstandard (version 2), ou non compressés</translation>
-    </message>
-    <message>
         <source>RetroArch states</source>
         <translation>Sauvegardes d&apos;état RetroArch</translation>
     </message>
@@ -237,6 +233,10 @@
         <source>, </source>
         <extracomment>Between the items of a list but the last two, which the list&apos;s own pattern joins (&quot;a, b and c&quot;).</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance), Snes9x or Mesen-S 0.4.0; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
+        <translation>1.14 (Debian 12) et suivantes, avec bsnes v115 ou 115.1, bsnes-mercury v094 (Accuracy, Balanced ou Performance), Snes9x ou Mesen-S 0.4.0 ; compressés avec zlib (version 1) ou Zstandard (version 2), ou non compressés</translation>
     </message>
 </context>
 <context>
@@ -694,6 +694,72 @@
     <message>
         <source>it holds work RAM twice</source>
         <translation>il contient deux fois la mémoire de travail</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSBody</name>
+    <message>
+        <source>Mesen-S Super NES state</source>
+        <translation>état Super NES de Mesen-S</translation>
+    </message>
+    <message>
+        <source>it is cut short in its blocks</source>
+        <translation>il est tronqué dans ses blocs</translation>
+    </message>
+    <message>
+        <source>it is cut short in its last block</source>
+        <translation>il est tronqué dans son dernier bloc</translation>
+    </message>
+    <message>
+        <source>its block at byte %1 runs past the end</source>
+        <translation>son bloc à l&apos;octet %1 dépasse la fin</translation>
+    </message>
+    <message>
+        <source>its second block is not the memory manager&apos;s with the console&apos;s work RAM</source>
+        <translation>son deuxième bloc n&apos;est pas celui du gestionnaire de mémoire avec la mémoire de travail (work RAM) de la console</translation>
+    </message>
+    <message>
+        <source>it ends before the memory manager&apos;s block, which holds work RAM</source>
+        <translation>il s&apos;arrête avant le bloc du gestionnaire de mémoire, qui contient la mémoire de travail</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSState</name>
+    <message>
+        <source>it is cut short within its header</source>
+        <translation>il est tronqué dans son en-tête</translation>
+    </message>
+    <message>
+        <source>its format version %1 is one this editor does not read</source>
+        <translation>sa version de format %1 n&apos;est pas lue par cet éditeur</translation>
+    </message>
+    <message>
+        <source>it holds a Game Boy game, not a Super NES game</source>
+        <translation>il contient un jeu Game Boy, pas un jeu Super NES</translation>
+    </message>
+    <message>
+        <source>Mesen-S core state</source>
+        <translation>état du cœur Mesen-S</translation>
+    </message>
+    <message>
+        <source>version %1.%2.%3, format %4</source>
+        <translation>version %1.%2.%3, format %4</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, far more than any save state</source>
+        <translation>son en-tête indique une taille de %1 octets, bien plus que toute sauvegarde d&apos;état</translation>
+    </message>
+    <message>
+        <source>it is cut short: its compressed data ends before its header says</source>
+        <translation>il est tronqué&#xa0;: ses données compressées s&apos;arrêtent avant ce qu&apos;indique son en-tête</translation>
+    </message>
+    <message>
+        <source>more bytes follow the end of its compressed data</source>
+        <translation>d&apos;autres octets suivent la fin de ses données compressées</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged or does not hold the size its header gives</source>
+        <translation>ses données compressées sont endommagées ou n&apos;ont pas la taille indiquée par son en-tête</translation>
     </message>
 </context>
 <context>

@@ -138,10 +138,6 @@
 <context>
     <name>Emulators</name>
     <message>
-        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance) or Snes9x; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
-        <translation>1.14 (Debian 12) 以降。bsnes v115 または 115.1、bsnes-mercury v094 (Accuracy、Balanced、Performance)、Snes9x のいずれか。zlib (バージョン 1) または Zstandard (バージョン 2) で圧縮、または無圧縮</translation>
-    </message>
-    <message>
         <source>RetroArch states</source>
         <translation>RetroArch のセーブステート</translation>
     </message>
@@ -237,6 +233,10 @@
         <source>, </source>
         <extracomment>Between the items of a list but the last two, which the list&apos;s own pattern joins (&quot;a, b and c&quot;).</extracomment>
         <translation>、</translation>
+    </message>
+    <message>
+        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance), Snes9x or Mesen-S 0.4.0; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
+        <translation>1.14 (Debian 12) 以降。bsnes v115 または 115.1、bsnes-mercury v094 (Accuracy、Balanced、Performance)、Snes9x、Mesen-S 0.4.0 のいずれか。zlib (バージョン 1) または Zstandard (バージョン 2) で圧縮、または無圧縮</translation>
     </message>
 </context>
 <context>
@@ -693,6 +693,72 @@
     <message>
         <source>it holds work RAM twice</source>
         <translation>ワーク RAM が 2 つあります</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSBody</name>
+    <message>
+        <source>Mesen-S Super NES state</source>
+        <translation>Mesen-S のスーパーファミコン用ステート</translation>
+    </message>
+    <message>
+        <source>it is cut short in its blocks</source>
+        <translation>ブロックの途中で途切れています</translation>
+    </message>
+    <message>
+        <source>it is cut short in its last block</source>
+        <translation>最後のブロックの途中で途切れています</translation>
+    </message>
+    <message>
+        <source>its block at byte %1 runs past the end</source>
+        <translation>バイト %1 のブロックが末尾を越えています</translation>
+    </message>
+    <message>
+        <source>its second block is not the memory manager&apos;s with the console&apos;s work RAM</source>
+        <translation>2 番目のブロックが、本体のワーク RAM を持つメモリーマネージャーのものではありません</translation>
+    </message>
+    <message>
+        <source>it ends before the memory manager&apos;s block, which holds work RAM</source>
+        <translation>ワーク RAM を持つメモリーマネージャーのブロックより前で終わっています</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSState</name>
+    <message>
+        <source>it is cut short within its header</source>
+        <translation>ヘッダーの途中で切れています</translation>
+    </message>
+    <message>
+        <source>its format version %1 is one this editor does not read</source>
+        <translation>形式バージョン %1 はこのエディターでは読めません</translation>
+    </message>
+    <message>
+        <source>it holds a Game Boy game, not a Super NES game</source>
+        <translation>スーパーファミコンではなくゲームボーイのゲームのステートです</translation>
+    </message>
+    <message>
+        <source>Mesen-S core state</source>
+        <translation>Mesen-S コアのステート</translation>
+    </message>
+    <message>
+        <source>version %1.%2.%3, format %4</source>
+        <translation>バージョン %1.%2.%3、形式 %4</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, far more than any save state</source>
+        <translation>ヘッダーのサイズが %1 バイトで、どのセーブステートよりもはるかに大きいです</translation>
+    </message>
+    <message>
+        <source>it is cut short: its compressed data ends before its header says</source>
+        <translation>途中で切れています: 圧縮データがヘッダーの示す位置より前で終わっています</translation>
+    </message>
+    <message>
+        <source>more bytes follow the end of its compressed data</source>
+        <translation>圧縮データの終わりの後にまだバイトが続いています</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged or does not hold the size its header gives</source>
+        <translation>圧縮データが壊れているか、ヘッダーが示すサイズと一致しません</translation>
     </message>
 </context>
 <context>

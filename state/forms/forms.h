@@ -21,6 +21,8 @@ const StateForm& Snes9xSnapshotForm();
 const StateForm& MednafenStateForm();
 const StateForm& MesenStateForm();
 const StateForm& MesenSuperNesStateForm();
+const StateForm& MesenSStateForm();
+const StateForm& MesenSBodyForm();
 
 // What the forms share in reading their headers.
 
