@@ -26,7 +26,7 @@ std::vector<Emulator> EmulatorTable::make()
     return {
         {QStringLiteral("RetroArch"),
          {QStringLiteral("bsnes"), QStringLiteral("bsnes-mercury"), QStringLiteral("Snes9x"),
-          QStringLiteral("Mesen-S")},
+          QStringLiteral("Mesen-S"), QStringLiteral("Beetle Supafaust")},
          tr("1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or "
             "Performance), Snes9x or Mesen-S 0.4.0; compressed with zlib (version 1) or Zstandard (version 2), or plain"),
          tr("RetroArch states"),
@@ -35,10 +35,11 @@ std::vector<Emulator> EmulatorTable::make()
          {QStringLiteral("$XDG_CONFIG_HOME/retroarch/states"),
           QStringLiteral("~/.var/app/org.libretro.RetroArch/config/retroarch/states")},
          tr("since 1.16 in a folder per core inside it; Settings > Directory > Save States says where"),
-         {QStringLiteral("bsnes*"), QStringLiteral("Snes9x*"), QStringLiteral("Mesen-S")},
+         {QStringLiteral("bsnes*"), QStringLiteral("Snes9x*"), QStringLiteral("Mesen-S"), QStringLiteral("Supafaust")},
          false,
          {&RetroArchCompressionForm(), &RetroArchContainerForm(), &BsnesStateForm(), &BsnesMercuryStateForm(),
-          &Snes9xSnapshotForm(), &MesenSStateForm(), &MesenSBodyForm()}},
+          &Snes9xSnapshotForm(), &MesenSStateForm(), &MesenSBodyForm(),
+          &SupafaustStateForm()}},
         {QStringLiteral("Snes9x"),
          {},
          tr("snapshots of versions 11 to 14 (GTK, Qt, Unix and Windows versions), gzip-compressed or plain"),

@@ -1217,6 +1217,29 @@
     </message>
 </context>
 <context>
+    <name>SupafaustState</name>
+    <message>
+        <source>Beetle Supafaust core state</source>
+        <translation>Speicherstand des Cores Beetle Supafaust</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>er ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>its section &quot;SNES&quot;, which holds work RAM, is not where it should be</source>
+        <translation>sein Abschnitt „SNES“, der den Arbeitsspeicher enthält, steht nicht dort, wo er stehen sollte</translation>
+    </message>
+    <message>
+        <source>it is too short to hold the console&apos;s work RAM</source>
+        <translation>er ist zu kurz für den Arbeitsspeicher (Work RAM) der Konsole</translation>
+    </message>
+    <message>
+        <source>its section &quot;CPU&quot; does not follow work RAM where it should, so work RAM cannot be found safely</source>
+        <translation>sein Abschnitt „CPU“ folgt nicht dort auf den Arbeitsspeicher, wo er sollte, also lässt sich der Arbeitsspeicher nicht sicher finden</translation>
+    </message>
+</context>
+<context>
     <name>ZsnesState</name>
     <message>
         <source>ZSNES save state</source>

@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance), Snes9x or Mesen-S 0.4.0; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
-        <translation>1.14 (Debian 12) et suivantes, avec bsnes v115 ou 115.1, bsnes-mercury v094 (Accuracy, Balanced ou Performance), Snes9x ou Mesen-S 0.4.0 ; compressés avec zlib (version 1) ou Zstandard (version 2), ou non compressés</translation>
+        <translation>1.14 (Debian 12) et suivantes, avec bsnes v115 ou 115.1, bsnes-mercury v094 (Accuracy, Balanced ou Performance), Snes9x ou Mesen-S 0.4.0&#xa0;; compressés avec zlib (version 1) ou Zstandard (version 2), ou non compressés</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1214,29 @@
     <message>
         <source>its work RAM ends before the party does</source>
         <translation>sa mémoire de travail (work RAM) se termine avant le groupe</translation>
+    </message>
+</context>
+<context>
+    <name>SupafaustState</name>
+    <message>
+        <source>Beetle Supafaust core state</source>
+        <translation>état du cœur Beetle Supafaust</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>il est tronqué</translation>
+    </message>
+    <message>
+        <source>its section &quot;SNES&quot;, which holds work RAM, is not where it should be</source>
+        <translation>sa section «&#xa0;SNES&#xa0;», qui contient la mémoire de travail, n&apos;est pas là où elle devrait être</translation>
+    </message>
+    <message>
+        <source>it is too short to hold the console&apos;s work RAM</source>
+        <translation>il est trop court pour contenir la mémoire de travail (work RAM) de la console</translation>
+    </message>
+    <message>
+        <source>its section &quot;CPU&quot; does not follow work RAM where it should, so work RAM cannot be found safely</source>
+        <translation>sa section «&#xa0;CPU&#xa0;» ne suit pas la mémoire de travail là où elle le devrait, donc la mémoire de travail ne peut pas être trouvée sûrement</translation>
     </message>
 </context>
 <context>

@@ -1216,6 +1216,29 @@
     </message>
 </context>
 <context>
+    <name>SupafaustState</name>
+    <message>
+        <source>Beetle Supafaust core state</source>
+        <translation>Beetle Supafaust コアのステート</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>途中で途切れています</translation>
+    </message>
+    <message>
+        <source>its section &quot;SNES&quot;, which holds work RAM, is not where it should be</source>
+        <translation>ワーク RAM を持つセクション「SNES」が、あるべき位置にありません</translation>
+    </message>
+    <message>
+        <source>it is too short to hold the console&apos;s work RAM</source>
+        <translation>本体のワーク RAM を収めるには短すぎます</translation>
+    </message>
+    <message>
+        <source>its section &quot;CPU&quot; does not follow work RAM where it should, so work RAM cannot be found safely</source>
+        <translation>セクション「CPU」がワーク RAM の後の正しい位置にないため、ワーク RAM を安全に特定できません</translation>
+    </message>
+</context>
+<context>
     <name>ZsnesState</name>
     <message>
         <source>ZSNES save state</source>

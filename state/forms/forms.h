@@ -23,6 +23,7 @@ const StateForm& MesenStateForm();
 const StateForm& MesenSuperNesStateForm();
 const StateForm& MesenSStateForm();
 const StateForm& MesenSBodyForm();
+const StateForm& SupafaustStateForm();
 
 // What the forms share in reading their headers.
 

@@ -21,16 +21,21 @@ using namespace EmulatorStates;
 
 namespace {
 
-enum class Core { MesenS };
+enum class Core { MesenS, Supafaust };
 
 struct Fixture
 {
     const char* name;
     Core core;
+    // Read as RetroArch's plain state: the container inside a compressed one, for
+    // a core whose plain states are too large to keep (they hold the same).
+    bool unpacked = false;
 };
 constexpr Fixture Fixtures[] = {
     {"mesen-s.state.gz", Core::MesenS},
     {"mesen-s-plain.state.gz", Core::MesenS},
+    {"supafaust.state.gz", Core::Supafaust},
+    {"supafaust.state.gz", Core::Supafaust, true},
 };
 
 quint32 le32(QByteArrayView bytes, qsizetype at)
@@ -82,10 +87,29 @@ QByteArray compressedForm(const QByteArray& core, int level)
 }
 } // namespace MesenS
 
+// Supafaust, Mednafen's fast form: sections of a 32-byte NUL-padded name and an
+// 8-byte canary, then raw variables; "MDFNRINP" first, then "SNES", whose work RAM
+// begins at the next multiple of 16; "CPU" follows 11 bytes after work RAM.
+namespace Supafaust {
+QByteArray sectionHeader(const QByteArray& name)
+{
+    return name.leftJustified(32, '\0') + QByteArray("\x42\xA3\x10\x87\xBC\x6D\xF2\x79", 8);
+}
+qsizetype superNesAt(QByteArrayView state)
+{
+    return state.indexOf(sectionHeader("SNES"));
+}
+qsizetype workRamAt(QByteArrayView state)
+{
+    return (superNesAt(state) + 40 + 15) & ~qsizetype(15);
+}
+} // namespace Supafaust
+
 qsizetype workRamAt(Core core, QByteArrayView state)
 {
     switch (core) {
     case Core::MesenS: return MesenS::bodyAt(state) + MesenS::workRamIn(state.sliced(MesenS::bodyAt(state)));
+    case Core::Supafaust: return Supafaust::workRamAt(state);
     }
     return -1;
 }
@@ -197,13 +221,17 @@ private slots:
         QTest::addColumn<Core>("core");
         QTest::addColumn<QString>("described");
         for (const Fixture& fixture : Fixtures) {
-            const QByteArray file = ::fixture(fixture.name);
+            QByteArray file = ::fixture(fixture.name);
             QVERIFY2(!file.isEmpty(), fixture.name);
+            if (fixture.unpacked)
+                file = fromRetroArchCompressed(file).bytes;
+            QVERIFY2(file.startsWith(fixture.unpacked ? "RASTATE" : ""), fixture.name);
             QString described;
             switch (fixture.core) {
             case Core::MesenS: described = QStringLiteral("Mesen-S core state (version 0.4.0, format 9)"); break;
+            case Core::Supafaust: described = QStringLiteral("Beetle Supafaust core state in a RetroArch state"); break;
             }
-            QTest::newRow(fixture.name) << file << fixture.core << described;
+            QTest::addRow("%s%s", fixture.name, fixture.unpacked ? ", unpacked" : "") << file << fixture.core << described;
         }
     }
     void realCoreStates()
@@ -296,6 +324,30 @@ private slots:
         trailing[trailing.size() - 1] = 'x';
         QTest::newRow("Mesen-S, format 8 with bytes after its compressed data")
             << withCore(mesen, trailing) << "more bytes follow the end of its compressed data";
+
+        // Supafaust loads whatever it is given: a state whose sections are not
+        // exactly where the core puts them is refused rather than read.
+        const RetroArchFile faust = readRetroArchFile(fromRetroArchCompressed(fixture("supafaust.state.gz")).bytes);
+        const QByteArray faustState = coreOf(faust);
+        const qsizetype superNes = Supafaust::superNesAt(faustState);
+        const qsizetype faustWorkRam = Supafaust::workRamAt(faustState);
+        QCOMPARE(faustState.mid(faustWorkRam + WorkRamSize + 11, 40), Supafaust::sectionHeader("CPU"));
+        const auto faustChanged = [&](qsizetype at, const QByteArray& bytes) {
+            return withCore(faust, QByteArray(faustState).replace(at, bytes.size(), bytes));
+        };
+        QTest::newRow("Supafaust, a damaged canary") << faustChanged(superNes + 33, QByteArray(1, char(0x5A)))
+                                                     << "its section \"SNES\", which holds work RAM, is not where";
+        QTest::newRow("Supafaust, SNES renamed") << faustChanged(superNes, "SNEZ")
+                                                 << "its section \"SNES\", which holds work RAM, is not where";
+        // One byte more of input moves "SNES" by one and work RAM not at all (the
+        // alignment), but "CPU" by one: work RAM's size or place would be wrong.
+        QTest::newRow("Supafaust, one byte more before SNES")
+            << withCore(faust, QByteArray(faustState).insert(superNes, '\0').chopped(1))
+            << "its section \"CPU\" does not follow work RAM where it should";
+        QTest::newRow("Supafaust, CPU renamed") << faustChanged(faustWorkRam + WorkRamSize + 11, "CPX")
+                                                << "its section \"CPU\" does not follow work RAM where it should";
+        QTest::newRow("Supafaust, cut short in work RAM") << withCore(faust, faustState.first(faustWorkRam + 70000))
+                                                         << "it is too short to hold the console's work RAM";
     }
     void refusals()
     {

@@ -941,7 +941,7 @@ private slots:
         QCoreApplication::removeTranslator(&capitals);
         QVERIFY(message.contains(QDir::toNativeSeparators(path)));
         QString words = QString(message).remove(QDir::toNativeSeparators(path));
-        for (const char* name : {"RetroArch", "bsnes-mercury", "bsnes", "Snes9x", "Mednafen", "Mesen 2", "Mesen-S", "ZSNES"})
+        for (const char* name : {"RetroArch", "bsnes-mercury", "bsnes", "Snes9x", "Mednafen", "Mesen 2", "Mesen-S", "Beetle Supafaust", "ZSNES"})
             words.remove(QLatin1StringView(name));
         QVERIFY2(words == words.toUpper(), qPrintable(message));
     }
