@@ -695,6 +695,18 @@
         <source>it holds work RAM twice</source>
         <translation>er enthält den Arbeitsspeicher doppelt</translation>
     </message>
+    <message>
+        <source>its section &quot;LEN&quot; is damaged</source>
+        <translation>sein Abschnitt „LEN“ ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its section &quot;LEN&quot; does not give the size of its snes module data (&quot;OmniCat&quot;)</source>
+        <translation>sein Abschnitt „LEN“ gibt nicht die Größe der Daten des Moduls snes („OmniCat“) an</translation>
+    </message>
+    <message>
+        <source>Beetle bsnes, version 0.9.31</source>
+        <translation>Beetle bsnes, Version 0.9.31</translation>
+    </message>
 </context>
 <context>
     <name>MesenSBody</name>

@@ -695,6 +695,18 @@
         <source>it holds work RAM twice</source>
         <translation>contiene dos veces la memoria de trabajo</translation>
     </message>
+    <message>
+        <source>its section &quot;LEN&quot; is damaged</source>
+        <translation>su sección «LEN» está dañada</translation>
+    </message>
+    <message>
+        <source>its section &quot;LEN&quot; does not give the size of its snes module data (&quot;OmniCat&quot;)</source>
+        <translation>su sección «LEN» no indica el tamaño de los datos del módulo snes («OmniCat»)</translation>
+    </message>
+    <message>
+        <source>Beetle bsnes, version 0.9.31</source>
+        <translation>Beetle bsnes, versión 0.9.31</translation>
+    </message>
 </context>
 <context>
     <name>MesenSBody</name>

@@ -695,6 +695,18 @@
         <source>it holds work RAM twice</source>
         <translation>il contient deux fois la mémoire de travail</translation>
     </message>
+    <message>
+        <source>its section &quot;LEN&quot; is damaged</source>
+        <translation>sa section «&#xa0;LEN&#xa0;» est endommagée</translation>
+    </message>
+    <message>
+        <source>its section &quot;LEN&quot; does not give the size of its snes module data (&quot;OmniCat&quot;)</source>
+        <translation>sa section «&#xa0;LEN&#xa0;» n&apos;indique pas la taille des données du module snes («&#xa0;OmniCat&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>Beetle bsnes, version 0.9.31</source>
+        <translation>Beetle bsnes, version 0.9.31</translation>
+    </message>
 </context>
 <context>
     <name>MesenSBody</name>

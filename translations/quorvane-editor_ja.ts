@@ -694,6 +694,18 @@
         <source>it holds work RAM twice</source>
         <translation>ワーク RAM が 2 つあります</translation>
     </message>
+    <message>
+        <source>its section &quot;LEN&quot; is damaged</source>
+        <translation>セクション「LEN」が壊れています</translation>
+    </message>
+    <message>
+        <source>its section &quot;LEN&quot; does not give the size of its snes module data (&quot;OmniCat&quot;)</source>
+        <translation>セクション「LEN」が snes モジュールのデータ (「OmniCat」) のサイズと一致しません</translation>
+    </message>
+    <message>
+        <source>Beetle bsnes, version 0.9.31</source>
+        <translation>Beetle bsnes、バージョン 0.9.31</translation>
+    </message>
 </context>
 <context>
     <name>MesenSBody</name>

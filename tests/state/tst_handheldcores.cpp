@@ -21,7 +21,7 @@ using namespace EmulatorStates;
 
 namespace {
 
-enum class Core { MesenS, Supafaust };
+enum class Core { MesenS, Supafaust, BeetleBsnes };
 
 struct Fixture
 {
@@ -36,6 +36,8 @@ constexpr Fixture Fixtures[] = {
     {"mesen-s-plain.state.gz", Core::MesenS},
     {"supafaust.state.gz", Core::Supafaust},
     {"supafaust.state.gz", Core::Supafaust, true},
+    {"beetle-bsnes.state.gz", Core::BeetleBsnes},
+    {"beetle-bsnes-plain.state.gz", Core::BeetleBsnes},
 };
 
 quint32 le32(QByteArrayView bytes, qsizetype at)
@@ -105,11 +107,46 @@ qsizetype workRamAt(QByteArrayView state)
 }
 } // namespace Supafaust
 
+// Beetle bsnes: "MDFNSVST", u32 version 931 at 16, u32 length at 20, no preview
+// (the sizes at 24 and 28 are 0); then sections of a 32-byte name, a u32 length and
+// variables (u8 name length, the name, u32 length, the bytes). "LEN" holds
+// "length", the size of "OmniCat" in "DATA", a bsnes 0.59 state with work RAM at 524.
+namespace BeetleBsnes {
+constexpr qsizetype VersionAt = 16;
+struct Variable
+{
+    qsizetype lengthAt = -1; // its u32 length
+    qsizetype at = -1;       // its bytes
+};
+Variable find(QByteArrayView state, QByteArrayView section, QByteArrayView name)
+{
+    for (qsizetype at = 32; at + 36 <= state.size();) {
+        const QByteArrayView sectionName = state.sliced(at, 32);
+        const qsizetype end = at + 36 + le32(state, at + 32);
+        for (qsizetype variable = at + 36; variable < end;) {
+            const int length = quint8(state[variable]);
+            const qsizetype value = variable + 1 + length + 4;
+            if (sectionName.startsWith(section) && sectionName[section.size()] == '\0'
+                && state.sliced(variable + 1, length) == name)
+                return {value - 4, value};
+            variable = value + le32(state, value - 4);
+        }
+        at = end;
+    }
+    return {};
+}
+qsizetype workRamAt(QByteArrayView state)
+{
+    return find(state, "DATA", "OmniCat").at + 524;
+}
+} // namespace BeetleBsnes
+
 qsizetype workRamAt(Core core, QByteArrayView state)
 {
     switch (core) {
     case Core::MesenS: return MesenS::bodyAt(state) + MesenS::workRamIn(state.sliced(MesenS::bodyAt(state)));
     case Core::Supafaust: return Supafaust::workRamAt(state);
+    case Core::BeetleBsnes: return BeetleBsnes::workRamAt(state);
     }
     return -1;
 }
@@ -230,6 +267,9 @@ private slots:
             switch (fixture.core) {
             case Core::MesenS: described = QStringLiteral("Mesen-S core state (version 0.4.0, format 9)"); break;
             case Core::Supafaust: described = QStringLiteral("Beetle Supafaust core state in a RetroArch state"); break;
+            case Core::BeetleBsnes:
+                described = QStringLiteral("Mednafen save state (Beetle bsnes, version 0.9.31) in a RetroArch state");
+                break;
             }
             QTest::addRow("%s%s", fixture.name, fixture.unpacked ? ", unpacked" : "") << file << fixture.core << described;
         }
@@ -346,6 +386,29 @@ private slots:
             << "its section \"CPU\" does not follow work RAM where it should";
         QTest::newRow("Supafaust, CPU renamed") << faustChanged(faustWorkRam + WorkRamSize + 11, "CPX")
                                                 << "its section \"CPU\" does not follow work RAM where it should";
+        // Beetle bsnes reads as many bytes of "OmniCat" as "LEN" says.
+        const RetroArchFile beetle = readRetroArchFile(fixture("beetle-bsnes-plain.state.gz"));
+        const QByteArray beetleState = coreOf(beetle);
+        const BeetleBsnes::Variable recorded = BeetleBsnes::find(beetleState, "LEN", "length");
+        const BeetleBsnes::Variable omniCat = BeetleBsnes::find(beetleState, "DATA", "OmniCat");
+        QCOMPARE(le32(beetleState, recorded.at), le32(beetleState, omniCat.lengthAt));
+        QCOMPARE(le32(beetleState, BeetleBsnes::VersionAt), 931u);
+        const auto beetleChanged = [&](qsizetype at, const QByteArray& bytes) {
+            return withCore(beetle, QByteArray(beetleState).replace(at, bytes.size(), bytes));
+        };
+        QTest::newRow("Beetle bsnes, LEN one byte more than OmniCat")
+            << beetleChanged(recorded.at, le32Bytes(le32(beetleState, omniCat.lengthAt) + 1))
+            << "its section \"LEN\" does not give the size of its snes module data";
+        QTest::newRow("Beetle bsnes, version 930") << beetleChanged(BeetleBsnes::VersionAt, le32Bytes(930))
+                                                   << "its version number is damaged";
+        QTest::newRow("Beetle bsnes, a bsnes state of version 5") << beetleChanged(omniCat.at + 4, le32Bytes(5))
+                                                                  << "bsnes state of version 5, not 4";
+        QTest::newRow("Beetle bsnes, OmniCat past the end of DATA")
+            << beetleChanged(omniCat.lengthAt, le32Bytes(le32(beetleState, omniCat.lengthAt) + 100))
+            << "its variable \"OmniCat\" runs past the end of its section \"DATA\"";
+        QTest::newRow("Beetle bsnes, cut short") << withCore(beetle, beetleState.chopped(10))
+                                                 << "so it is cut short or damaged";
+
         QTest::newRow("Supafaust, cut short in work RAM") << withCore(faust, faustState.first(faustWorkRam + 70000))
                                                          << "it is too short to hold the console's work RAM";
     }

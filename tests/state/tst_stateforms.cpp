@@ -941,7 +941,8 @@ private slots:
         QCoreApplication::removeTranslator(&capitals);
         QVERIFY(message.contains(QDir::toNativeSeparators(path)));
         QString words = QString(message).remove(QDir::toNativeSeparators(path));
-        for (const char* name : {"RetroArch", "bsnes-mercury", "bsnes", "Snes9x", "Mednafen", "Mesen 2", "Mesen-S", "Beetle Supafaust", "ZSNES"})
+        for (const char* name : {"RetroArch", "Beetle bsnes", "Beetle Supafaust", "bsnes-mercury", "bsnes", "Snes9x",
+                                 "Mednafen", "Mesen 2", "Mesen-S", "ZSNES"})
             words.remove(QLatin1StringView(name));
         QVERIFY2(words == words.toUpper(), qPrintable(message));
     }
