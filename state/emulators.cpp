@@ -27,9 +27,10 @@ std::vector<Emulator> EmulatorTable::make()
         {QStringLiteral("RetroArch"),
          {QStringLiteral("bsnes"), QStringLiteral("bsnes-mercury"), QStringLiteral("Snes9x"),
           QStringLiteral("Mesen-S"), QStringLiteral("Beetle Supafaust"),
-          QStringLiteral("Beetle bsnes")},
+          QStringLiteral("Beetle bsnes"), QStringLiteral("Snes9x 2005"), QStringLiteral("Snes9x 2005 Plus")},
          tr("1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or "
-            "Performance), Snes9x or Mesen-S 0.4.0; compressed with zlib (version 1) or Zstandard (version 2), or plain"),
+            "Performance), Snes9x, Mesen-S 0.4.0, Beetle Supafaust, Beetle bsnes or Snes9x 2005 and 2005 Plus (as built for "
+            "x86-64); compressed with zlib (version 1) or Zstandard (version 2), or plain"),
          tr("RetroArch states"),
          {QStringLiteral("*.state"), QStringLiteral("*.state[1-9]"), QStringLiteral("*.state.auto")},
          tr("Game.state, Game.state1 to Game.state9, and Game.state.auto for the automatic state"),
@@ -41,7 +42,7 @@ std::vector<Emulator> EmulatorTable::make()
          false,
          {&RetroArchCompressionForm(), &RetroArchContainerForm(), &BsnesStateForm(), &BsnesMercuryStateForm(),
           &Snes9xSnapshotForm(), &MesenSStateForm(), &MesenSBodyForm(),
-          &SupafaustStateForm(), &MednafenStateForm()}},
+          &SupafaustStateForm(), &MednafenStateForm(), &Snes9x2005StateForm()}},
         {QStringLiteral("Snes9x"),
          {},
          tr("snapshots of versions 11 to 14 (GTK, Qt, Unix and Windows versions), gzip-compressed or plain"),

@@ -235,8 +235,8 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance), Snes9x or Mesen-S 0.4.0; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
-        <translation>1.14 (Debian 12) und neuer, mit bsnes v115 oder 115.1, bsnes-mercury v094 (Accuracy, Balanced oder Performance), Snes9x oder Mesen-S 0.4.0; mit zlib (Version 1) oder Zstandard (Version 2) komprimiert oder unkomprimiert</translation>
+        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance), Snes9x, Mesen-S 0.4.0, Beetle Supafaust, Beetle bsnes or Snes9x 2005 and 2005 Plus (as built for x86-64); compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
+        <translation>1.14 (Debian 12) und neuer, mit bsnes v115 oder 115.1, bsnes-mercury v094 (Accuracy, Balanced oder Performance), Snes9x, Mesen-S 0.4.0, Beetle Supafaust, Beetle bsnes oder Snes9x 2005 und 2005 Plus (gebaut für x86-64); mit zlib (Version 1) oder Zstandard (Version 2) komprimiert oder unkomprimiert</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1103,21 @@
     <message>
         <source>it has no core state block (&quot;MEM &quot;)</source>
         <translation>er hat keinen Block mit dem Core-Zustand („MEM “)</translation>
+    </message>
+</context>
+<context>
+    <name>Snes9x2005State</name>
+    <message>
+        <source>Snes9x 2005 core state</source>
+        <translation>Speicherstand des Cores Snes9x 2005</translation>
+    </message>
+    <message>
+        <source>its %1 bytes are not the size of a Snes9x 2005 or 2005 Plus state built for a processor that the editor knows (%2), so where work RAM lies in it cannot be known</source>
+        <translation>seine %1 Bytes sind nicht die Größe eines Speicherstands von Snes9x 2005 oder 2005 Plus, gebaut für einen Prozessor, den der Editor kennt (%2), also lässt sich nicht wissen, wo darin der Arbeitsspeicher liegt</translation>
+    </message>
+    <message>
+        <source>%1, built for %2</source>
+        <translation>%1, gebaut für %2</translation>
     </message>
 </context>
 <context>

@@ -235,8 +235,8 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance), Snes9x or Mesen-S 0.4.0; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
-        <translation>1.14 (Debian 12) y posteriores, con bsnes v115 o 115.1, bsnes-mercury v094 (Accuracy, Balanced o Performance), Snes9x o Mesen-S 0.4.0; comprimidos con zlib (versión 1) o Zstandard (versión 2), o sin comprimir</translation>
+        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance), Snes9x, Mesen-S 0.4.0, Beetle Supafaust, Beetle bsnes or Snes9x 2005 and 2005 Plus (as built for x86-64); compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
+        <translation>1.14 (Debian 12) y posteriores, con bsnes v115 o 115.1, bsnes-mercury v094 (Accuracy, Balanced o Performance), Snes9x, Mesen-S 0.4.0, Beetle Supafaust, Beetle bsnes o Snes9x 2005 y 2005 Plus (compilados para x86-64); comprimidos con zlib (versión 1) o Zstandard (versión 2), o sin comprimir</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1103,21 @@
     <message>
         <source>it has no core state block (&quot;MEM &quot;)</source>
         <translation>no tiene bloque de estado del núcleo («MEM »)</translation>
+    </message>
+</context>
+<context>
+    <name>Snes9x2005State</name>
+    <message>
+        <source>Snes9x 2005 core state</source>
+        <translation>estado del núcleo Snes9x 2005</translation>
+    </message>
+    <message>
+        <source>its %1 bytes are not the size of a Snes9x 2005 or 2005 Plus state built for a processor that the editor knows (%2), so where work RAM lies in it cannot be known</source>
+        <translation>sus %1 bytes no son el tamaño de un estado de Snes9x 2005 o 2005 Plus compilado para un procesador que el editor conoce (%2), así que no se puede saber dónde está la memoria de trabajo</translation>
+    </message>
+    <message>
+        <source>%1, built for %2</source>
+        <translation>%1, compilado para %2</translation>
     </message>
 </context>
 <context>

@@ -235,8 +235,8 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance), Snes9x or Mesen-S 0.4.0; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
-        <translation>1.14 (Debian 12) et suivantes, avec bsnes v115 ou 115.1, bsnes-mercury v094 (Accuracy, Balanced ou Performance), Snes9x ou Mesen-S 0.4.0&#xa0;; compressés avec zlib (version 1) ou Zstandard (version 2), ou non compressés</translation>
+        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance), Snes9x, Mesen-S 0.4.0, Beetle Supafaust, Beetle bsnes or Snes9x 2005 and 2005 Plus (as built for x86-64); compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
+        <translation>1.14 (Debian 12) et suivantes, avec bsnes v115 ou 115.1, bsnes-mercury v094 (Accuracy, Balanced ou Performance), Snes9x, Mesen-S 0.4.0, Beetle Supafaust, Beetle bsnes ou Snes9x 2005 et 2005 Plus (compilés pour x86-64)&#xa0;; compressés avec zlib (version 1) ou Zstandard (version 2), ou non compressés</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1103,21 @@
     <message>
         <source>it has no core state block (&quot;MEM &quot;)</source>
         <translation>il n&apos;a pas de bloc d&apos;état du cœur («&#xa0;MEM &#xa0;»)</translation>
+    </message>
+</context>
+<context>
+    <name>Snes9x2005State</name>
+    <message>
+        <source>Snes9x 2005 core state</source>
+        <translation>état du cœur Snes9x 2005</translation>
+    </message>
+    <message>
+        <source>its %1 bytes are not the size of a Snes9x 2005 or 2005 Plus state built for a processor that the editor knows (%2), so where work RAM lies in it cannot be known</source>
+        <translation>ses %1 octets ne sont pas la taille d&apos;un état de Snes9x 2005 ou 2005 Plus compilé pour un processeur que l&apos;éditeur connaît (%2), donc l&apos;emplacement de la mémoire de travail ne peut pas être connu</translation>
+    </message>
+    <message>
+        <source>%1, built for %2</source>
+        <translation>%1, compilé pour %2</translation>
     </message>
 </context>
 <context>

@@ -235,8 +235,8 @@
         <translation>、</translation>
     </message>
     <message>
-        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance), Snes9x or Mesen-S 0.4.0; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
-        <translation>1.14 (Debian 12) 以降。bsnes v115 または 115.1、bsnes-mercury v094 (Accuracy、Balanced、Performance)、Snes9x、Mesen-S 0.4.0 のいずれか。zlib (バージョン 1) または Zstandard (バージョン 2) で圧縮、または無圧縮</translation>
+        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance), Snes9x, Mesen-S 0.4.0, Beetle Supafaust, Beetle bsnes or Snes9x 2005 and 2005 Plus (as built for x86-64); compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
+        <translation>1.14 (Debian 12) 以降。bsnes v115 または 115.1、bsnes-mercury v094 (Accuracy、Balanced、Performance)、Snes9x、Mesen-S 0.4.0、Beetle Supafaust、Beetle bsnes、Snes9x 2005 と 2005 Plus (x86-64 向けビルド) のいずれか。zlib (バージョン 1) または Zstandard (バージョン 2) で圧縮、または無圧縮</translation>
     </message>
 </context>
 <context>
@@ -1102,6 +1102,21 @@
     <message>
         <source>it has no core state block (&quot;MEM &quot;)</source>
         <translation>コアのステートのブロック (「MEM 」) がありません</translation>
+    </message>
+</context>
+<context>
+    <name>Snes9x2005State</name>
+    <message>
+        <source>Snes9x 2005 core state</source>
+        <translation>Snes9x 2005 コアのステート</translation>
+    </message>
+    <message>
+        <source>its %1 bytes are not the size of a Snes9x 2005 or 2005 Plus state built for a processor that the editor knows (%2), so where work RAM lies in it cannot be known</source>
+        <translation>%1 バイトは、エディターが知っているプロセッサー (%2) 向けにビルドされた Snes9x 2005 または 2005 Plus のステートのサイズではないため、ワーク RAM の位置を特定できません</translation>
+    </message>
+    <message>
+        <source>%1, built for %2</source>
+        <translation>%1、%2 向けビルド</translation>
     </message>
 </context>
 <context>

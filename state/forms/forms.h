@@ -24,6 +24,7 @@ const StateForm& MesenSuperNesStateForm();
 const StateForm& MesenSStateForm();
 const StateForm& MesenSBodyForm();
 const StateForm& SupafaustStateForm();
+const StateForm& Snes9x2005StateForm();
 
 // What the forms share in reading their headers.
 

@@ -21,7 +21,7 @@ using namespace EmulatorStates;
 
 namespace {
 
-enum class Core { MesenS, Supafaust, BeetleBsnes };
+enum class Core { MesenS, Supafaust, BeetleBsnes, Snes9x2005 };
 
 struct Fixture
 {
@@ -38,6 +38,10 @@ constexpr Fixture Fixtures[] = {
     {"supafaust.state.gz", Core::Supafaust, true},
     {"beetle-bsnes.state.gz", Core::BeetleBsnes},
     {"beetle-bsnes-plain.state.gz", Core::BeetleBsnes},
+    {"snes9x2005.state.gz", Core::Snes9x2005},
+    {"snes9x2005-plain.state.gz", Core::Snes9x2005},
+    {"snes9x2005-plus.state.gz", Core::Snes9x2005},
+    {"snes9x2005-plus-plain.state.gz", Core::Snes9x2005},
 };
 
 quint32 le32(QByteArrayView bytes, qsizetype at)
@@ -141,12 +145,36 @@ qsizetype workRamAt(QByteArrayView state)
 }
 } // namespace BeetleBsnes
 
+// Snes9x 2005 and 2005 Plus: the emulator's structures copied as they are; work RAM
+// follows the processor's, the picture unit's and DMA's structures and 64 KiB of
+// video RAM. Sizes and offsets as measured on the cores built for x86-64.
+namespace Snes9x2005 {
+struct Build
+{
+    qsizetype size;
+    qsizetype workRamAt;
+    const char* described;
+};
+constexpr Build Builds[] = {
+    {562192, 68684, "Snes9x 2005, built for x86-64"},
+    {564544, 68684, "Snes9x 2005 Plus, built for x86-64"},
+};
+const Build* buildOf(QByteArrayView state)
+{
+    for (const Build& build : Builds)
+        if (build.size == state.size())
+            return &build;
+    return nullptr;
+}
+} // namespace Snes9x2005
+
 qsizetype workRamAt(Core core, QByteArrayView state)
 {
     switch (core) {
     case Core::MesenS: return MesenS::bodyAt(state) + MesenS::workRamIn(state.sliced(MesenS::bodyAt(state)));
     case Core::Supafaust: return Supafaust::workRamAt(state);
     case Core::BeetleBsnes: return BeetleBsnes::workRamAt(state);
+    case Core::Snes9x2005: return Snes9x2005::buildOf(state) ? Snes9x2005::buildOf(state)->workRamAt : -1;
     }
     return -1;
 }
@@ -270,6 +298,12 @@ private slots:
             case Core::BeetleBsnes:
                 described = QStringLiteral("Mednafen save state (Beetle bsnes, version 0.9.31) in a RetroArch state");
                 break;
+            case Core::Snes9x2005: {
+                const Snes9x2005::Build* build = Snes9x2005::buildOf(coreOf(readRetroArchFile(file)));
+                QVERIFY2(build, fixture.name);
+                described = QStringLiteral("Snes9x 2005 core state (%1)").arg(QLatin1StringView(build->described));
+                break;
+            }
             }
             QTest::addRow("%s%s", fixture.name, fixture.unpacked ? ", unpacked" : "") << file << fixture.core << described;
         }
@@ -408,6 +442,18 @@ private slots:
             << "its variable \"OmniCat\" runs past the end of its section \"DATA\"";
         QTest::newRow("Beetle bsnes, cut short") << withCore(beetle, beetleState.chopped(10))
                                                  << "so it is cut short or damaged";
+
+        // Snes9x 2005's state has no signature: only the sizes measured on the
+        // cores are read.
+        const RetroArchFile snes9x = readRetroArchFile(fixture("snes9x2005-plain.state.gz"));
+        const QByteArray snes9xState = coreOf(snes9x);
+        QTest::newRow("Snes9x 2005, one byte short") << withCore(snes9x, snes9xState.chopped(1))
+                                                     << "its 562191 bytes are not the size of a Snes9x 2005 or 2005 "
+                                                        "Plus state built for a processor that the editor knows";
+        QTest::newRow("Snes9x 2005, one byte more") << withCore(snes9x, snes9xState + '\0')
+                                                    << "its 562193 bytes are not the size";
+        QTest::newRow("Snes9x 2005, far smaller") << withCore(snes9x, snes9xState.first(300000))
+                                                  << "what it holds is not a bsnes core state";
 
         QTest::newRow("Supafaust, cut short in work RAM") << withCore(faust, faustState.first(faustWorkRam + 70000))
                                                          << "it is too short to hold the console's work RAM";

@@ -941,8 +941,8 @@ private slots:
         QCoreApplication::removeTranslator(&capitals);
         QVERIFY(message.contains(QDir::toNativeSeparators(path)));
         QString words = QString(message).remove(QDir::toNativeSeparators(path));
-        for (const char* name : {"RetroArch", "Beetle bsnes", "Beetle Supafaust", "bsnes-mercury", "bsnes", "Snes9x",
-                                 "Mednafen", "Mesen 2", "Mesen-S", "ZSNES"})
+        for (const char* name : {"RetroArch", "Beetle bsnes", "Beetle Supafaust", "bsnes-mercury", "bsnes", "Snes9x 2005 Plus",
+                                 "Snes9x 2005", "Snes9x", "Mednafen", "Mesen 2", "Mesen-S", "ZSNES"})
             words.remove(QLatin1StringView(name));
         QVERIFY2(words == words.toUpper(), qPrintable(message));
     }
