@@ -30,7 +30,7 @@ std::vector<Emulator> EmulatorTable::make()
           QStringLiteral("Beetle bsnes"), QStringLiteral("Snes9x 2005"), QStringLiteral("Snes9x 2005 Plus")},
          tr("1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or "
             "Performance), Snes9x, Mesen-S 0.4.0, Beetle Supafaust, Beetle bsnes or Snes9x 2005 and 2005 Plus (as built for "
-            "x86-64); compressed with zlib (version 1) or Zstandard (version 2), or plain"),
+            "x86-64, AArch64 or 32-bit ARM); compressed with zlib (version 1) or Zstandard (version 2), or plain"),
          tr("RetroArch states"),
          {QStringLiteral("*.state"), QStringLiteral("*.state[1-9]"), QStringLiteral("*.state.auto")},
          tr("Game.state, Game.state1 to Game.state9, and Game.state.auto for the automatic state"),

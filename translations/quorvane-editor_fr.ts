@@ -235,8 +235,8 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance), Snes9x, Mesen-S 0.4.0, Beetle Supafaust, Beetle bsnes or Snes9x 2005 and 2005 Plus (as built for x86-64); compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
-        <translation>1.14 (Debian 12) et suivantes, avec bsnes v115 ou 115.1, bsnes-mercury v094 (Accuracy, Balanced ou Performance), Snes9x, Mesen-S 0.4.0, Beetle Supafaust, Beetle bsnes ou Snes9x 2005 et 2005 Plus (compilés pour x86-64)&#xa0;; compressés avec zlib (version 1) ou Zstandard (version 2), ou non compressés</translation>
+        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance), Snes9x, Mesen-S 0.4.0, Beetle Supafaust, Beetle bsnes or Snes9x 2005 and 2005 Plus (as built for x86-64, AArch64 or 32-bit ARM); compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
+        <translation>1.14 (Debian 12) et suivantes, avec bsnes v115 ou 115.1, bsnes-mercury v094 (Accuracy, Balanced ou Performance), Snes9x, Mesen-S 0.4.0, Beetle Supafaust, Beetle bsnes ou Snes9x 2005 et 2005 Plus (compilés pour x86-64, AArch64 ou ARM 32 bits)&#xa0;; compressés avec zlib (version 1) ou Zstandard (version 2), ou non compressés</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1118,10 @@
     <message>
         <source>%1, built for %2</source>
         <translation>%1, compilé pour %2</translation>
+    </message>
+    <message>
+        <source>32-bit ARM</source>
+        <translation>ARM 32 bits</translation>
     </message>
 </context>
 <context>

@@ -25,15 +25,20 @@ namespace {
 struct Build
 {
     const char* core;
-    const char* processor;
+    const char* processor; // marked for translation
     qint64 size;
     qint64 workRamAt;
 };
 // Measured with each core running the test cartridge: retro_serialize_size, and
-// where the cartridge's work RAM lies in the state.
-constexpr std::array<Build, 2> Builds{{
+// where the cartridge's work RAM lies in the state. The 64-bit builds for x86-64
+// and AArch64 lay the structures out alike.
+constexpr std::array<Build, 6> Builds{{
     {"Snes9x 2005", "x86-64", 562192, 68684},
+    {"Snes9x 2005", "AArch64", 562192, 68684},
+    {"Snes9x 2005", QT_TRANSLATE_NOOP("Snes9x2005State", "32-bit ARM"), 529132, 68624},
     {"Snes9x 2005 Plus", "x86-64", 564544, 68684},
+    {"Snes9x 2005 Plus", "AArch64", 564544, 68684},
+    {"Snes9x 2005 Plus", QT_TRANSLATE_NOOP("Snes9x2005State", "32-bit ARM"), 531668, 68624},
 }};
 
 constexpr auto SmallestBuild = std::min_element(Builds.begin(), Builds.end(), [](const Build& a, const Build& b) {
@@ -64,20 +69,27 @@ public:
 
     Inside unwrap(QByteArrayView bytes, qint64 size) const override
     {
-        const auto build = std::find_if(Builds.begin(), Builds.end(), [&](const Build& b) { return b.size == size; });
-        if (bytes.size() != size || build == Builds.end()) {
-            QStringList processors;
-            for (const Build& known : Builds)
-                if (!processors.contains(QLatin1StringView(known.processor)))
-                    processors << QLatin1StringView(known.processor);
+        // The processors whose builds have this size, and all those measured.
+        QStringList matching, measured;
+        const Build* found = nullptr;
+        for (const Build& build : Builds) {
+            const QString processor = tr(build.processor);
+            if (!measured.contains(processor))
+                measured << processor;
+            if (build.size == size && !matching.contains(processor)) {
+                matching << processor;
+                found = &build;
+            }
+        }
+        const QString either = QCoreApplication::translate("Emulators", "%1 or %2");
+        if (bytes.size() != size || !found)
             return InsideProblem{tr("its %1 bytes are not the size of a Snes9x 2005 or 2005 Plus state built for a "
                                     "processor that the editor knows (%2), so where work RAM lies in it cannot be "
                                     "known")
                                      .arg(size)
-                                     .arg(Listed(processors, QCoreApplication::translate("Emulators", "%1 or %2")))};
-        }
-        return InsideRun{build->workRamAt, WorkRamSize,
-                         tr("%1, built for %2").arg(QLatin1StringView(build->core), QLatin1StringView(build->processor))};
+                                     .arg(Listed(measured, either))};
+        return InsideRun{found->workRamAt, WorkRamSize,
+                         tr("%1, built for %2").arg(QLatin1StringView(found->core), Listed(matching, either))};
     }
 };
 

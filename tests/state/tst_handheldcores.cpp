@@ -42,6 +42,10 @@ constexpr Fixture Fixtures[] = {
     {"snes9x2005-plain.state.gz", Core::Snes9x2005},
     {"snes9x2005-plus.state.gz", Core::Snes9x2005},
     {"snes9x2005-plus-plain.state.gz", Core::Snes9x2005},
+    {"snes9x2005-aarch64-plain.state.gz", Core::Snes9x2005},
+    {"snes9x2005-plus-aarch64-plain.state.gz", Core::Snes9x2005},
+    {"snes9x2005-armhf-plain.state.gz", Core::Snes9x2005},
+    {"snes9x2005-plus-armhf-plain.state.gz", Core::Snes9x2005},
 };
 
 quint32 le32(QByteArrayView bytes, qsizetype at)
@@ -147,7 +151,8 @@ qsizetype workRamAt(QByteArrayView state)
 
 // Snes9x 2005 and 2005 Plus: the emulator's structures copied as they are; work RAM
 // follows the processor's, the picture unit's and DMA's structures and 64 KiB of
-// video RAM. Sizes and offsets as measured on the cores built for x86-64.
+// video RAM. Sizes and offsets as measured on the cores built for x86-64 and
+// AArch64 (alike) and for 32-bit ARM.
 namespace Snes9x2005 {
 struct Build
 {
@@ -156,8 +161,10 @@ struct Build
     const char* described;
 };
 constexpr Build Builds[] = {
-    {562192, 68684, "Snes9x 2005, built for x86-64"},
-    {564544, 68684, "Snes9x 2005 Plus, built for x86-64"},
+    {562192, 68684, "Snes9x 2005, built for x86-64 or AArch64"},
+    {564544, 68684, "Snes9x 2005 Plus, built for x86-64 or AArch64"},
+    {529132, 68624, "Snes9x 2005, built for 32-bit ARM"},
+    {531668, 68624, "Snes9x 2005 Plus, built for 32-bit ARM"},
 };
 const Build* buildOf(QByteArrayView state)
 {
@@ -449,7 +456,8 @@ private slots:
         const QByteArray snes9xState = coreOf(snes9x);
         QTest::newRow("Snes9x 2005, one byte short") << withCore(snes9x, snes9xState.chopped(1))
                                                      << "its 562191 bytes are not the size of a Snes9x 2005 or 2005 "
-                                                        "Plus state built for a processor that the editor knows";
+                                                        "Plus state built for a processor that the editor knows "
+                                                        "(x86-64, AArch64 or 32-bit ARM)";
         QTest::newRow("Snes9x 2005, one byte more") << withCore(snes9x, snes9xState + '\0')
                                                     << "its 562193 bytes are not the size";
         QTest::newRow("Snes9x 2005, far smaller") << withCore(snes9x, snes9xState.first(300000))
