@@ -28,20 +28,24 @@ std::vector<Emulator> EmulatorTable::make()
     return {
         {QStringLiteral("RetroArch"),
          {QStringLiteral("bsnes"), QStringLiteral("bsnes 2014"), QStringLiteral("bsnes-hd beta"), QStringLiteral("bsnes-mercury"),
-          QStringLiteral("Snes9x"), QStringLiteral("Snes9x 2002"), QStringLiteral("Snes9x 2010")},
+          QStringLiteral("Snes9x"), QStringLiteral("Snes9x 2002"), QStringLiteral("Snes9x 2005"), QStringLiteral("Snes9x 2005 Plus"),
+          QStringLiteral("Snes9x 2010"), QStringLiteral("Mesen-S"), QStringLiteral("Beetle Supafaust"), QStringLiteral("Beetle bsnes")},
          QStringLiteral("1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-hd beta, bsnes-mercury v094 or bsnes 2014 "
-            "(Accuracy, Balanced or Performance), Snes9x, Snes9x 2002 or Snes9x 2010; compressed with zlib (version 1) "
-            "or Zstandard (version 2), or plain"),
+            "(Accuracy, Balanced or Performance), Snes9x, Snes9x 2002, Snes9x 2010, Snes9x 2005 and 2005 Plus (as built for "
+            "x86-64, AArch64 or 32-bit ARM), Mesen-S 0.4.0, Beetle Supafaust or Beetle bsnes; compressed with zlib "
+            "(version 1) or Zstandard (version 2), or plain"),
          tr("RetroArch states"),
          {QStringLiteral("*.state"), QStringLiteral("*.state[1-9]"), QStringLiteral("*.state.auto")},
          tr("Game.state, Game.state1 to Game.state9, and Game.state.auto for the automatic state"),
          {QStringLiteral("$XDG_CONFIG_HOME/retroarch/states"),
           QStringLiteral("~/.var/app/org.libretro.RetroArch/config/retroarch/states")},
          QStringLiteral("since 1.16 in a folder per core inside it; Settings > Directory > Save States says where"),
-         {QStringLiteral("bsnes*"), QStringLiteral("Snes9x*")},
+         {QStringLiteral("bsnes*"), QStringLiteral("Snes9x*"), QStringLiteral("Mesen-S"), QStringLiteral("Supafaust"),
+          QStringLiteral("Mednafen bSNES")},
          false,
          {&RetroArchCompressionForm(), &RetroArchContainerForm(), &BsnesStateForm(), &BsnesMercuryStateForm(),
-          &Snes9xSnapshotForm(), &Snes9x2002SnapshotForm()}},
+          &Snes9xSnapshotForm(), &Snes9x2002SnapshotForm(), &MesenSStateForm(), &MesenSBodyForm(),
+          &SupafaustStateForm(), &MednafenStateForm(), &Snes9x2005StateForm()}},
         {QStringLiteral("Snes9x"),
          {},
          QStringLiteral("snapshots of versions 11 to 14 (GTK, Qt, Unix and Windows versions), gzip-compressed or plain"),

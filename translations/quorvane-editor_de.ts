@@ -212,6 +212,10 @@
         <extracomment>Between the items of a list but the last two, which the list&apos;s own pattern joins (&quot;a, b and c&quot;).</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance), Snes9x, Mesen-S 0.4.0, Beetle Supafaust, Beetle bsnes or Snes9x 2005 and 2005 Plus (as built for x86-64, AArch64 or 32-bit ARM); compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
+        <translation>1.14 (Debian 12) und neuer, mit bsnes v115 oder 115.1, bsnes-mercury v094 (Accuracy, Balanced oder Performance), Snes9x, Mesen-S 0.4.0, Beetle Supafaust, Beetle bsnes oder Snes9x 2005 und 2005 Plus (gebaut für x86-64, AArch64 oder 32-Bit-ARM); mit zlib (Version 1) oder Zstandard (Version 2) komprimiert oder unkomprimiert</translation>
+    </message>
 </context>
 <context>
     <name>FileIo</name>
@@ -746,6 +750,84 @@
         <source>it holds work RAM twice</source>
         <translation>er enthält den Arbeitsspeicher doppelt</translation>
     </message>
+    <message>
+        <source>its section &quot;LEN&quot; is damaged</source>
+        <translation>sein Abschnitt „LEN“ ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its section &quot;LEN&quot; does not give the size of its snes module data (&quot;OmniCat&quot;)</source>
+        <translation>sein Abschnitt „LEN“ gibt nicht die Größe der Daten des Moduls snes („OmniCat“) an</translation>
+    </message>
+    <message>
+        <source>Beetle bsnes, version 0.9.31</source>
+        <translation>Beetle bsnes, Version 0.9.31</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSBody</name>
+    <message>
+        <source>Mesen-S Super NES state</source>
+        <translation>Super-NES-Speicherstand von Mesen-S</translation>
+    </message>
+    <message>
+        <source>it is cut short in its blocks</source>
+        <translation>er endet mitten in seinen Blöcken</translation>
+    </message>
+    <message>
+        <source>it is cut short in its last block</source>
+        <translation>er endet mitten in seinem letzten Block</translation>
+    </message>
+    <message>
+        <source>its block at byte %1 runs past the end</source>
+        <translation>sein Block bei Byte %1 reicht über das Ende hinaus</translation>
+    </message>
+    <message>
+        <source>its second block is not the memory manager&apos;s with the console&apos;s work RAM</source>
+        <translation>sein zweiter Block ist nicht der der Speicherverwaltung mit dem Arbeitsspeicher (Work RAM) der Konsole</translation>
+    </message>
+    <message>
+        <source>it ends before the memory manager&apos;s block, which holds work RAM</source>
+        <translation>er endet vor dem Block der Speicherverwaltung, der den Arbeitsspeicher enthält</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSState</name>
+    <message>
+        <source>it is cut short within its header</source>
+        <translation>er endet mitten im Header</translation>
+    </message>
+    <message>
+        <source>its format version %1 is one this editor does not read</source>
+        <translation>die Formatversion %1 kann dieser Editor nicht lesen</translation>
+    </message>
+    <message>
+        <source>it holds a Game Boy game, not a Super NES game</source>
+        <translation>er enthält ein Game-Boy-Spiel, kein Super-NES-Spiel</translation>
+    </message>
+    <message>
+        <source>Mesen-S core state</source>
+        <translation>Speicherstand des Cores Mesen-S</translation>
+    </message>
+    <message>
+        <source>version %1.%2.%3, format %4</source>
+        <translation>Version %1.%2.%3, Format %4</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, far more than any save state</source>
+        <translation>der Header gibt eine Größe von %1 Bytes an, weit mehr als jeder Speicherstand</translation>
+    </message>
+    <message>
+        <source>it is cut short: its compressed data ends before its header says</source>
+        <translation>er ist abgeschnitten: Die komprimierten Daten enden früher, als der Header angibt</translation>
+    </message>
+    <message>
+        <source>more bytes follow the end of its compressed data</source>
+        <translation>auf das Ende der komprimierten Daten folgen weitere Bytes</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged or does not hold the size its header gives</source>
+        <translation>die komprimierten Daten sind beschädigt oder haben nicht die Größe, die der Header angibt</translation>
+    </message>
 </context>
 <context>
     <name>MesenState</name>
@@ -1102,6 +1184,25 @@
     </message>
 </context>
 <context>
+    <name>Snes9x2005State</name>
+    <message>
+        <source>Snes9x 2005 core state</source>
+        <translation>Speicherstand des Cores Snes9x 2005</translation>
+    </message>
+    <message>
+        <source>its %1 bytes are not the size of a Snes9x 2005 or 2005 Plus state built for a processor that the editor knows (%2), so where work RAM lies in it cannot be known</source>
+        <translation>seine %1 Bytes sind nicht die Größe eines Speicherstands von Snes9x 2005 oder 2005 Plus, gebaut für einen Prozessor, den der Editor kennt (%2), also lässt sich nicht wissen, wo darin der Arbeitsspeicher liegt</translation>
+    </message>
+    <message>
+        <source>%1, built for %2</source>
+        <translation>%1, gebaut für %2</translation>
+    </message>
+    <message>
+        <source>32-bit ARM</source>
+        <translation>32-Bit-ARM</translation>
+    </message>
+</context>
+<context>
     <name>Snes9xSnapshot</name>
     <message>
         <source>Snes9x snapshot</source>
@@ -1226,6 +1327,29 @@
     <message>
         <source>its work RAM ends before the party does</source>
         <translation>der Arbeitsspeicher (Work RAM) endet vor der Gruppe</translation>
+    </message>
+</context>
+<context>
+    <name>SupafaustState</name>
+    <message>
+        <source>Beetle Supafaust core state</source>
+        <translation>Speicherstand des Cores Beetle Supafaust</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>er ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>its section &quot;SNES&quot;, which holds work RAM, is not where it should be</source>
+        <translation>sein Abschnitt „SNES“, der den Arbeitsspeicher enthält, steht nicht dort, wo er stehen sollte</translation>
+    </message>
+    <message>
+        <source>it is too short to hold the console&apos;s work RAM</source>
+        <translation>er ist zu kurz für den Arbeitsspeicher (Work RAM) der Konsole</translation>
+    </message>
+    <message>
+        <source>its section &quot;CPU&quot; does not follow work RAM where it should, so work RAM cannot be found safely</source>
+        <translation>sein Abschnitt „CPU“ folgt nicht dort auf den Arbeitsspeicher, wo er sollte, also lässt sich der Arbeitsspeicher nicht sicher finden</translation>
     </message>
 </context>
 <context>

@@ -212,6 +212,10 @@
         <extracomment>Between the items of a list but the last two, which the list&apos;s own pattern joins (&quot;a, b and c&quot;).</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance), Snes9x, Mesen-S 0.4.0, Beetle Supafaust, Beetle bsnes or Snes9x 2005 and 2005 Plus (as built for x86-64, AArch64 or 32-bit ARM); compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
+        <translation>1.14 (Debian 12) y posteriores, con bsnes v115 o 115.1, bsnes-mercury v094 (Accuracy, Balanced o Performance), Snes9x, Mesen-S 0.4.0, Beetle Supafaust, Beetle bsnes o Snes9x 2005 y 2005 Plus (compilados para x86-64, AArch64 o ARM de 32 bits); comprimidos con zlib (versión 1) o Zstandard (versión 2), o sin comprimir</translation>
+    </message>
 </context>
 <context>
     <name>FileIo</name>
@@ -746,6 +750,84 @@
         <source>it holds work RAM twice</source>
         <translation>contiene dos veces la memoria de trabajo</translation>
     </message>
+    <message>
+        <source>its section &quot;LEN&quot; is damaged</source>
+        <translation>su sección «LEN» está dañada</translation>
+    </message>
+    <message>
+        <source>its section &quot;LEN&quot; does not give the size of its snes module data (&quot;OmniCat&quot;)</source>
+        <translation>su sección «LEN» no indica el tamaño de los datos del módulo snes («OmniCat»)</translation>
+    </message>
+    <message>
+        <source>Beetle bsnes, version 0.9.31</source>
+        <translation>Beetle bsnes, versión 0.9.31</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSBody</name>
+    <message>
+        <source>Mesen-S Super NES state</source>
+        <translation>estado de Super NES de Mesen-S</translation>
+    </message>
+    <message>
+        <source>it is cut short in its blocks</source>
+        <translation>está cortado en sus bloques</translation>
+    </message>
+    <message>
+        <source>it is cut short in its last block</source>
+        <translation>está cortado en su último bloque</translation>
+    </message>
+    <message>
+        <source>its block at byte %1 runs past the end</source>
+        <translation>su bloque en el byte %1 sobrepasa el final</translation>
+    </message>
+    <message>
+        <source>its second block is not the memory manager&apos;s with the console&apos;s work RAM</source>
+        <translation>su segundo bloque no es el del gestor de memoria con la memoria de trabajo (work RAM) de la consola</translation>
+    </message>
+    <message>
+        <source>it ends before the memory manager&apos;s block, which holds work RAM</source>
+        <translation>termina antes del bloque del gestor de memoria, que contiene la memoria de trabajo</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSState</name>
+    <message>
+        <source>it is cut short within its header</source>
+        <translation>está cortado dentro de su cabecera</translation>
+    </message>
+    <message>
+        <source>its format version %1 is one this editor does not read</source>
+        <translation>su versión de formato %1 no la lee este editor</translation>
+    </message>
+    <message>
+        <source>it holds a Game Boy game, not a Super NES game</source>
+        <translation>contiene un juego de Game Boy, no de Super NES</translation>
+    </message>
+    <message>
+        <source>Mesen-S core state</source>
+        <translation>estado del núcleo Mesen-S</translation>
+    </message>
+    <message>
+        <source>version %1.%2.%3, format %4</source>
+        <translation>versión %1.%2.%3, formato %4</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, far more than any save state</source>
+        <translation>su cabecera indica un tamaño de %1 bytes, mucho más que cualquier estado guardado</translation>
+    </message>
+    <message>
+        <source>it is cut short: its compressed data ends before its header says</source>
+        <translation>está cortado: sus datos comprimidos terminan antes de lo que indica su cabecera</translation>
+    </message>
+    <message>
+        <source>more bytes follow the end of its compressed data</source>
+        <translation>hay más bytes tras el final de sus datos comprimidos</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged or does not hold the size its header gives</source>
+        <translation>sus datos comprimidos están dañados o no tienen el tamaño que indica su cabecera</translation>
+    </message>
 </context>
 <context>
     <name>MesenState</name>
@@ -1102,6 +1184,25 @@
     </message>
 </context>
 <context>
+    <name>Snes9x2005State</name>
+    <message>
+        <source>Snes9x 2005 core state</source>
+        <translation>estado del núcleo Snes9x 2005</translation>
+    </message>
+    <message>
+        <source>its %1 bytes are not the size of a Snes9x 2005 or 2005 Plus state built for a processor that the editor knows (%2), so where work RAM lies in it cannot be known</source>
+        <translation>sus %1 bytes no son el tamaño de un estado de Snes9x 2005 o 2005 Plus compilado para un procesador que el editor conoce (%2), así que no se puede saber dónde está la memoria de trabajo</translation>
+    </message>
+    <message>
+        <source>%1, built for %2</source>
+        <translation>%1, compilado para %2</translation>
+    </message>
+    <message>
+        <source>32-bit ARM</source>
+        <translation>ARM de 32 bits</translation>
+    </message>
+</context>
+<context>
     <name>Snes9xSnapshot</name>
     <message>
         <source>Snes9x snapshot</source>
@@ -1226,6 +1327,29 @@
     <message>
         <source>its work RAM ends before the party does</source>
         <translation>su memoria de trabajo (work RAM) termina antes que el grupo</translation>
+    </message>
+</context>
+<context>
+    <name>SupafaustState</name>
+    <message>
+        <source>Beetle Supafaust core state</source>
+        <translation>estado del núcleo Beetle Supafaust</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>está cortado</translation>
+    </message>
+    <message>
+        <source>its section &quot;SNES&quot;, which holds work RAM, is not where it should be</source>
+        <translation>su sección «SNES», que contiene la memoria de trabajo, no está donde debería</translation>
+    </message>
+    <message>
+        <source>it is too short to hold the console&apos;s work RAM</source>
+        <translation>es demasiado corto para contener la memoria de trabajo (work RAM) de la consola</translation>
+    </message>
+    <message>
+        <source>its section &quot;CPU&quot; does not follow work RAM where it should, so work RAM cannot be found safely</source>
+        <translation>su sección «CPU» no sigue a la memoria de trabajo donde debería, así que la memoria de trabajo no se puede encontrar con seguridad</translation>
     </message>
 </context>
 <context>

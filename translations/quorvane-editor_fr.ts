@@ -212,6 +212,10 @@
         <extracomment>Between the items of a list but the last two, which the list&apos;s own pattern joins (&quot;a, b and c&quot;).</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance), Snes9x, Mesen-S 0.4.0, Beetle Supafaust, Beetle bsnes or Snes9x 2005 and 2005 Plus (as built for x86-64, AArch64 or 32-bit ARM); compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
+        <translation>1.14 (Debian 12) et suivantes, avec bsnes v115 ou 115.1, bsnes-mercury v094 (Accuracy, Balanced ou Performance), Snes9x, Mesen-S 0.4.0, Beetle Supafaust, Beetle bsnes ou Snes9x 2005 et 2005 Plus (compilés pour x86-64, AArch64 ou ARM 32 bits)&#xa0;; compressés avec zlib (version 1) ou Zstandard (version 2), ou non compressés</translation>
+    </message>
 </context>
 <context>
     <name>FileIo</name>
@@ -746,6 +750,84 @@
         <source>it holds work RAM twice</source>
         <translation>il contient deux fois la mémoire de travail</translation>
     </message>
+    <message>
+        <source>its section &quot;LEN&quot; is damaged</source>
+        <translation>sa section «&#xa0;LEN&#xa0;» est endommagée</translation>
+    </message>
+    <message>
+        <source>its section &quot;LEN&quot; does not give the size of its snes module data (&quot;OmniCat&quot;)</source>
+        <translation>sa section «&#xa0;LEN&#xa0;» n&apos;indique pas la taille des données du module snes («&#xa0;OmniCat&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>Beetle bsnes, version 0.9.31</source>
+        <translation>Beetle bsnes, version 0.9.31</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSBody</name>
+    <message>
+        <source>Mesen-S Super NES state</source>
+        <translation>état Super NES de Mesen-S</translation>
+    </message>
+    <message>
+        <source>it is cut short in its blocks</source>
+        <translation>il est tronqué dans ses blocs</translation>
+    </message>
+    <message>
+        <source>it is cut short in its last block</source>
+        <translation>il est tronqué dans son dernier bloc</translation>
+    </message>
+    <message>
+        <source>its block at byte %1 runs past the end</source>
+        <translation>son bloc à l&apos;octet %1 dépasse la fin</translation>
+    </message>
+    <message>
+        <source>its second block is not the memory manager&apos;s with the console&apos;s work RAM</source>
+        <translation>son deuxième bloc n&apos;est pas celui du gestionnaire de mémoire avec la mémoire de travail (work RAM) de la console</translation>
+    </message>
+    <message>
+        <source>it ends before the memory manager&apos;s block, which holds work RAM</source>
+        <translation>il s&apos;arrête avant le bloc du gestionnaire de mémoire, qui contient la mémoire de travail</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSState</name>
+    <message>
+        <source>it is cut short within its header</source>
+        <translation>il est tronqué dans son en-tête</translation>
+    </message>
+    <message>
+        <source>its format version %1 is one this editor does not read</source>
+        <translation>sa version de format %1 n&apos;est pas lue par cet éditeur</translation>
+    </message>
+    <message>
+        <source>it holds a Game Boy game, not a Super NES game</source>
+        <translation>il contient un jeu Game Boy, pas un jeu Super NES</translation>
+    </message>
+    <message>
+        <source>Mesen-S core state</source>
+        <translation>état du cœur Mesen-S</translation>
+    </message>
+    <message>
+        <source>version %1.%2.%3, format %4</source>
+        <translation>version %1.%2.%3, format %4</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, far more than any save state</source>
+        <translation>son en-tête indique une taille de %1 octets, bien plus que toute sauvegarde d&apos;état</translation>
+    </message>
+    <message>
+        <source>it is cut short: its compressed data ends before its header says</source>
+        <translation>il est tronqué&#xa0;: ses données compressées s&apos;arrêtent avant ce qu&apos;indique son en-tête</translation>
+    </message>
+    <message>
+        <source>more bytes follow the end of its compressed data</source>
+        <translation>d&apos;autres octets suivent la fin de ses données compressées</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged or does not hold the size its header gives</source>
+        <translation>ses données compressées sont endommagées ou n&apos;ont pas la taille indiquée par son en-tête</translation>
+    </message>
 </context>
 <context>
     <name>MesenState</name>
@@ -1102,6 +1184,25 @@
     </message>
 </context>
 <context>
+    <name>Snes9x2005State</name>
+    <message>
+        <source>Snes9x 2005 core state</source>
+        <translation>état du cœur Snes9x 2005</translation>
+    </message>
+    <message>
+        <source>its %1 bytes are not the size of a Snes9x 2005 or 2005 Plus state built for a processor that the editor knows (%2), so where work RAM lies in it cannot be known</source>
+        <translation>ses %1 octets ne sont pas la taille d&apos;un état de Snes9x 2005 ou 2005 Plus compilé pour un processeur que l&apos;éditeur connaît (%2), donc l&apos;emplacement de la mémoire de travail ne peut pas être connu</translation>
+    </message>
+    <message>
+        <source>%1, built for %2</source>
+        <translation>%1, compilé pour %2</translation>
+    </message>
+    <message>
+        <source>32-bit ARM</source>
+        <translation>ARM 32 bits</translation>
+    </message>
+</context>
+<context>
     <name>Snes9xSnapshot</name>
     <message>
         <source>Snes9x snapshot</source>
@@ -1226,6 +1327,29 @@
     <message>
         <source>its work RAM ends before the party does</source>
         <translation>sa mémoire de travail (work RAM) se termine avant le groupe</translation>
+    </message>
+</context>
+<context>
+    <name>SupafaustState</name>
+    <message>
+        <source>Beetle Supafaust core state</source>
+        <translation>état du cœur Beetle Supafaust</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>il est tronqué</translation>
+    </message>
+    <message>
+        <source>its section &quot;SNES&quot;, which holds work RAM, is not where it should be</source>
+        <translation>sa section «&#xa0;SNES&#xa0;», qui contient la mémoire de travail, n&apos;est pas là où elle devrait être</translation>
+    </message>
+    <message>
+        <source>it is too short to hold the console&apos;s work RAM</source>
+        <translation>il est trop court pour contenir la mémoire de travail (work RAM) de la console</translation>
+    </message>
+    <message>
+        <source>its section &quot;CPU&quot; does not follow work RAM where it should, so work RAM cannot be found safely</source>
+        <translation>sa section «&#xa0;CPU&#xa0;» ne suit pas la mémoire de travail là où elle le devrait, donc la mémoire de travail ne peut pas être trouvée sûrement</translation>
     </message>
 </context>
 <context>

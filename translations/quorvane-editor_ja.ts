@@ -212,6 +212,10 @@
         <extracomment>Between the items of a list but the last two, which the list&apos;s own pattern joins (&quot;a, b and c&quot;).</extracomment>
         <translation>、</translation>
     </message>
+    <message>
+        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance), Snes9x, Mesen-S 0.4.0, Beetle Supafaust, Beetle bsnes or Snes9x 2005 and 2005 Plus (as built for x86-64, AArch64 or 32-bit ARM); compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
+        <translation>1.14 (Debian 12) 以降。bsnes v115 または 115.1、bsnes-mercury v094 (Accuracy、Balanced、Performance)、Snes9x、Mesen-S 0.4.0、Beetle Supafaust、Beetle bsnes、Snes9x 2005 と 2005 Plus (x86-64、AArch64、32 ビット ARM 向けビルド) のいずれか。zlib (バージョン 1) または Zstandard (バージョン 2) で圧縮、または無圧縮</translation>
+    </message>
 </context>
 <context>
     <name>FileIo</name>
@@ -745,6 +749,84 @@
         <source>it holds work RAM twice</source>
         <translation>ワーク RAM が 2 つあります</translation>
     </message>
+    <message>
+        <source>its section &quot;LEN&quot; is damaged</source>
+        <translation>セクション「LEN」が壊れています</translation>
+    </message>
+    <message>
+        <source>its section &quot;LEN&quot; does not give the size of its snes module data (&quot;OmniCat&quot;)</source>
+        <translation>セクション「LEN」が snes モジュールのデータ (「OmniCat」) のサイズと一致しません</translation>
+    </message>
+    <message>
+        <source>Beetle bsnes, version 0.9.31</source>
+        <translation>Beetle bsnes、バージョン 0.9.31</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSBody</name>
+    <message>
+        <source>Mesen-S Super NES state</source>
+        <translation>Mesen-S のスーパーファミコン用ステート</translation>
+    </message>
+    <message>
+        <source>it is cut short in its blocks</source>
+        <translation>ブロックの途中で途切れています</translation>
+    </message>
+    <message>
+        <source>it is cut short in its last block</source>
+        <translation>最後のブロックの途中で途切れています</translation>
+    </message>
+    <message>
+        <source>its block at byte %1 runs past the end</source>
+        <translation>バイト %1 のブロックが末尾を越えています</translation>
+    </message>
+    <message>
+        <source>its second block is not the memory manager&apos;s with the console&apos;s work RAM</source>
+        <translation>2 番目のブロックが、本体のワーク RAM を持つメモリーマネージャーのものではありません</translation>
+    </message>
+    <message>
+        <source>it ends before the memory manager&apos;s block, which holds work RAM</source>
+        <translation>ワーク RAM を持つメモリーマネージャーのブロックより前で終わっています</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSState</name>
+    <message>
+        <source>it is cut short within its header</source>
+        <translation>ヘッダーの途中で切れています</translation>
+    </message>
+    <message>
+        <source>its format version %1 is one this editor does not read</source>
+        <translation>形式バージョン %1 はこのエディターでは読めません</translation>
+    </message>
+    <message>
+        <source>it holds a Game Boy game, not a Super NES game</source>
+        <translation>スーパーファミコンではなくゲームボーイのゲームのステートです</translation>
+    </message>
+    <message>
+        <source>Mesen-S core state</source>
+        <translation>Mesen-S コアのステート</translation>
+    </message>
+    <message>
+        <source>version %1.%2.%3, format %4</source>
+        <translation>バージョン %1.%2.%3、形式 %4</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, far more than any save state</source>
+        <translation>ヘッダーのサイズが %1 バイトで、どのセーブステートよりもはるかに大きいです</translation>
+    </message>
+    <message>
+        <source>it is cut short: its compressed data ends before its header says</source>
+        <translation>途中で切れています: 圧縮データがヘッダーの示す位置より前で終わっています</translation>
+    </message>
+    <message>
+        <source>more bytes follow the end of its compressed data</source>
+        <translation>圧縮データの終わりの後にまだバイトが続いています</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged or does not hold the size its header gives</source>
+        <translation>圧縮データが壊れているか、ヘッダーが示すサイズと一致しません</translation>
+    </message>
 </context>
 <context>
     <name>MesenState</name>
@@ -1101,6 +1183,25 @@
     </message>
 </context>
 <context>
+    <name>Snes9x2005State</name>
+    <message>
+        <source>Snes9x 2005 core state</source>
+        <translation>Snes9x 2005 コアのステート</translation>
+    </message>
+    <message>
+        <source>its %1 bytes are not the size of a Snes9x 2005 or 2005 Plus state built for a processor that the editor knows (%2), so where work RAM lies in it cannot be known</source>
+        <translation>%1 バイトは、エディターが知っているプロセッサー (%2) 向けにビルドされた Snes9x 2005 または 2005 Plus のステートのサイズではないため、ワーク RAM の位置を特定できません</translation>
+    </message>
+    <message>
+        <source>%1, built for %2</source>
+        <translation>%1、%2 向けビルド</translation>
+    </message>
+    <message>
+        <source>32-bit ARM</source>
+        <translation>32 ビット ARM</translation>
+    </message>
+</context>
+<context>
     <name>Snes9xSnapshot</name>
     <message>
         <source>Snes9x snapshot</source>
@@ -1225,6 +1326,29 @@
     <message>
         <source>its work RAM ends before the party does</source>
         <translation>ワーク RAM がパーティーの途中で終わっています</translation>
+    </message>
+</context>
+<context>
+    <name>SupafaustState</name>
+    <message>
+        <source>Beetle Supafaust core state</source>
+        <translation>Beetle Supafaust コアのステート</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>途中で途切れています</translation>
+    </message>
+    <message>
+        <source>its section &quot;SNES&quot;, which holds work RAM, is not where it should be</source>
+        <translation>ワーク RAM を持つセクション「SNES」が、あるべき位置にありません</translation>
+    </message>
+    <message>
+        <source>it is too short to hold the console&apos;s work RAM</source>
+        <translation>本体のワーク RAM を収めるには短すぎます</translation>
+    </message>
+    <message>
+        <source>its section &quot;CPU&quot; does not follow work RAM where it should, so work RAM cannot be found safely</source>
+        <translation>セクション「CPU」がワーク RAM の後の正しい位置にないため、ワーク RAM を安全に特定できません</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,10 @@ const StateForm& Snes9x2002SnapshotForm(); // in snes9x.cpp: the same walk
 const StateForm& MednafenStateForm();
 const StateForm& MesenStateForm();
 const StateForm& MesenSuperNesStateForm();
+const StateForm& MesenSStateForm();
+const StateForm& MesenSBodyForm();
+const StateForm& SupafaustStateForm();
+const StateForm& Snes9x2005StateForm();
 
 // What the forms share in reading their headers.
 
