@@ -212,10 +212,6 @@
         <extracomment>Between the items of a list but the last two, which the list&apos;s own pattern joins (&quot;a, b and c&quot;).</extracomment>
         <translation>, </translation>
     </message>
-    <message>
-        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance), Snes9x, Mesen-S 0.4.0, Beetle Supafaust, Beetle bsnes or Snes9x 2005 and 2005 Plus (as built for x86-64, AArch64 or 32-bit ARM); compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
-        <translation>1.14 (Debian 12) y posteriores, con bsnes v115 o 115.1, bsnes-mercury v094 (Accuracy, Balanced o Performance), Snes9x, Mesen-S 0.4.0, Beetle Supafaust, Beetle bsnes o Snes9x 2005 y 2005 Plus (compilados para x86-64, AArch64 o ARM de 32 bits); comprimidos con zlib (versión 1) o Zstandard (versión 2), o sin comprimir</translation>
-    </message>
 </context>
 <context>
     <name>FileIo</name>

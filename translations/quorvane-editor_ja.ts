@@ -212,10 +212,6 @@
         <extracomment>Between the items of a list but the last two, which the list&apos;s own pattern joins (&quot;a, b and c&quot;).</extracomment>
         <translation>、</translation>
     </message>
-    <message>
-        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance), Snes9x, Mesen-S 0.4.0, Beetle Supafaust, Beetle bsnes or Snes9x 2005 and 2005 Plus (as built for x86-64, AArch64 or 32-bit ARM); compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
-        <translation>1.14 (Debian 12) 以降。bsnes v115 または 115.1、bsnes-mercury v094 (Accuracy、Balanced、Performance)、Snes9x、Mesen-S 0.4.0、Beetle Supafaust、Beetle bsnes、Snes9x 2005 と 2005 Plus (x86-64、AArch64、32 ビット ARM 向けビルド) のいずれか。zlib (バージョン 1) または Zstandard (バージョン 2) で圧縮、または無圧縮</translation>
-    </message>
 </context>
 <context>
     <name>FileIo</name>
