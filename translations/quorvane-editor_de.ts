@@ -808,22 +808,6 @@
         <source>version %1.%2.%3, format %4</source>
         <translation>Version %1.%2.%3, Format %4</translation>
     </message>
-    <message>
-        <source>its header gives a size of %1 bytes, far more than any save state</source>
-        <translation>der Header gibt eine Größe von %1 Bytes an, weit mehr als jeder Speicherstand</translation>
-    </message>
-    <message>
-        <source>it is cut short: its compressed data ends before its header says</source>
-        <translation>er ist abgeschnitten: Die komprimierten Daten enden früher, als der Header angibt</translation>
-    </message>
-    <message>
-        <source>more bytes follow the end of its compressed data</source>
-        <translation>auf das Ende der komprimierten Daten folgen weitere Bytes</translation>
-    </message>
-    <message>
-        <source>its compressed data is damaged or does not hold the size its header gives</source>
-        <translation>die komprimierten Daten sind beschädigt oder haben nicht die Größe, die der Header angibt</translation>
-    </message>
 </context>
 <context>
     <name>MesenState</name>

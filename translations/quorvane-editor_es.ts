@@ -808,22 +808,6 @@
         <source>version %1.%2.%3, format %4</source>
         <translation>versión %1.%2.%3, formato %4</translation>
     </message>
-    <message>
-        <source>its header gives a size of %1 bytes, far more than any save state</source>
-        <translation>su cabecera indica un tamaño de %1 bytes, mucho más que cualquier estado guardado</translation>
-    </message>
-    <message>
-        <source>it is cut short: its compressed data ends before its header says</source>
-        <translation>está cortado: sus datos comprimidos terminan antes de lo que indica su cabecera</translation>
-    </message>
-    <message>
-        <source>more bytes follow the end of its compressed data</source>
-        <translation>hay más bytes tras el final de sus datos comprimidos</translation>
-    </message>
-    <message>
-        <source>its compressed data is damaged or does not hold the size its header gives</source>
-        <translation>sus datos comprimidos están dañados o no tienen el tamaño que indica su cabecera</translation>
-    </message>
 </context>
 <context>
     <name>MesenState</name>

@@ -808,22 +808,6 @@
         <source>version %1.%2.%3, format %4</source>
         <translation>version %1.%2.%3, format %4</translation>
     </message>
-    <message>
-        <source>its header gives a size of %1 bytes, far more than any save state</source>
-        <translation>son en-tête indique une taille de %1 octets, bien plus que toute sauvegarde d&apos;état</translation>
-    </message>
-    <message>
-        <source>it is cut short: its compressed data ends before its header says</source>
-        <translation>il est tronqué&#xa0;: ses données compressées s&apos;arrêtent avant ce qu&apos;indique son en-tête</translation>
-    </message>
-    <message>
-        <source>more bytes follow the end of its compressed data</source>
-        <translation>d&apos;autres octets suivent la fin de ses données compressées</translation>
-    </message>
-    <message>
-        <source>its compressed data is damaged or does not hold the size its header gives</source>
-        <translation>ses données compressées sont endommagées ou n&apos;ont pas la taille indiquée par son en-tête</translation>
-    </message>
 </context>
 <context>
     <name>MesenState</name>

@@ -807,22 +807,6 @@
         <source>version %1.%2.%3, format %4</source>
         <translation>バージョン %1.%2.%3、形式 %4</translation>
     </message>
-    <message>
-        <source>its header gives a size of %1 bytes, far more than any save state</source>
-        <translation>ヘッダーのサイズが %1 バイトで、どのセーブステートよりもはるかに大きいです</translation>
-    </message>
-    <message>
-        <source>it is cut short: its compressed data ends before its header says</source>
-        <translation>途中で切れています: 圧縮データがヘッダーの示す位置より前で終わっています</translation>
-    </message>
-    <message>
-        <source>more bytes follow the end of its compressed data</source>
-        <translation>圧縮データの終わりの後にまだバイトが続いています</translation>
-    </message>
-    <message>
-        <source>its compressed data is damaged or does not hold the size its header gives</source>
-        <translation>圧縮データが壊れているか、ヘッダーが示すサイズと一致しません</translation>
-    </message>
 </context>
 <context>
     <name>MesenState</name>

@@ -3,6 +3,7 @@
 #include "state/stateform.h"
 
 #include <QByteArrayView>
+#include <QtEndian>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -51,5 +52,44 @@ inline bool PlausibleBatteryRam(qint64 size, qint64 largest)
         return true;
     return size >= 2048 && size <= largest && (size & (size - 1)) == 0;
 }
+
+// Reads a header's fields in turn from a place on, little-endian, noticing when the
+// bytes run out: a walk through a header never reads past its end.
+class LittleEndianFields
+{
+public:
+    LittleEndianFields(QByteArrayView bytes, qint64 at)
+        : m_bytes(bytes)
+        , m_at(at)
+    {
+    }
+    bool read(quint32& value)
+    {
+        if (m_bytes.size() - m_at < 4)
+            return false;
+        value = qFromLittleEndian<quint32>(m_bytes.data() + m_at);
+        m_at += 4;
+        return true;
+    }
+    bool read(quint8& value)
+    {
+        if (m_bytes.size() - m_at < 1)
+            return false;
+        value = quint8(m_bytes[m_at++]);
+        return true;
+    }
+    bool skip(qint64 count)
+    {
+        if (m_bytes.size() - m_at < count)
+            return false;
+        m_at += count;
+        return true;
+    }
+    qint64 at() const { return m_at; }
+
+private:
+    QByteArrayView m_bytes;
+    qint64 m_at;
+};
 
 } // namespace SaveStates

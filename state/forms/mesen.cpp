@@ -14,9 +14,9 @@
 // A save keeps everything before the body byte for byte and compresses the body
 // again as hard as it was.
 #include "state/forms/forms.h"
+#include "state/forms/mesenbody.h"
 #include "state/partyinworkram.h"
 #include "state/stateform.h"
-#include "state/zlibstreams.h"
 
 #include <QCoreApplication>
 #include <QtEndian>
@@ -41,36 +41,6 @@ constexpr quint32 SuperNes = 0;
 constexpr quint32 MaxPictureBytes = 2 * 1024 * 1024;
 constexpr char WorkRamKey[] = "memoryManager.workRam";
 
-// Reads the u32 fields of the header in turn, noticing when the bytes run out.
-class HeaderReader
-{
-public:
-    explicit HeaderReader(QByteArrayView bytes)
-        : m_bytes(bytes)
-    {
-    }
-    bool read(quint32& value)
-    {
-        if (m_bytes.size() - m_at < 4)
-            return false;
-        value = qFromLittleEndian<quint32>(m_bytes.data() + m_at);
-        m_at += 4;
-        return true;
-    }
-    bool skip(qint64 count)
-    {
-        if (m_bytes.size() - m_at < count)
-            return false;
-        m_at += count;
-        return true;
-    }
-    qint64 at() const { return m_at; }
-
-private:
-    QByteArrayView m_bytes;
-    qint64 m_at = MagicSize;
-};
-
 QString consoleName(quint32 console)
 {
     static const std::array<const char*, 7> names{
@@ -80,17 +50,6 @@ QString consoleName(quint32 console)
         QT_TRANSLATE_NOOP("MesenState", "WonderSwan"),
     };
     return console < names.size() ? Text::tr(names[console]) : Text::tr("console %1").arg(console);
-}
-
-// The zlib level a stream was made with, from the hint in its header.
-int levelOf(QByteArrayView stream)
-{
-    switch (stream.size() >= 2 ? quint8(stream[1]) >> 6 : 2) {
-    case 0: return 1;
-    case 1: return 5;
-    case 3: return 9;
-    default: return 6;
-    }
 }
 
 struct Body
@@ -104,7 +63,7 @@ Body findBody(QByteArrayView bytes)
 {
     const auto broken = [](QString problem) { return Body{-1, std::move(problem)}; };
     const QString cutShort = Text::tr("it is cut short within its header");
-    HeaderReader header(bytes);
+    LittleEndianFields header(bytes, MagicSize);
     quint32 emulatorVersion = 0, format = 0, console = 0;
     if (!header.read(emulatorVersion) || !header.read(format))
         return broken(cutShort);
@@ -160,52 +119,14 @@ public:
                                    .arg(emulatorVersion & 0xFF);
         if (bytes[body.flagAt] != 1)
             return InsideRun{body.flagAt + 1, size - body.flagAt - 1, detail};
-
-        const qint64 sizesAt = body.flagAt + 1;
-        const qint64 streamAt = sizesAt + 8;
-        if (size < streamAt)
-            return InsideProblem{tr("it is cut short within its header")};
-        const quint32 inflatedSize = qFromLittleEndian<quint32>(bytes.data() + sizesAt);
-        const quint32 compressedSize = qFromLittleEndian<quint32>(bytes.data() + sizesAt + 4);
-        if (inflatedSize > MaxStateBytes)
-            return InsideProblem{
-                tr("its header gives a size of %1 bytes, far more than any save state").arg(inflatedSize)};
-        if (compressedSize > size - streamAt)
-            return InsideProblem{tr("it is cut short: its compressed data ends before its header says")};
-        if (compressedSize < size - streamAt)
-            return InsideProblem{tr("more bytes follow the end of its compressed data")};
-        QByteArray inside(qsizetype(inflatedSize), Qt::Uninitialized);
-        const ZlibStreams::Inflated inflated = ZlibStreams::inflateInto(bytes.sliced(streamAt), ZlibStreams::Framing::Zlib,
-                                                                        inside.data(), inflatedSize);
-        switch (inflated.outcome) {
-        case ZlibStreams::Outcome::Complete:
-            break;
-        case ZlibStreams::Outcome::CutShort:
-            return InsideProblem{tr("its compressed data stops before its end, so it is damaged")};
-        case ZlibStreams::Outcome::TooLarge:
-            return InsideProblem{tr("its compressed data holds more than the size its header gives")};
-        case ZlibStreams::Outcome::Damaged:
-            return InsideProblem{tr("its compressed data is damaged")};
-        }
-        if (inflated.consumed != compressedSize)
-            return InsideProblem{tr("more bytes follow the end of its compressed data")};
-        if (inflated.produced != inflatedSize)
-            return InsideProblem{tr("its compressed data holds less than the size its header gives")};
-        return MadeInside{std::move(inside), detail};
+        return MesenBody::inflate(bytes, body.flagAt + 1, MesenBody::AfterStream::Nothing, detail);
     }
 
     QByteArray wrap(QByteArrayView outer, QByteArrayView newInside, const std::vector<ChangedBytes>& changed) const override
     {
         if (changed.empty())
             return outer.toByteArray();
-        const qint64 streamAt = findBody(outer).flagAt + 9;
-        QByteArray result = outer.first(streamAt).toByteArray();
-        result.reserve(outer.size() + 64);
-        if (!ZlibStreams::deflateAppend(result, newInside, ZlibStreams::Framing::Zlib, levelOf(outer.sliced(streamAt))))
-            return {};
-        qToLittleEndian<quint32>(quint32(newInside.size()), result.data() + streamAt - 8);
-        qToLittleEndian<quint32>(quint32(result.size() - streamAt), result.data() + streamAt - 4);
-        return result;
+        return MesenBody::deflate(outer, findBody(outer).flagAt + 1, newInside, MesenBody::AfterStream::Nothing);
     }
 };
 

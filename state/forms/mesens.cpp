@@ -4,10 +4,10 @@
 // game's name (u32 length, then the name). Then the body: in format 9 as it is,
 // up to the end of the buffer, which the core fills with zeros to the size it
 // announced to the front end; in formats 6 to 8 (older cores, which it still
-// loads) the u32 sizes inflated and compressed and one zlib stream. Mesen 2's
-// states begin with "MSS" too, with formats 3 and 4 and another layout; they are
-// files of their own, never inside RetroArch's, and the format number tells them
-// apart all the same.
+// loads) the u32 sizes inflated and compressed and one zlib stream, as in Mesen 2's
+// compressed bodies (mesenbody.cpp reads both). Mesen 2's states begin with "MSS"
+// too, with formats 3 and 4 and another layout; they are files of their own, never
+// inside RetroArch's, and the format number tells them apart all the same.
 //
 // The body is a list of blocks, each a u32 length and its bytes: the processor's,
 // then the memory manager's, which begins with a block of its own (14 bytes of
@@ -15,9 +15,9 @@
 // Blocks have no names, so work RAM is found by that order and those sizes, and
 // the rest of the list is walked to see that it holds together.
 #include "state/forms/forms.h"
+#include "state/forms/mesenbody.h"
 #include "state/partyinworkram.h"
 #include "state/stateform.h"
-#include "state/zlibstreams.h"
 
 #include <QCoreApplication>
 #include <QtEndian>
@@ -43,22 +43,6 @@ quint32 le32(QByteArrayView bytes, qint64 at)
     return qFromLittleEndian<quint32>(bytes.data() + at);
 }
 
-bool allZero(QByteArrayView bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; });
-}
-
-// The zlib level a stream was made with, from the hint in its header.
-int levelOf(QByteArrayView stream)
-{
-    switch (stream.size() >= 2 ? quint8(stream[1]) >> 6 : 2) {
-    case 0: return 1;
-    case 1: return 5;
-    case 3: return 9;
-    default: return 6;
-    }
-}
-
 struct Header
 {
     quint32 format = 0;
@@ -80,26 +64,25 @@ Header readHeader(QByteArrayView bytes)
         return header;
     };
     const QString cutShort = Text::tr("it is cut short within its header");
-    if (bytes.size() < FormatAt + 4)
+    LittleEndianFields fields(bytes, MagicSize);
+    quint32 version = 0;
+    if (!fields.read(version) || !fields.read(header.format))
         return broken(cutShort);
-    header.format = le32(bytes, FormatAt);
     if (header.format < OldestFormat || header.format > PlainBodyFormat)
         return broken(Text::tr("its format version %1 is one this editor does not read").arg(header.format));
-    qint64 at = FormatAt + 4 + HashSize;
+    if (!fields.skip(HashSize))
+        return broken(cutShort);
     if (header.format >= GameBoyFlagFormat) {
-        if (bytes.size() <= at)
+        quint8 gameBoy = 0;
+        if (!fields.read(gameBoy))
             return broken(cutShort);
-        if (bytes[at] != 0)
+        if (gameBoy != 0)
             return broken(Text::tr("it holds a Game Boy game, not a Super NES game"));
-        ++at;
     }
-    if (bytes.size() - at < 4)
+    quint32 nameLength = 0;
+    if (!fields.read(nameLength) || !fields.skip(nameLength))
         return broken(cutShort);
-    const quint32 nameLength = le32(bytes, at);
-    at += 4;
-    if (nameLength > bytes.size() - at)
-        return broken(cutShort);
-    header.bodyAt = at + nameLength;
+    header.bodyAt = fields.at();
     return header;
 }
 
@@ -136,27 +119,7 @@ public:
                                    .arg(header.format);
         if (header.format == PlainBodyFormat)
             return InsideRun{header.bodyAt, size - header.bodyAt, detail};
-
-        const qint64 streamAt = header.bodyAt + 8;
-        if (size < streamAt)
-            return InsideProblem{tr("it is cut short within its header")};
-        const quint32 inflatedSize = le32(bytes, header.bodyAt);
-        const quint32 compressedSize = le32(bytes, header.bodyAt + 4);
-        if (inflatedSize > MaxStateBytes)
-            return InsideProblem{
-                tr("its header gives a size of %1 bytes, far more than any save state").arg(inflatedSize)};
-        if (compressedSize > size - streamAt)
-            return InsideProblem{tr("it is cut short: its compressed data ends before its header says")};
-        // What follows the stream is the front end's buffer, filled with zeros.
-        if (!allZero(bytes.sliced(streamAt + compressedSize)))
-            return InsideProblem{tr("more bytes follow the end of its compressed data")};
-        QByteArray inside(qsizetype(inflatedSize), Qt::Uninitialized);
-        const ZlibStreams::Inflated inflated = ZlibStreams::inflateInto(bytes.sliced(streamAt, compressedSize),
-                                                                        ZlibStreams::Framing::Zlib, inside.data(),
-                                                                        inflatedSize);
-        if (!inflated.complete() || inflated.consumed != compressedSize || inflated.produced != inflatedSize)
-            return InsideProblem{tr("its compressed data is damaged or does not hold the size its header gives")};
-        return MadeInside{std::move(inside), detail};
+        return MesenBody::inflate(bytes, header.bodyAt, MesenBody::AfterStream::Zeros, detail);
     }
 
     // Compresses the body again as hard as it was; the zeros after it keep the
@@ -165,16 +128,7 @@ public:
     {
         if (changed.empty())
             return outer.toByteArray();
-        const qint64 streamAt = readHeader(outer).bodyAt + 8;
-        QByteArray result = outer.first(streamAt).toByteArray();
-        const QByteArrayView oldStream = outer.sliced(streamAt, le32(outer, streamAt - 4));
-        if (!ZlibStreams::deflateAppend(result, newInside, ZlibStreams::Framing::Zlib, levelOf(oldStream)))
-            return {};
-        qToLittleEndian<quint32>(quint32(newInside.size()), result.data() + streamAt - 8);
-        qToLittleEndian<quint32>(quint32(result.size() - streamAt), result.data() + streamAt - 4);
-        if (result.size() < outer.size())
-            result.append(outer.size() - result.size(), '\0');
-        return result;
+        return MesenBody::deflate(outer, readHeader(outer).bodyAt, newInside, MesenBody::AfterStream::Zeros);
     }
 };
 
