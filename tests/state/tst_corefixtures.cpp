@@ -1,8 +1,11 @@
-// States that libretro cores Debian does not package wrote themselves, running the
-// test cartridge (made by tests/fixtures/make-core-states.sh): raw, and as
-// RetroArch 1.14 wrote them, compressed and plain. Each opens with the cartridge's
-// party and saves with exactly the edited bytes of work RAM changed, in the form
-// it had. Work RAM's offset in each core's state is the one measured on the core.
+// States that the real cores wrote themselves, running the test cartridge: of
+// every core Debian does not package, raw and as RetroArch 1.14 wrote them,
+// compressed and plain (tests/fixtures, each folder made by
+// tests/fixtures/make-core-states.sh). Each opens with the cartridge's party, is
+// named as the player sees it, and saves with exactly the edited bytes of work RAM
+// changed and every other byte as it was, in the form it had. Work RAM's offset in
+// each core's state is the one measured on the core, and agrees with its layout
+// (the handheld cores' layouts are walked in tst_handheldcores).
 #include "state/statefile.h"
 #include "tests/support/editorfacts.h"
 #include "tests/support/emulatorstates.h"
@@ -18,7 +21,9 @@ using namespace EmulatorStates;
 
 namespace {
 
-enum class Wrapping { None, Container, CompressedContainer };
+// Plain: RetroArch's plain state. Unpacked: the container inside a compressed
+// fixture, for a core whose plain states are too large to keep (they hold the same).
+enum class Wrapping { None, Container, CompressedContainer, Unpacked };
 
 // The core's state in a file, unwrapped with zlib and the layouts alone; the other
 // blocks of a container go to otherBlocks.
@@ -26,7 +31,7 @@ QByteArray coreOf(const QByteArray& file, Wrapping wrapping, QList<Block>* other
 {
     if (wrapping == Wrapping::None)
         return file;
-    const QByteArray container = wrapping == Wrapping::Container ? file : fromRetroArchCompressed(file).bytes;
+    const QByteArray container = wrapping == Wrapping::CompressedContainer ? fromRetroArchCompressed(file).bytes : file;
     QByteArray core;
     for (const Block& block : blocksOf(container)) {
         if (block.id == "MEM ")
@@ -35,6 +40,18 @@ QByteArray coreOf(const QByteArray& file, Wrapping wrapping, QList<Block>* other
             otherBlocks->append(block);
     }
     return core;
+}
+
+QString inRetroArch(const QString& described, Wrapping wrapping)
+{
+    switch (wrapping) {
+    case Wrapping::None: return described;
+    case Wrapping::Container:
+    case Wrapping::Unpacked: return described + QStringLiteral(" in a RetroArch state");
+    case Wrapping::CompressedContainer:
+        return described + QStringLiteral(" in a RetroArch state in a RetroArch compressed state");
+    }
+    return {};
 }
 
 } // namespace
@@ -56,37 +73,37 @@ private slots:
         QTest::addColumn<int>("coreSize");  // the core's state, as the core wrote it
         QTest::addColumn<int>("workRamAt"); // in the core's state, as measured on the core
         QTest::addColumn<QString>("described");
-        const auto row = [](const char* name, Wrapping wrapping, int coreSize, int workRamAt, const char* described) {
-            QTest::newRow(name) << QString::fromLatin1(name) << wrapping << coreSize << workRamAt
-                                << QString::fromLatin1(described);
+        const auto row = [](const QString& name, Wrapping wrapping, int coreSize, int workRamAt, const QString& described) {
+            QTest::addRow("%s%s", qPrintable(name), wrapping == Wrapping::Unpacked ? ", unpacked" : "")
+                << name << wrapping << coreSize << workRamAt << inRetroArch(described, wrapping);
         };
-        // Snes9x 2010 (snapshot version 10): the same blocks whatever the battery RAM.
-        for (const char* name : {"snes9x2010/snes9x2010-0k.state.gz", "snes9x2010/snes9x2010-8k.state.gz",
-                                 "snes9x2010/snes9x2010-32k.state.gz"})
-            row(name, Wrapping::None, 826458, 68489, "Snes9x snapshot (version 10)");
-        row("snes9x2010/retroarch-snes9x2010-8k.state.gz", Wrapping::CompressedContainer, 826458, 68489,
-            "Snes9x snapshot (version 10) in a RetroArch state in a RetroArch compressed state");
-        row("snes9x2010/retroarch-snes9x2010-8k-plain.state.gz", Wrapping::Container, 826458, 68489,
-            "Snes9x snapshot (version 10) in a RetroArch state");
-        // Snes9x 2002: "#!snes9x:0001", blocks of its own lengths.
-        for (const char* name : {"snes9x2002/snes9x2002-0k.state.gz", "snes9x2002/snes9x2002-8k.state.gz",
-                                 "snes9x2002/snes9x2002-32k.state.gz"})
-            row(name, Wrapping::None, 431812, 68708, "Snes9x 2002 snapshot (version 1)");
-        row("snes9x2002/retroarch-snes9x2002-8k.state.gz", Wrapping::CompressedContainer, 431812, 68708,
-            "Snes9x 2002 snapshot (version 1) in a RetroArch state in a RetroArch compressed state");
-        row("snes9x2002/retroarch-snes9x2002-8k-plain.state.gz", Wrapping::Container, 431812, 68708,
-            "Snes9x 2002 snapshot (version 1) in a RetroArch state");
-        // bsnes-hd beta: bsnes v115's layout with version "114.2", work RAM at 644 +
-        // battery RAM.
-        row("bsnes-hd/bsnes-hd-0k.state.gz", Wrapping::None, 282229, 644, "bsnes core state (v114.2)");
-        row("bsnes-hd/bsnes-hd-8k.state.gz", Wrapping::None, 290421, 644 + 8192, "bsnes core state (v114.2)");
-        row("bsnes-hd/bsnes-hd-32k.state.gz", Wrapping::None, 314997, 644 + 32768, "bsnes core state (v114.2)");
-        row("bsnes-hd/bsnes-hd-accurate-ppu-8k.state.gz", Wrapping::None, 295802, 644 + 8192,
-            "bsnes core state (v114.2)");
-        row("bsnes-hd/retroarch-bsnes-hd-8k.state.gz", Wrapping::CompressedContainer, 290421, 644 + 8192,
-            "bsnes core state (v114.2) in a RetroArch state in a RetroArch compressed state");
-        row("bsnes-hd/retroarch-bsnes-hd-8k-plain.state.gz", Wrapping::Container, 290421, 644 + 8192,
-            "bsnes core state (v114.2) in a RetroArch state");
+        // RetroArch's states of a core as the fixtures' script names them.
+        const auto retroArchRows = [&](const QString& stem, int coreSize, int workRamAt, const QString& described) {
+            row(stem + QStringLiteral(".state.gz"), Wrapping::CompressedContainer, coreSize, workRamAt, described);
+            row(stem + QStringLiteral("-plain.state.gz"), Wrapping::Container, coreSize, workRamAt, described);
+        };
+
+        // bsnes v115 and the current sources (115.1): work RAM at 644 + battery RAM;
+        // after it a tail that is larger with the accurate picture unit.
+        for (const char* version : {"115", "115.1"}) {
+            const QString described = QStringLiteral("bsnes core state (v%1)").arg(QLatin1StringView(version));
+            const int longer = QByteArrayView(version).size() - 3; // the version field's text
+            const QString raw = QStringLiteral("bsnes115/bsnes-%1-").arg(QLatin1StringView(version));
+            row(raw + QStringLiteral("0k.state.gz"), Wrapping::None, 282229 + longer, 644, described);
+            row(raw + QStringLiteral("8k.state.gz"), Wrapping::None, 290421 + longer, 644 + 8192, described);
+            row(raw + QStringLiteral("32k.state.gz"), Wrapping::None, 314997 + longer, 644 + 32768, described);
+            row(raw + QStringLiteral("8k-accurate-ppu.state.gz"), Wrapping::None, 295802 + longer, 644 + 8192,
+                described);
+            retroArchRows(QStringLiteral("bsnes115/retroarch-%1-8k").arg(QLatin1StringView(version)), 290421 + longer,
+                          644 + 8192, described);
+        }
+        // bsnes-hd beta: bsnes v115's layout with version "114.2".
+        const QString hd = QStringLiteral("bsnes core state (v114.2)");
+        row(QStringLiteral("bsnes-hd/bsnes-hd-0k.state.gz"), Wrapping::None, 282229, 644, hd);
+        row(QStringLiteral("bsnes-hd/bsnes-hd-8k.state.gz"), Wrapping::None, 290421, 644 + 8192, hd);
+        row(QStringLiteral("bsnes-hd/bsnes-hd-32k.state.gz"), Wrapping::None, 314997, 644 + 32768, hd);
+        row(QStringLiteral("bsnes-hd/bsnes-hd-accurate-ppu-8k.state.gz"), Wrapping::None, 295802, 644 + 8192, hd);
+        retroArchRows(QStringLiteral("bsnes-hd/retroarch-bsnes-hd-8k"), 290421, 644 + 8192, hd);
         // bsnes 2014: bsnes-mercury's layout, work RAM at 10915 + battery RAM.
         const struct
         {
@@ -94,14 +111,61 @@ private slots:
             int coreSize;
         } profiles[] = {{"accuracy", 297876}, {"balanced", 384040}, {"performance", 329133}};
         for (const auto& [profile, coreSize] : profiles) {
-            const QByteArray folder = "bsnes2014/retroarch-bsnes2014-" + QByteArray(profile);
-            const QByteArray described = "bsnes-mercury core state (" + QByteArray(profile).left(1).toUpper()
-                + QByteArray(profile).mid(1) + " profile)";
-            row(folder + "-8k.state.gz", Wrapping::CompressedContainer, coreSize, 10915 + 8192,
-                described + " in a RetroArch state in a RetroArch compressed state");
-            row(folder + "-8k-plain.state.gz", Wrapping::Container, coreSize, 10915 + 8192,
-                described + " in a RetroArch state");
+            const QString name = QString::fromLatin1(profile);
+            retroArchRows(QStringLiteral("bsnes2014/retroarch-bsnes2014-%1-8k").arg(name), coreSize, 10915 + 8192,
+                          QStringLiteral("bsnes-mercury core state (%1 profile)")
+                              .arg(name.first(1).toUpper() + name.sliced(1)));
         }
+        // Snes9x 2010 (snapshot version 10) and 2002 ("#!snes9x:0001", blocks of its
+        // own lengths): the same blocks whatever the battery RAM.
+        const struct
+        {
+            const char* core;
+            int coreSize;
+            int workRamAt;
+            const char* described;
+        } snapshots[] = {{"snes9x2010", 826458, 68489, "Snes9x snapshot (version 10)"},
+                         {"snes9x2002", 431812, 68708, "Snes9x 2002 snapshot (version 1)"}};
+        for (const auto& [core, coreSize, workRamAt, described] : snapshots) {
+            const QString name = QString::fromLatin1(core);
+            for (const int kib : {0, 8, 32})
+                row(QStringLiteral("%1/%1-%2k.state.gz").arg(name).arg(kib), Wrapping::None, coreSize, workRamAt,
+                    QString::fromLatin1(described));
+            retroArchRows(QStringLiteral("%1/retroarch-%1-8k").arg(name), coreSize, workRamAt,
+                          QString::fromLatin1(described));
+        }
+
+        // The handheld cores, each with 8 KiB of battery RAM.
+        // Mesen-S: work RAM after the header (65 bytes with the cartridge's name), the
+        // processor's block (4 + 36) and the memory manager's own block (4 + 14) and
+        // work RAM's count.
+        retroArchRows(QStringLiteral("handhelds/mesen-s"), 550912, 131,
+                      QStringLiteral("Mesen-S Super NES state in a Mesen-S core state (version 0.4.0, format 9)"));
+        // Supafaust: work RAM at the multiple of 16 after section "SNES"; its plain
+        // states are kept only inside the compressed one.
+        row(QStringLiteral("handhelds/supafaust.state.gz"), Wrapping::CompressedContainer, 274712, 96,
+            QStringLiteral("Beetle Supafaust core state"));
+        row(QStringLiteral("handhelds/supafaust.state.gz"), Wrapping::Unpacked, 274712, 96,
+            QStringLiteral("Beetle Supafaust core state"));
+        // Beetle bsnes: its bsnes 0.59 state "OmniCat" at 131, work RAM at 524 in it.
+        retroArchRows(QStringLiteral("handhelds/beetle-bsnes"), 307461, 131 + 524,
+                      QStringLiteral("Mednafen save state (Beetle bsnes, version 0.9.31)"));
+        // Snes9x 2005 and 2005 Plus: of the sizes measured on the cores built for each
+        // processor; x86-64 and AArch64 alike.
+        const QString snes9x2005 = QStringLiteral("Snes9x 2005 core state (Snes9x 2005%1, built for %2)");
+        const QString sixtyFour = QStringLiteral("x86-64 or AArch64");
+        const QString arm = QStringLiteral("32-bit ARM");
+        retroArchRows(QStringLiteral("handhelds/snes9x2005"), 562192, 68684, snes9x2005.arg(QString(), sixtyFour));
+        retroArchRows(QStringLiteral("handhelds/snes9x2005-plus"), 564544, 68684,
+                      snes9x2005.arg(QStringLiteral(" Plus"), sixtyFour));
+        row(QStringLiteral("handhelds/snes9x2005-aarch64-plain.state.gz"), Wrapping::Container, 562192, 68684,
+            snes9x2005.arg(QString(), sixtyFour));
+        row(QStringLiteral("handhelds/snes9x2005-plus-aarch64-plain.state.gz"), Wrapping::Container, 564544, 68684,
+            snes9x2005.arg(QStringLiteral(" Plus"), sixtyFour));
+        row(QStringLiteral("handhelds/snes9x2005-armhf-plain.state.gz"), Wrapping::Container, 529132, 68624,
+            snes9x2005.arg(QString(), arm));
+        row(QStringLiteral("handhelds/snes9x2005-plus-armhf-plain.state.gz"), Wrapping::Container, 531668, 68624,
+            snes9x2005.arg(QStringLiteral(" Plus"), arm));
     }
     void opensEditsAndSaves()
     {
@@ -110,8 +174,10 @@ private slots:
         QFETCH(int, coreSize);
         QFETCH(int, workRamAt);
         QFETCH(QString, described);
-        const QByteArray file = gunzipped(readFile(QDir(QStringLiteral(FIXTURES_FOLDER)).filePath(name)));
+        QByteArray file = gunzipped(readFile(QDir(QStringLiteral(FIXTURES_FOLDER)).filePath(name)));
         QVERIFY2(!file.isEmpty(), qPrintable(name));
+        if (wrapping == Wrapping::Unpacked)
+            file = fromRetroArchCompressed(file).bytes;
         QList<Block> blocks;
         const QByteArray core = coreOf(file, wrapping, &blocks);
         QCOMPARE(core.size(), coreSize);

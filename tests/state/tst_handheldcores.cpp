@@ -1,10 +1,9 @@
-// States of the RetroArch cores that run on handhelds and small computers, made by
-// the cores themselves from the test cartridge (tests/fixtures/handhelds, see
-// make-states.sh there): each opens with the cartridge's party, saves with exactly
-// the edited bytes of work RAM changed and every other byte as it was, in the
-// form it had; broken ones are refused without a write. Where work RAM lies is
-// worked out here from each core's layout, never with the editor's code.
-#include "state/memberfields.h"
+// The layouts of the RetroArch cores that run on handhelds and small computers,
+// walked in the states the cores themselves made from the test cartridge
+// (tests/fixtures/handhelds; tst_corefixtures opens, edits and saves each): where
+// work RAM lies is worked out here from each core's layout, never with the
+// editor's code, and states broken in their layout are refused without a write;
+// older Mesen-S states with a compressed body are read and saved in that form.
 #include "state/statefile.h"
 #include "tests/support/editorfacts.h"
 #include "tests/support/emulatorstates.h"
@@ -27,15 +26,11 @@ struct Fixture
 {
     const char* name;
     Core core;
-    // Read as RetroArch's plain state: the container inside a compressed one, for
-    // a core whose plain states are too large to keep (they hold the same).
-    bool unpacked = false;
 };
 constexpr Fixture Fixtures[] = {
     {"mesen-s.state.gz", Core::MesenS},
     {"mesen-s-plain.state.gz", Core::MesenS},
     {"supafaust.state.gz", Core::Supafaust},
-    {"supafaust.state.gz", Core::Supafaust, true},
     {"beetle-bsnes.state.gz", Core::BeetleBsnes},
     {"beetle-bsnes-plain.state.gz", Core::BeetleBsnes},
     {"snes9x2005.state.gz", Core::Snes9x2005},
@@ -158,13 +153,12 @@ struct Build
 {
     qsizetype size;
     qsizetype workRamAt;
-    const char* described;
 };
 constexpr Build Builds[] = {
-    {562192, 68684, "Snes9x 2005, built for x86-64 or AArch64"},
-    {564544, 68684, "Snes9x 2005 Plus, built for x86-64 or AArch64"},
-    {529132, 68624, "Snes9x 2005, built for 32-bit ARM"},
-    {531668, 68624, "Snes9x 2005 Plus, built for 32-bit ARM"},
+    {562192, 68684}, // Snes9x 2005, built for x86-64 or AArch64
+    {564544, 68684}, // Snes9x 2005 Plus, built for x86-64 or AArch64
+    {529132, 68624}, // Snes9x 2005, built for 32-bit ARM
+    {531668, 68624}, // Snes9x 2005 Plus, built for 32-bit ARM
 };
 const Build* buildOf(QByteArrayView state)
 {
@@ -233,45 +227,6 @@ class TestHandheldCores : public QObject
 private:
     QTemporaryDir m_dir;
 
-    // Loads file, checks the party, saves it with the sample edits and checks that
-    // the saved core state is the original with exactly the edited bytes of work
-    // RAM changed; the other blocks, and a plain file's size, stay.
-    void checkRoundTrip(const QByteArray& file, Core core, const QString& described)
-    {
-        const RetroArchFile original = readRetroArchFile(file);
-        const QByteArray state = coreOf(original);
-        QVERIFY(!state.isEmpty());
-        const qsizetype at = workRamAt(core, state);
-        const QByteArray workRam = state.mid(at, WorkRamSize);
-        QCOMPARE(workRam.mid(TestCartridge::PartyAddress, TestCartridge::PartySize), TestCartridge::sampleParty());
-        QCOMPARE(workRam.mid(TestCartridge::GoldAddress, TestCartridge::GoldSize), TestCartridge::sampleGold());
-
-        const QString path = m_dir.filePath(QStringLiteral("real.state"));
-        QVERIFY(writeFile(path, file));
-        EditorState editor;
-        QVERIFY_LOADS(path, editor);
-        for (int member = 1; member <= MemberCount; ++member)
-            QCOMPARE(editor.Party(member).toFileForm(),
-                     TestCartridge::sampleParty().mid((member - 1) * RecordSize, RecordSize));
-        QVERIFY2(editor.OnDisk.form.contains(described), qPrintable(editor.OnDisk.form));
-
-        makeSampleEdits(editor);
-        const FileResult saved = SaveState(path, true, editor);
-        QVERIFY2(saved.ok(), qPrintable(saved.message()));
-        QByteArray expected = state;
-        expected.replace(at, WorkRamSize, withSampleEdits(workRam));
-        const RetroArchFile again = readRetroArchFile(readFile(path));
-        QCOMPARE(again.compressed, original.compressed);
-        const QByteArray savedState = coreOf(again);
-        QVERIFY2(savedState == expected, qPrintable(differingPositions(expected, savedState)));
-        QCOMPARE(again.blocks.size(), original.blocks.size());
-        for (qsizetype i = 0; i < again.blocks.size(); ++i)
-            if (again.blocks[i].id != "MEM ")
-                QCOMPARE(again.blocks[i], original.blocks[i]);
-        if (!original.compressed)
-            QCOMPARE(again.file.size(), original.file.size());
-    }
-
     void checkRefused(const QByteArray& file, const QString& reason)
     {
         const QString path = m_dir.filePath(QStringLiteral("broken.state"));
@@ -287,40 +242,29 @@ private:
     }
 
 private slots:
-    void realCoreStates_data()
+    // The layouts below find work RAM, with the cartridge's party and gold, in every
+    // state the cores made; Snes9x 2005's at one of the sizes measured on the cores.
+    void layoutsFindWorkRam_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<Core>("core");
-        QTest::addColumn<QString>("described");
         for (const Fixture& fixture : Fixtures) {
-            QByteArray file = ::fixture(fixture.name);
+            const QByteArray file = ::fixture(fixture.name);
             QVERIFY2(!file.isEmpty(), fixture.name);
-            if (fixture.unpacked)
-                file = fromRetroArchCompressed(file).bytes;
-            QVERIFY2(file.startsWith(fixture.unpacked ? "RASTATE" : ""), fixture.name);
-            QString described;
-            switch (fixture.core) {
-            case Core::MesenS: described = QStringLiteral("Mesen-S core state (version 0.4.0, format 9)"); break;
-            case Core::Supafaust: described = QStringLiteral("Beetle Supafaust core state in a RetroArch state"); break;
-            case Core::BeetleBsnes:
-                described = QStringLiteral("Mednafen save state (Beetle bsnes, version 0.9.31) in a RetroArch state");
-                break;
-            case Core::Snes9x2005: {
-                const Snes9x2005::Build* build = Snes9x2005::buildOf(coreOf(readRetroArchFile(file)));
-                QVERIFY2(build, fixture.name);
-                described = QStringLiteral("Snes9x 2005 core state (%1)").arg(QLatin1StringView(build->described));
-                break;
-            }
-            }
-            QTest::addRow("%s%s", fixture.name, fixture.unpacked ? ", unpacked" : "") << file << fixture.core << described;
+            QTest::newRow(fixture.name) << file << fixture.core;
         }
     }
-    void realCoreStates()
+    void layoutsFindWorkRam()
     {
         QFETCH(QByteArray, file);
         QFETCH(Core, core);
-        QFETCH(QString, described);
-        checkRoundTrip(file, core, described);
+        const QByteArray state = coreOf(readRetroArchFile(file));
+        QVERIFY(!state.isEmpty());
+        const qsizetype at = workRamAt(core, state);
+        QVERIFY(at >= 0 && at + WorkRamSize <= state.size());
+        const QByteArray workRam = state.mid(at, WorkRamSize);
+        QCOMPARE(workRam.mid(TestCartridge::PartyAddress, TestCartridge::PartySize), TestCartridge::sampleParty());
+        QCOMPARE(workRam.mid(TestCartridge::GoldAddress, TestCartridge::GoldSize), TestCartridge::sampleGold());
     }
 
     // What older Mesen-S cores wrote, and the current one still loads: format 8,

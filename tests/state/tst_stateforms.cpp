@@ -3,7 +3,8 @@
 // and anything broken is refused with a message, without a crash and without a
 // write. The files are built here from the emulators' layouts (see
 // tests/support/emulatorstates.h and bsnesstates.h) and read back with zlib itself;
-// states that the bsnes core wrote itself are in tests/fixtures/bsnes115.
+// the bsnes layout is checked on the states that the core wrote itself
+// (tests/fixtures/bsnes115).
 #include "state/memberfields.h"
 #include "state/statefile.h"
 #include "tests/support/capitalstranslator.h"
@@ -305,20 +306,19 @@ private slots:
         QCOMPARE(BsnesStates::workRamOf(bsnes.core), bsnes.workRam);
     }
 
-    // States that the bsnes core itself wrote while running the test cartridge
-    // (made by tests/fixtures/bsnes115/make-states.sh): raw, and as RetroArch 1.14
-    // wrote them. Each opens with the cartridge's party and saves with exactly the
-    // edited bytes of work RAM changed, in the form it had.
+    // The layout the tests build bsnes states from is the real core's: in the states
+    // that the bsnes core itself wrote while running the test cartridge
+    // (tests/fixtures/bsnes115; tst_corefixtures opens, edits and saves them),
+    // battery RAM has the cartridge's size and work RAM holds its party.
     void realCoreStates_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<Wrapping>("wrapping");
         QTest::addColumn<int>("batteryRamKiB");
-        QTest::addColumn<QString>("version");
         for (const char* version : {"115", "115.1"}) {
             const auto row = [&](const char* pattern, Wrapping wrapping, int kib) {
                 const QString name = QString::asprintf(pattern, version);
-                QTest::newRow(qPrintable(name)) << name << wrapping << kib << QString::fromLatin1(version);
+                QTest::newRow(qPrintable(name)) << name << wrapping << kib;
             };
             row("bsnes-%s-0k.state.gz", Wrapping::None, 0);
             row("bsnes-%s-8k.state.gz", Wrapping::None, 8);
@@ -333,41 +333,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(Wrapping, wrapping);
         QFETCH(int, batteryRamKiB);
-        QFETCH(QString, version);
         const QByteArray file = gunzipped(readFile(QDir(QStringLiteral(BSNES_FIXTURE_FOLDER)).filePath(name)));
         QVERIFY2(!file.isEmpty(), qPrintable(name));
-        QList<Block> blocks;
-        const QByteArray core = coreOf(file, wrapping, &blocks);
-        // The layout the tests build states from is the real core's.
+        const QByteArray core = coreOf(file, wrapping);
         QCOMPARE(BsnesStates::batteryRamOf(core), batteryRamKiB * 1024);
         const QByteArray workRam = BsnesStates::workRamOf(core);
         QCOMPARE(workRam.mid(PartyAt, PartyBlockSize), TestCartridge::sampleParty());
         QCOMPARE(workRam.mid(GoldAt, 3), TestCartridge::sampleGold());
-
-        const QString path = pathOf("real.state");
-        QVERIFY(writeFile(path, file));
-        EditorState state;
-        QVERIFY_LOADS(path, state);
-        for (int member = 1; member <= MemberCount; ++member)
-            QCOMPARE(state.Party(member).toFileForm(), TestCartridge::sampleParty().mid((member - 1) * RecordSize, RecordSize));
-        QVERIFY2(state.OnDisk.form.startsWith(QStringLiteral("bsnes core state (v%1)").arg(version)),
-                 qPrintable(state.OnDisk.form));
-
-        makeSampleEdits(state);
-        const FileResult saved = SaveState(path, true, state);
-        QVERIFY2(saved.ok(), qPrintable(saved.message()));
-        QByteArray expected = core;
-        const qsizetype at = BsnesStates::WorkRamBase + batteryRamKiB * 1024;
-        expected.replace(at, workRam.size(), withSampleEdits(workRam));
-        const QByteArray savedFile = readFile(path);
-        QList<Block> savedBlocks;
-        const QByteArray savedCore = coreOf(savedFile, wrapping, &savedBlocks);
-        QVERIFY2(savedCore == expected, qPrintable(differingPositions(expected, savedCore)));
-        QCOMPARE(savedBlocks, blocks);
-        if (wrapping == Wrapping::CompressedContainer)
-            QCOMPARE(fromRetroArchCompressed(savedFile).chunkSize, fromRetroArchCompressed(file).chunkSize);
-        else
-            QCOMPARE(savedFile.size(), file.size());
     }
 
     void loadShowsTheParty_data() { addSampleRows(); }
