@@ -73,7 +73,8 @@ private slots:
         QTest::addColumn<int>("coreSize");  // the core's state, as the core wrote it
         QTest::addColumn<int>("workRamAt"); // in the core's state, as measured on the core
         QTest::addColumn<QString>("described");
-        const auto row = [](const QString& name, Wrapping wrapping, int coreSize, int workRamAt, const QString& described) {
+        const auto row = [](const QString& name, Wrapping wrapping, int coreSize, int workRamAt,
+                            const QString& described) {
             QTest::addRow("%s%s", qPrintable(name), wrapping == Wrapping::Unpacked ? ", unpacked" : "")
                 << name << wrapping << coreSize << workRamAt << inRetroArch(described, wrapping);
         };
@@ -92,10 +93,10 @@ private slots:
             row(raw + QStringLiteral("0k.state.gz"), Wrapping::None, 282229 + longer, 644, described);
             row(raw + QStringLiteral("8k.state.gz"), Wrapping::None, 290421 + longer, 644 + 8192, described);
             row(raw + QStringLiteral("32k.state.gz"), Wrapping::None, 314997 + longer, 644 + 32768, described);
-            row(raw + QStringLiteral("8k-accurate-ppu.state.gz"), Wrapping::None, 295802 + longer, 644 + 8192,
+            row(raw + QStringLiteral("accurate-ppu-8k.state.gz"), Wrapping::None, 295802 + longer, 644 + 8192,
                 described);
-            retroArchRows(QStringLiteral("bsnes115/retroarch-%1-8k").arg(QLatin1StringView(version)), 290421 + longer,
-                          644 + 8192, described);
+            retroArchRows(QStringLiteral("bsnes115/retroarch-bsnes-%1-8k").arg(QLatin1StringView(version)),
+                          290421 + longer, 644 + 8192, described);
         }
         // bsnes-hd beta: bsnes v115's layout with version "114.2".
         const QString hd = QStringLiteral("bsnes core state (v114.2)");
@@ -136,36 +137,38 @@ private slots:
         }
 
         // The handheld cores, each with 8 KiB of battery RAM.
+        const QString handhelds = QStringLiteral("handhelds/retroarch-%1-8k");
         // Mesen-S: work RAM after the header (65 bytes with the cartridge's name), the
-        // processor's block (4 + 36) and the memory manager's own block (4 + 14) and
-        // work RAM's count.
-        retroArchRows(QStringLiteral("handhelds/mesen-s"), 550912, 131,
+        // processor's block (4 + 36), the memory manager's length, its own first block
+        // (4 + 14) and work RAM's count.
+        retroArchRows(handhelds.arg(u"mesen-s"), 550912, 131,
                       QStringLiteral("Mesen-S Super NES state in a Mesen-S core state (version 0.4.0, format 9)"));
         // Supafaust: work RAM at the multiple of 16 after section "SNES"; its plain
         // states are kept only inside the compressed one.
-        row(QStringLiteral("handhelds/supafaust.state.gz"), Wrapping::CompressedContainer, 274712, 96,
+        row(handhelds.arg(u"supafaust") + QStringLiteral(".state.gz"), Wrapping::CompressedContainer, 274712, 96,
             QStringLiteral("Beetle Supafaust core state"));
-        row(QStringLiteral("handhelds/supafaust.state.gz"), Wrapping::Unpacked, 274712, 96,
+        row(handhelds.arg(u"supafaust") + QStringLiteral(".state.gz"), Wrapping::Unpacked, 274712, 96,
             QStringLiteral("Beetle Supafaust core state"));
         // Beetle bsnes: its bsnes 0.59 state "OmniCat" at 131, work RAM at 524 in it.
-        retroArchRows(QStringLiteral("handhelds/beetle-bsnes"), 307461, 131 + 524,
+        retroArchRows(handhelds.arg(u"beetle-bsnes"), 307461, 131 + 524,
                       QStringLiteral("Mednafen save state (Beetle bsnes, version 0.9.31)"));
         // Snes9x 2005 and 2005 Plus: of the sizes measured on the cores built for each
-        // processor; x86-64 and AArch64 alike.
-        const QString snes9x2005 = QStringLiteral("Snes9x 2005 core state (Snes9x 2005%1, built for %2)");
-        const QString sixtyFour = QStringLiteral("x86-64 or AArch64");
-        const QString arm = QStringLiteral("32-bit ARM");
-        retroArchRows(QStringLiteral("handhelds/snes9x2005"), 562192, 68684, snes9x2005.arg(QString(), sixtyFour));
-        retroArchRows(QStringLiteral("handhelds/snes9x2005-plus"), 564544, 68684,
-                      snes9x2005.arg(QStringLiteral(" Plus"), sixtyFour));
-        row(QStringLiteral("handhelds/snes9x2005-aarch64-plain.state.gz"), Wrapping::Container, 562192, 68684,
-            snes9x2005.arg(QString(), sixtyFour));
-        row(QStringLiteral("handhelds/snes9x2005-plus-aarch64-plain.state.gz"), Wrapping::Container, 564544, 68684,
-            snes9x2005.arg(QStringLiteral(" Plus"), sixtyFour));
-        row(QStringLiteral("handhelds/snes9x2005-armhf-plain.state.gz"), Wrapping::Container, 529132, 68624,
-            snes9x2005.arg(QString(), arm));
-        row(QStringLiteral("handhelds/snes9x2005-plus-armhf-plain.state.gz"), Wrapping::Container, 531668, 68624,
-            snes9x2005.arg(QStringLiteral(" Plus"), arm));
+        // processor, x86-64 and AArch64 alike; the states of the cores built for ARM
+        // were put into RetroArch's plain container.
+        const auto snes9x2005 = [](bool plus, bool arm) {
+            return QStringLiteral("Snes9x 2005 core state (Snes9x 2005%1, built for %2)")
+                .arg(plus ? QStringLiteral(" Plus") : QString(),
+                     arm ? QStringLiteral("32-bit ARM") : QStringLiteral("x86-64 or AArch64"));
+        };
+        retroArchRows(handhelds.arg(u"snes9x2005"), 562192, 68684, snes9x2005(false, false));
+        retroArchRows(handhelds.arg(u"snes9x2005-plus"), 564544, 68684, snes9x2005(true, false));
+        const auto plain = [&](const char* build) {
+            return handhelds.arg(QLatin1StringView(build)) + QStringLiteral("-plain.state.gz");
+        };
+        row(plain("snes9x2005-aarch64"), Wrapping::Container, 562192, 68684, snes9x2005(false, false));
+        row(plain("snes9x2005-plus-aarch64"), Wrapping::Container, 564544, 68684, snes9x2005(true, false));
+        row(plain("snes9x2005-armhf"), Wrapping::Container, 529132, 68624, snes9x2005(false, true));
+        row(plain("snes9x2005-plus-armhf"), Wrapping::Container, 531668, 68624, snes9x2005(true, true));
     }
     void opensEditsAndSaves()
     {

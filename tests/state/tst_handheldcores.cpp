@@ -28,19 +28,19 @@ struct Fixture
     Core core;
 };
 constexpr Fixture Fixtures[] = {
-    {"mesen-s.state.gz", Core::MesenS},
-    {"mesen-s-plain.state.gz", Core::MesenS},
-    {"supafaust.state.gz", Core::Supafaust},
-    {"beetle-bsnes.state.gz", Core::BeetleBsnes},
-    {"beetle-bsnes-plain.state.gz", Core::BeetleBsnes},
-    {"snes9x2005.state.gz", Core::Snes9x2005},
-    {"snes9x2005-plain.state.gz", Core::Snes9x2005},
-    {"snes9x2005-plus.state.gz", Core::Snes9x2005},
-    {"snes9x2005-plus-plain.state.gz", Core::Snes9x2005},
-    {"snes9x2005-aarch64-plain.state.gz", Core::Snes9x2005},
-    {"snes9x2005-plus-aarch64-plain.state.gz", Core::Snes9x2005},
-    {"snes9x2005-armhf-plain.state.gz", Core::Snes9x2005},
-    {"snes9x2005-plus-armhf-plain.state.gz", Core::Snes9x2005},
+    {"retroarch-mesen-s-8k.state.gz", Core::MesenS},
+    {"retroarch-mesen-s-8k-plain.state.gz", Core::MesenS},
+    {"retroarch-supafaust-8k.state.gz", Core::Supafaust},
+    {"retroarch-beetle-bsnes-8k.state.gz", Core::BeetleBsnes},
+    {"retroarch-beetle-bsnes-8k-plain.state.gz", Core::BeetleBsnes},
+    {"retroarch-snes9x2005-8k.state.gz", Core::Snes9x2005},
+    {"retroarch-snes9x2005-8k-plain.state.gz", Core::Snes9x2005},
+    {"retroarch-snes9x2005-plus-8k.state.gz", Core::Snes9x2005},
+    {"retroarch-snes9x2005-plus-8k-plain.state.gz", Core::Snes9x2005},
+    {"retroarch-snes9x2005-aarch64-8k-plain.state.gz", Core::Snes9x2005},
+    {"retroarch-snes9x2005-plus-aarch64-8k-plain.state.gz", Core::Snes9x2005},
+    {"retroarch-snes9x2005-armhf-8k-plain.state.gz", Core::Snes9x2005},
+    {"retroarch-snes9x2005-plus-armhf-8k-plain.state.gz", Core::Snes9x2005},
 };
 
 quint32 le32(QByteArrayView bytes, qsizetype at)
@@ -280,7 +280,7 @@ private slots:
     void mesenSCompressedBody()
     {
         QFETCH(int, level);
-        const RetroArchFile plain = readRetroArchFile(fixture("mesen-s-plain.state.gz"));
+        const RetroArchFile plain = readRetroArchFile(fixture("retroarch-mesen-s-8k-plain.state.gz"));
         const QByteArray state = MesenS::compressedForm(coreOf(plain), level);
         const QString path = m_dir.filePath(QStringLiteral("format8.state"));
         const QByteArray file = withCore(plain, state);
@@ -317,7 +317,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("reason");
-        const RetroArchFile mesen = readRetroArchFile(fixture("mesen-s-plain.state.gz"));
+        const RetroArchFile mesen = readRetroArchFile(fixture("retroarch-mesen-s-8k-plain.state.gz"));
         const QByteArray state = coreOf(mesen);
         const qsizetype body = MesenS::bodyAt(state);
         const auto changed = [&](qsizetype at, const QByteArray& bytes) {
@@ -352,7 +352,7 @@ private slots:
 
         // Supafaust loads whatever it is given: a state whose sections are not
         // exactly where the core puts them is refused rather than read.
-        const RetroArchFile faust = readRetroArchFile(fromRetroArchCompressed(fixture("supafaust.state.gz")).bytes);
+        const RetroArchFile faust = readRetroArchFile(fromRetroArchCompressed(fixture("retroarch-supafaust-8k.state.gz")).bytes);
         const QByteArray faustState = coreOf(faust);
         const qsizetype superNes = Supafaust::superNesAt(faustState);
         const qsizetype faustWorkRam = Supafaust::workRamAt(faustState);
@@ -372,7 +372,7 @@ private slots:
         QTest::newRow("Supafaust, CPU renamed") << faustChanged(faustWorkRam + WorkRamSize + 11, "CPX")
                                                 << "its section \"CPU\" does not follow work RAM where it should";
         // Beetle bsnes reads as many bytes of "OmniCat" as "LEN" says.
-        const RetroArchFile beetle = readRetroArchFile(fixture("beetle-bsnes-plain.state.gz"));
+        const RetroArchFile beetle = readRetroArchFile(fixture("retroarch-beetle-bsnes-8k-plain.state.gz"));
         const QByteArray beetleState = coreOf(beetle);
         const BeetleBsnes::Variable recorded = BeetleBsnes::find(beetleState, "LEN", "length");
         const BeetleBsnes::Variable omniCat = BeetleBsnes::find(beetleState, "DATA", "OmniCat");
@@ -396,7 +396,7 @@ private slots:
 
         // Snes9x 2005's state has no signature: only the sizes measured on the
         // cores are read.
-        const RetroArchFile snes9x = readRetroArchFile(fixture("snes9x2005-plain.state.gz"));
+        const RetroArchFile snes9x = readRetroArchFile(fixture("retroarch-snes9x2005-8k-plain.state.gz"));
         const QByteArray snes9xState = coreOf(snes9x);
         QTest::newRow("Snes9x 2005, one byte short") << withCore(snes9x, snes9xState.chopped(1))
                                                      << "its 562191 bytes are not the size of a Snes9x 2005 or 2005 "

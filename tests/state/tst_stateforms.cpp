@@ -323,9 +323,9 @@ private slots:
             row("bsnes-%s-0k.state.gz", Wrapping::None, 0);
             row("bsnes-%s-8k.state.gz", Wrapping::None, 8);
             row("bsnes-%s-32k.state.gz", Wrapping::None, 32);
-            row("bsnes-%s-8k-accurate-ppu.state.gz", Wrapping::None, 8);
-            row("retroarch-%s-8k.state.gz", Wrapping::CompressedContainer, 8);
-            row("retroarch-%s-8k-plain.state.gz", Wrapping::Container, 8);
+            row("bsnes-%s-accurate-ppu-8k.state.gz", Wrapping::None, 8);
+            row("retroarch-bsnes-%s-8k.state.gz", Wrapping::CompressedContainer, 8);
+            row("retroarch-bsnes-%s-8k-plain.state.gz", Wrapping::Container, 8);
         }
     }
     void realCoreStates()

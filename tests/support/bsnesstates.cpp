@@ -11,7 +11,7 @@ QByteArray versionString(Version version)
     return version == Version::V115 ? QByteArrayLiteral("115") : QByteArrayLiteral("115.1");
 }
 
-// Measured with bsnes-core-states (tests/fixtures/bsnes115): 150,513 and 155,894
+// Measured with core-states measure-bsnes (tests/fixtures/bsnes115): 150,513 and 155,894
 // bytes for v115, two more for 115.1, whose processor keeps two more bytes after
 // work RAM.
 qsizetype tailSize(Version version, bool fastPpu)
