@@ -1,21 +1,28 @@
 // The window works the same on every state form it reads: it opens each, shows the
-// party, and Save writes typed edits back in the file's own form.
+// party, and Save writes typed edits back in the file's own form. The forms are
+// built here from the emulators' layouts, and for the cores Debian lacks taken from
+// the states the real cores wrote while running the test cartridge (tests/fixtures).
 #include "tests/editor/editorfixture.h"
+#include "tests/support/editorfacts.h"
 #include "tests/support/emulatorstates.h"
 #include "tests/support/mednafenstates.h"
 #include "tests/support/mesenstates.h"
 #include "tests/support/statefixture.h"
+#include "tests/support/testcartridge.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
 using namespace EmulatorStates;
+using SaveStates::RecordSize;
 
 namespace {
 
 enum class Form {
     Zsnes,
     RetroArchCompressed,
+    RetroArchPlain,
     RetroArchZstandard,
     Snes9xGzip,
     Snes9xPlain,
@@ -28,6 +35,10 @@ struct Built
 {
     QByteArray file;
     qsizetype workRamAt; // in the unwrapped core state
+    // A member of the party in it, as the window shows him.
+    int member = 2;
+    QString name = QStringLiteral("Mia");
+    int level = 12;
 };
 
 // Work RAM with member 2 named "Mia" at level 12 (the game's letters: capitals
@@ -70,7 +81,26 @@ Built build(Form form, const QByteArray& ram)
         const QByteArray state = MednafenStates::state(MednafenStates::Module::Snes, ram, 0, 0, 3);
         return {state, MednafenStates::workRamAt(state, MednafenStates::Module::Snes)};
     }
+    case Form::RetroArchPlain: break; // only real cores' states
     }
+    return {};
+}
+
+// A state that a real core wrote, work RAM at workRamAt in its core state, holding
+// the test cartridge's party: P.1 is Aria.
+Built fromFixture(const QString& name, qsizetype workRamAt)
+{
+    const QByteArray first = TestCartridge::sampleParty().first(RecordSize);
+    return {gunzipped(readFile(QDir(QStringLiteral(FIXTURES_FOLDER)).filePath(name))), workRamAt, 1,
+            QStringLiteral("Aria"), int(fieldNumber(layoutOf(SaveStates::MemberField::Level), first))};
+}
+
+// The core's state in a RetroArch container ("MEM ").
+QByteArray coreIn(const QByteArray& container)
+{
+    for (const Block& block : blocksOf(container))
+        if (block.id == "MEM ")
+            return block.data;
     return {};
 }
 
@@ -78,10 +108,11 @@ QByteArray unwrapped(Form form, const QByteArray& file)
 {
     switch (form) {
     case Form::Zsnes: return file;
-    case Form::RetroArchCompressed: return blocksOf(fromRetroArchCompressed(file).bytes).value(0).data;
+    case Form::RetroArchCompressed: return coreIn(fromRetroArchCompressed(file).bytes);
+    case Form::RetroArchPlain: return coreIn(file);
     case Form::RetroArchZstandard: {
         const Rzip rzip = fromRetroArchCompressed(file);
-        return rzip.codec == Rzip::Codec::Zstandard ? blocksOf(rzip.bytes).value(0).data : QByteArray();
+        return rzip.codec == Rzip::Codec::Zstandard ? coreIn(rzip.bytes) : QByteArray();
     }
     case Form::Mesen: return MesenStates::read(file).body;
     case Form::Snes9xGzip: return gunzipped(file);
@@ -105,39 +136,71 @@ private slots:
     {
         QTest::addColumn<Form>("form");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("ZSNES") << Form::Zsnes << "Game.zs1";
-        QTest::newRow("RetroArch, compressed") << Form::RetroArchCompressed << "Game.state";
-        QTest::newRow("RetroArch, Zstandard") << Form::RetroArchZstandard << "Game.state3";
-        QTest::newRow("Mesen 2") << Form::Mesen << "Game_1.mss";
-        QTest::newRow("Snes9x, gzip") << Form::Snes9xGzip << "Game.000";
-        QTest::newRow("Snes9x, plain") << Form::Snes9xPlain << "Game.001";
-        QTest::newRow("Mednafen snes_faust, gzip") << Form::MednafenFaustGzip << "Game.54b14e88655d1dbe41d0182c419ef3e8.mc0";
-        QTest::newRow("Mednafen snes, plain") << Form::MednafenSnesPlain << "Game.12c4d52a59a301e59d3ebe9f84c56b2c.mca";
+        QTest::addColumn<QString>("fixture");  // a real core's state; none: built here
+        QTest::addColumn<int>("workRamAt");    // in the fixture's core state, as measured on the core
+        QTest::newRow("ZSNES") << Form::Zsnes << "Game.zs1" << QString() << 0;
+        QTest::newRow("RetroArch, compressed") << Form::RetroArchCompressed << "Game.state" << QString() << 0;
+        QTest::newRow("RetroArch, Zstandard") << Form::RetroArchZstandard << "Game.state3" << QString() << 0;
+        QTest::newRow("Mesen 2") << Form::Mesen << "Game_1.mss" << QString() << 0;
+        QTest::newRow("Snes9x, gzip") << Form::Snes9xGzip << "Game.000" << QString() << 0;
+        QTest::newRow("Snes9x, plain") << Form::Snes9xPlain << "Game.001" << QString() << 0;
+        QTest::newRow("Mednafen snes_faust, gzip")
+            << Form::MednafenFaustGzip << "Game.54b14e88655d1dbe41d0182c419ef3e8.mc0" << QString() << 0;
+        QTest::newRow("Mednafen snes, plain")
+            << Form::MednafenSnesPlain << "Game.12c4d52a59a301e59d3ebe9f84c56b2c.mca" << QString() << 0;
+
+        // The states RetroArch wrote with each core Debian does not package.
+        const auto real = [](const char* core, Form form, const char* fixture, int workRamAt) {
+            QTest::newRow(core) << form << QStringLiteral("Game.state") << QString::fromLatin1(fixture) << workRamAt;
+        };
+        real("Snes9x 2002", Form::RetroArchCompressed, "snes9x2002/retroarch-snes9x2002-8k.state.gz", 68708);
+        real("Snes9x 2005", Form::RetroArchCompressed, "handhelds/retroarch-snes9x2005-8k.state.gz", 68684);
+        real("Snes9x 2005 Plus", Form::RetroArchPlain, "handhelds/retroarch-snes9x2005-plus-8k-plain.state.gz",
+             68684);
+        real("Snes9x 2010", Form::RetroArchPlain, "snes9x2010/retroarch-snes9x2010-8k-plain.state.gz", 68489);
+        real("bsnes 2014", Form::RetroArchCompressed, "bsnes2014/retroarch-bsnes2014-balanced-8k.state.gz",
+             10915 + 8192);
+        real("bsnes-hd beta", Form::RetroArchCompressed, "bsnes-hd/retroarch-bsnes-hd-8k.state.gz", 644 + 8192);
+        real("Mesen-S", Form::RetroArchCompressed, "handhelds/retroarch-mesen-s-8k.state.gz", 131);
+        real("Beetle Supafaust", Form::RetroArchCompressed, "handhelds/retroarch-supafaust-8k.state.gz", 96);
+        real("Beetle bsnes", Form::RetroArchPlain, "handhelds/retroarch-beetle-bsnes-8k-plain.state.gz", 131 + 524);
     }
     void editEveryForm()
     {
         QFETCH(Form, form);
         QFETCH(QString, fileName);
+        QFETCH(QString, fixture);
+        QFETCH(int, workRamAt);
         EditorFixture f;
-        const QByteArray ram = knownWorkRam();
-        const Built built = build(form, ram);
+        const Built built = fixture.isEmpty() ? build(form, knownWorkRam()) : fromFixture(fixture, workRamAt);
+        QVERIFY2(!built.file.isEmpty(), qPrintable(fixture));
         const QString path = f.dir.filePath(fileName);
         QVERIFY(writeFile(path, built.file));
 
         QVERIFY(f.load(path));
         QCOMPARE(f.window->fileName(), path);
-        f.selectTab(2);
-        QCOMPARE(f.find<QLineEdit>("txtName")->text(), QStringLiteral("Mia"));
-        QCOMPARE(f.find<QLineEdit>("txtLevel")->text(), QStringLiteral("12"));
+        f.selectTab(built.member);
+        QCOMPARE(f.find<QLineEdit>("txtName")->text(), built.name);
+        QCOMPARE(f.find<QLineEdit>("txtLevel")->text(), QString::number(built.level));
         f.type("txtLevel", QStringLiteral("40"));
         f.type("txtAgl", QStringLiteral("250"));
         f.action("mnuFileSave")->trigger();
         QVERIFY(!f.window->hasUnsavedEdits());
 
+        // The file's own form, and in it exactly the two typed bytes changed.
+        const QByteArray saved = readFile(path);
+        QCOMPARE(saved.first(8), built.file.first(8));
+        if (form == Form::RetroArchCompressed || form == Form::RetroArchZstandard)
+            QCOMPARE(fromRetroArchCompressed(saved).chunkSize, fromRetroArchCompressed(built.file).chunkSize);
+        if (form == Form::RetroArchPlain)
+            QCOMPARE(saved.size(), built.file.size());
+        const qsizetype record = built.workRamAt + PartyInWorkRam + (built.member - 1) * RecordSize;
         QByteArray expected = unwrapped(form, built.file);
-        expected[built.workRamAt + PartyInWorkRam + 160 + 10] = char(40);
-        expected[built.workRamAt + PartyInWorkRam + 160 + 26] = char(250);
-        QVERIFY(unwrapped(form, readFile(path)) == expected);
+        QVERIFY(!expected.isEmpty());
+        expected[record + layoutOf(SaveStates::MemberField::Level).offset] = char(40);
+        expected[record + layoutOf(SaveStates::MemberField::Agl).offset] = char(250);
+        const QByteArray savedCore = unwrapped(form, saved);
+        QVERIFY2(savedCore == expected, qPrintable(differingPositions(expected, savedCore)));
     }
 };
 
