@@ -48,7 +48,7 @@ const std::vector<const StateForm*>& AllStateForms();
 // the others ("%1 and %2", "%1 or %2").
 QString Listed(const QStringList& items, const QString& lastJoin);
 
-// "RetroArch (bsnes, bsnes-mercury or Snes9x core)"
+// "RetroArch (bsnes, bsnes 2014, ... or Beetle bsnes core)"
 QString EmulatorTitle(const Emulator& emulator);
 
 // "the editor reads states of RetroArch (bsnes, ... core), Snes9x, Mednafen, Mesen 2
