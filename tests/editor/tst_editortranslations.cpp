@@ -57,8 +57,11 @@ bool isGameWord(const QString& text)
 // Names that no translation changes: the emulators' and the options'. Longer
 // first, so that none is taken out of a longer one.
 const QStringList FixedNames = {
-    u"bsnes-mercury"_s, u"RetroArch"_s, u"Mednafen"_s, u"Mesen 2"_s, u"Snes9x"_s, u"ZSNES"_s, u"bsnes"_s,
-    u"--help-all"_s,    u"--help"_s,    u"--version"_s, u"-h"_s,     u"-v"_s,
+    u"Snes9x 2005 Plus"_s, u"Beetle Supafaust"_s, u"bsnes-hd beta"_s, u"bsnes-mercury"_s, u"Beetle bsnes"_s,
+    u"Snes9x 2002"_s,      u"Snes9x 2005"_s,      u"Snes9x 2010"_s,   u"bsnes 2014"_s,    u"RetroArch"_s,
+    u"Mednafen"_s,         u"Mesen-S"_s,          u"Mesen 2"_s,       u"Snes9x"_s,        u"ZSNES"_s,
+    u"bsnes"_s,            u"--help-all"_s,       u"--help"_s,        u"--version"_s,     u"-h"_s,
+    u"-v"_s,
 };
 
 // One text a player can read, and where it is.
