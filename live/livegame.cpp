@@ -201,10 +201,10 @@ std::optional<LiveProblem> LiveGame::readParty(PartyBytes& party)
 {
     if (!m_connected)
         return problem(LiveProblemKind::NotConnected);
+    const std::vector<Place> places{{SaveStates::PartyInWorkRam, SaveStates::PartyBlockSize},
+                                    {SaveStates::GoldInWorkRam, SaveStates::GoldSize}};
     Look seen;
-    if (std::optional<LiveProblem> failed = look(
-            {}, {{SaveStates::PartyInWorkRam, SaveStates::PartyBlockSize}, {SaveStates::GoldInWorkRam, SaveStates::GoldSize}},
-            seen))
+    if (std::optional<LiveProblem> failed = look({}, places, seen))
         return failed;
     party = {seen.bytes[0], seen.bytes[1]};
     return {};
