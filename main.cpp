@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     EditorSettings::nameApplication();
     // Lets the desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
-    const QString stateFile = stateFileFromCommandLine(QApplication::arguments());
+    const QString stateFile = readCommandLine(QApplication::arguments()).stateFile;
     frmEditor window;
     window.show();
     if (!stateFile.isEmpty())

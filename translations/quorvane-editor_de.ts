@@ -98,6 +98,21 @@
         <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
         <translation>%1: höchstens einen Speicherstand angeben; der Editor öffnet einen nach dem anderen.</translation>
     </message>
+    <message>
+        <source>Open the game running in RetroArch on this computer instead of a save state: --retroarch [port], the port of RetroArch&apos;s network commands, %1 when none is given.</source>
+        <extracomment>--help&apos;s line for --retroarch, which takes its port where the file would be: quorvane-editor --retroarch [PORT]. %1 is the port RetroArch uses unless told otherwise.</extracomment>
+        <translation>Das Spiel öffnen, das in RetroArch auf diesem Computer läuft, statt eines Speicherstands: --retroarch [port], der Port der Netzwerkbefehle von RetroArch, %1, wenn keiner angegeben ist.</translation>
+    </message>
+    <message>
+        <source>%1: --retroarch takes one port at most.</source>
+        <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
+        <translation>%1: --retroarch nimmt höchstens einen Port.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a port: --retroarch takes a number from 1 to 65535, or none for %3, and no save state.</source>
+        <extracomment>%1 is the program&apos;s name, %2 what was given as the port, %3 the port taken when none is given.</extracomment>
+        <translation>%1: „%2“ ist kein Port: --retroarch nimmt eine Zahl von 1 bis 65535 oder keine für %3, und keinen Speicherstand.</translation>
+    </message>
 </context>
 <context>
     <name>EditorLayout</name>

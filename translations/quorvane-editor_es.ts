@@ -98,6 +98,21 @@
         <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
         <translation>%1: indique como máximo un estado guardado; el editor abre uno cada vez.</translation>
     </message>
+    <message>
+        <source>Open the game running in RetroArch on this computer instead of a save state: --retroarch [port], the port of RetroArch&apos;s network commands, %1 when none is given.</source>
+        <extracomment>--help&apos;s line for --retroarch, which takes its port where the file would be: quorvane-editor --retroarch [PORT]. %1 is the port RetroArch uses unless told otherwise.</extracomment>
+        <translation>Abrir el juego que se ejecuta en RetroArch en este equipo en lugar de un estado guardado: --retroarch [port], el puerto de los comandos de red de RetroArch, %1 si no se indica ninguno.</translation>
+    </message>
+    <message>
+        <source>%1: --retroarch takes one port at most.</source>
+        <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
+        <translation>%1: --retroarch admite un puerto como máximo.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a port: --retroarch takes a number from 1 to 65535, or none for %3, and no save state.</source>
+        <extracomment>%1 is the program&apos;s name, %2 what was given as the port, %3 the port taken when none is given.</extracomment>
+        <translation>%1: «%2» no es un puerto: --retroarch admite un número de 1 a 65535, o ninguno para %3, y ningún estado guardado.</translation>
+    </message>
 </context>
 <context>
     <name>EditorLayout</name>

@@ -98,6 +98,21 @@
         <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
         <translation>%1&#xa0;: indiquez au plus une sauvegarde d&apos;état&#xa0;; l&apos;éditeur en ouvre une à la fois.</translation>
     </message>
+    <message>
+        <source>Open the game running in RetroArch on this computer instead of a save state: --retroarch [port], the port of RetroArch&apos;s network commands, %1 when none is given.</source>
+        <extracomment>--help&apos;s line for --retroarch, which takes its port where the file would be: quorvane-editor --retroarch [PORT]. %1 is the port RetroArch uses unless told otherwise.</extracomment>
+        <translation>Ouvrir le jeu qui tourne dans RetroArch sur cet ordinateur au lieu d&apos;une sauvegarde d&apos;état&#xa0;: --retroarch [port], le port des commandes réseau de RetroArch, %1 si aucun n&apos;est donné.</translation>
+    </message>
+    <message>
+        <source>%1: --retroarch takes one port at most.</source>
+        <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
+        <translation>%1&#xa0;: --retroarch prend un port au plus.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a port: --retroarch takes a number from 1 to 65535, or none for %3, and no save state.</source>
+        <extracomment>%1 is the program&apos;s name, %2 what was given as the port, %3 the port taken when none is given.</extracomment>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un port&#xa0;: --retroarch prend un nombre de 1 à 65535, ou aucun pour %3, et pas de sauvegarde d&apos;état.</translation>
+    </message>
 </context>
 <context>
     <name>EditorLayout</name>

@@ -98,6 +98,21 @@
         <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
         <translation>%1: セーブステートは 1 つだけ指定してください。エディターは一度に 1 つずつ開きます。</translation>
     </message>
+    <message>
+        <source>Open the game running in RetroArch on this computer instead of a save state: --retroarch [port], the port of RetroArch&apos;s network commands, %1 when none is given.</source>
+        <extracomment>--help&apos;s line for --retroarch, which takes its port where the file would be: quorvane-editor --retroarch [PORT]. %1 is the port RetroArch uses unless told otherwise.</extracomment>
+        <translation>セーブステートの代わりに、このコンピューターの RetroArch で動いているゲームを開きます: --retroarch [port]。port は RetroArch のネットワークコマンドのポートで、指定しなければ %1 です。</translation>
+    </message>
+    <message>
+        <source>%1: --retroarch takes one port at most.</source>
+        <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
+        <translation>%1: --retroarch に指定できるポートは 1 つだけです。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a port: --retroarch takes a number from 1 to 65535, or none for %3, and no save state.</source>
+        <extracomment>%1 is the program&apos;s name, %2 what was given as the port, %3 the port taken when none is given.</extracomment>
+        <translation>%1: 「%2」はポートではありません: --retroarch には 1 から 65535 までの数を指定するか、何も指定しないでください (%3 になります)。セーブステートは指定できません。</translation>
+    </message>
 </context>
 <context>
     <name>EditorLayout</name>

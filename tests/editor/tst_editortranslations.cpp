@@ -58,7 +58,7 @@ bool isGameWord(const QString& text)
 // first, so that none is taken out of a longer one.
 const QStringList FixedNames = {
     u"bsnes-mercury"_s, u"RetroArch"_s, u"Mednafen"_s, u"Mesen 2"_s, u"Snes9x"_s, u"ZSNES"_s, u"bsnes"_s,
-    u"--help-all"_s,    u"--help"_s,    u"--version"_s, u"-h"_s,     u"-v"_s,
+    u"--help-all"_s,    u"--help"_s,    u"--version"_s, u"-h"_s,     u"-v"_s,     u"--retroarch"_s,
 };
 
 // One text a player can read, and where it is.
