@@ -36,6 +36,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using PseudoTranslation::wordsLeftUntranslated;
@@ -56,10 +57,17 @@ bool isGameWord(const QString& text)
 
 // Names that no translation changes: the emulators' and the options'. Longer
 // first, so that none is taken out of a longer one.
-const QStringList FixedNames = {
-    u"bsnes-mercury"_s, u"RetroArch"_s, u"Mednafen"_s, u"Mesen 2"_s, u"Snes9x"_s, u"ZSNES"_s, u"bsnes"_s,
-    u"--help-all"_s,    u"--help"_s,    u"--version"_s, u"-h"_s,     u"-v"_s,
-};
+// Names that stay as they are in every language: the emulators and cores of the
+// table (longest first, so that "Beetle bsnes" goes before "bsnes" leaves "Beetle")
+// and the command line's options.
+QStringList fixedNames()
+{
+    QStringList names = {u"--help-all"_s, u"--help"_s, u"--version"_s, u"-h"_s, u"-v"_s};
+    for (const SaveStates::Emulator& emulator : SaveStates::Emulators())
+        names << emulator.name << emulator.cores;
+    std::ranges::stable_sort(names, std::greater{}, &QString::size);
+    return names;
+}
 
 // One text a player can read, and where it is.
 struct Text
@@ -126,7 +134,7 @@ QStringList untranslated(const QList<Text>& texts, const QStringList& names = {}
 {
     QStringList found;
     for (const Text& text : texts)
-        if (!isGameWord(text.text) && !wordsLeftUntranslated(text.text, names + FixedNames).isEmpty())
+        if (!isGameWord(text.text) && !wordsLeftUntranslated(text.text, names + fixedNames()).isEmpty())
             found << text.where + u": "_s + text.text;
     return found;
 }
@@ -259,7 +267,7 @@ private slots:
         const QString help = commandLineHelp();
         // The program as it was started, and the name of its argument.
         const QString left = wordsLeftUntranslated(
-            help, QStringList{QCoreApplication::arguments().constFirst(), u"[file]"_s, u"file"_s} + FixedNames);
+            help, QStringList{QCoreApplication::arguments().constFirst(), u"[file]"_s, u"file"_s} + fixedNames());
         QVERIFY2(left.isEmpty(), qPrintable(help));
         QVERIFY2(help.contains(PseudoTranslation::marked(u"The save state to open."_s)), qPrintable(help));
     }
@@ -274,7 +282,7 @@ private slots:
         MessageBoxCatcher message;
         f.action("mnuFileLoad")->trigger();
         QVERIFY(message.seen());
-        QVERIFY2(wordsLeftUntranslated(message.text(), QStringList{QDir::toNativeSeparators(path)} + FixedNames).isEmpty(),
+        QVERIFY2(wordsLeftUntranslated(message.text(), QStringList{QDir::toNativeSeparators(path)} + fixedNames()).isEmpty(),
                  qPrintable(message.text()));
     }
 
