@@ -76,7 +76,7 @@ frmAbout::frmAbout(QWidget* owner)
 {
     setObjectName(QStringLiteral("frmAbout"));
     //: The credits window's title.
-    setWindowTitle(tr("About Quorvane I Editor"));
+    setWindowTitle(tr("About Quorvane I Save State Editor"));
     setWindowIcon(Pictures::AboutIcon());
     setFixedSize(Twips::size(ClientWidth, ClientHeight));
     setPalette(whiteOnBlack(palette()));

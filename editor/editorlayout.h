@@ -54,6 +54,7 @@ struct PageWidgets
     QLineEdit* txtFate = nullptr;
     QCheckBox* chkAilments = nullptr;
     QPushButton* cmdGold = nullptr;
+    QLineEdit* txtGold = nullptr;
 };
 
 using TextBoxSlot = QLineEdit* PageWidgets::*;
@@ -75,13 +76,18 @@ struct Control
     Box box; // labels take their size from their caption
 };
 
+// The gold button's two captions, off and on; both keep the access key.
+inline constexpr char GoldOffCaption[] = QT_TRANSLATE_NOOP("EditorLayout", "&Max Out Gold - NO");
+//: The Max Out Gold button's caption while the choice is on.
+inline constexpr char GoldOnCaption[] = QT_TRANSLATE_NOOP("EditorLayout", "&Max Out Gold - OK");
+
 // The member page's controls, in tab order; positions relative to the page.
 inline constexpr Control PageControls[] = {
     {"Label1(0)", Label{&PageWidgets::txtLevel}, "Level:", {1680, 0, 435, 210}},
     {"txtLevel", &PageWidgets::txtLevel, "", {2160, 0, 375, 255}},
     {"Label1(1)", Label{&PageWidgets::txtName}, "Name:", {0, 0, 450, 210}},
     {"txtName", &PageWidgets::txtName, "", {600, 0, 735, 255}},
-    {"chkAilments", &PageWidgets::chkAilments, QT_TRANSLATE_NOOP("EditorLayout", "No Ailments"), {2880, 0, 1215, 255}},
+    {"chkAilments", &PageWidgets::chkAilments, QT_TRANSLATE_NOOP("EditorLayout", "No Ailments"), {2880, 0, 1335, 255}},
     {"Label1(2)", Label{&PageWidgets::txtHPL}, "HP:", {0, 600, 240, 210}},
     {"txtHPL", &PageWidgets::txtHPL, "", {360, 600, 615, 255}},
     {"txtHPR", &PageWidgets::txtHPR, "", {1080, 600, 615, 255}},
@@ -110,7 +116,8 @@ inline constexpr Control PageControls[] = {
     {"txtAct", &PageWidgets::txtAct, "", {3600, 1200, 375, 255}},
     {"Label1(14)", Label{&PageWidgets::txtFate}, "Fte:", {3240, 1560, 270, 210}},
     {"txtFate", &PageWidgets::txtFate, "", {3600, 1560, 375, 255}},
-    {"cmdGold", &PageWidgets::cmdGold, QT_TRANSLATE_NOOP("EditorLayout", "&Max Out Gold - NO"), {0, 2400, 1695, 375}},
+    {"cmdGold", &PageWidgets::cmdGold, GoldOffCaption, {0, 2400, 1695, 375}},
+    {"txtGold", &PageWidgets::txtGold, "", {1785, 2460, 690, 255}}, // wide enough for 999999
     {"Label2", Label{nullptr}, QT_TRANSLATE_NOOP("EditorLayout", "Made by fans, for fans"), {2520, 2520, 1695, 210}},
     {"Label1(15)", Label{&PageWidgets::txtExp}, "Exp:", {3240, 1920, 315, 210}},
     {"txtExp", &PageWidgets::txtExp, "", {3600, 1920, 615, 255}},
@@ -142,10 +149,14 @@ struct NumericBox
 inline constexpr NumericBox NumericBoxes[] = {
     {&PageWidgets::txtExp, SaveStates::MemberField::Exp, "Exp"},
     {&PageWidgets::txtLevel, SaveStates::MemberField::Level, "Level"},
-    {&PageWidgets::txtHPL, SaveStates::MemberField::HPL, QT_TRANSLATE_NOOP("EditorLayout", "HP left")},
-    {&PageWidgets::txtHPR, SaveStates::MemberField::HPR, QT_TRANSLATE_NOOP("EditorLayout", "HP right")},
-    {&PageWidgets::txtAPL, SaveStates::MemberField::APL, QT_TRANSLATE_NOOP("EditorLayout", "AP left")},
-    {&PageWidgets::txtAPR, SaveStates::MemberField::APR, QT_TRANSLATE_NOOP("EditorLayout", "AP right")},
+    //: Screen readers' name of the left-hand one of the two HP boxes (HP is the game's word).
+    {&PageWidgets::txtHPL, SaveStates::MemberField::HPL, QT_TRANSLATE_NOOP("EditorLayout", "HP, left box")},
+    //: Screen readers' name of the right-hand one of the two HP boxes.
+    {&PageWidgets::txtHPR, SaveStates::MemberField::HPR, QT_TRANSLATE_NOOP("EditorLayout", "HP, right box")},
+    //: Screen readers' name of the left-hand one of the two AP boxes (AP is the game's word).
+    {&PageWidgets::txtAPL, SaveStates::MemberField::APL, QT_TRANSLATE_NOOP("EditorLayout", "AP, left box")},
+    //: Screen readers' name of the right-hand one of the two AP boxes.
+    {&PageWidgets::txtAPR, SaveStates::MemberField::APR, QT_TRANSLATE_NOOP("EditorLayout", "AP, right box")},
     {&PageWidgets::txtStr, SaveStates::MemberField::Str, "Str"},
     {&PageWidgets::txtAgl, SaveStates::MemberField::Agl, "Agl"},
     {&PageWidgets::txtVig, SaveStates::MemberField::Vig, "Vig"},
@@ -160,6 +171,8 @@ inline constexpr NumericBox NumericBoxes[] = {
 };
 
 inline constexpr char NameAccessibleName[] = "Name";
+//: Screen readers' name of the box that holds the party's gold, beside Max Out Gold.
+inline constexpr char GoldAccessibleName[] = QT_TRANSLATE_NOOP("EditorLayout", "Gold");
 inline constexpr int NameLength = 4; // characters the name box takes
 
 } // namespace EditorLayout

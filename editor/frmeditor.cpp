@@ -21,6 +21,8 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -47,9 +49,12 @@ QString caption()
 {
     return QCoreApplication::translate("EditorLayout", EditorLayout::Caption);
 }
-// The gold button's captions, translated when shown.
-const char* const GoldOn = QT_TRANSLATE_NOOP("frmEditor", "Max Out Gold - OK");
-const char* const GoldOff = QT_TRANSLATE_NOOP("frmEditor", "Max Out Gold - NO");
+// The gold button's caption for the choice.
+QString goldCaption(bool maxGold)
+{
+    return QCoreApplication::translate("EditorLayout",
+                                       maxGold ? EditorLayout::GoldOnCaption : EditorLayout::GoldOffCaption);
+}
 
 QRect pixels(const EditorLayout::Box& box)
 {
@@ -134,6 +139,66 @@ void keepToolTip(QLineEdit* box, const QString& range)
     QObject::connect(box, &QLineEdit::textChanged, box, update);
 }
 
+// Keeps a box's own undo out of the way: Undo and Redo, by key or from the box's
+// context menu, act on the one history of the open state. Enter or leaving the box
+// ends a step of typing.
+class BoxUndoFilter : public QObject
+{
+public:
+    BoxUndoFilter(QAction* undo, QAction* redo, QObject* parent) : QObject(parent), m_undo(undo), m_redo(redo) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride: {
+            // Left to the window's shortcuts, which the box would otherwise take.
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (isHistoryKey(key)) {
+                event->ignore();
+                return true;
+            }
+            return false;
+        }
+        case QEvent::KeyPress:
+            // Reaches the box only when no shortcut took it (Undo greyed out).
+            return isHistoryKey(static_cast<QKeyEvent*>(event));
+        case QEvent::ContextMenu: {
+            auto* box = qobject_cast<QLineEdit*>(watched);
+            if (!box)
+                return false;
+            std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+            for (QAction* item : menu->actions())
+                if (item->objectName() == u"edit-undo")
+                    redirect(item, m_undo);
+                else if (item->objectName() == u"edit-redo")
+                    redirect(item, m_redo);
+            menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        default: return false;
+        }
+    }
+
+private:
+    bool isHistoryKey(QKeyEvent* key) const
+    {
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* action : {m_undo, m_redo})
+            if (action->shortcuts().contains(pressed))
+                return true;
+        return false;
+    }
+    static void redirect(QAction* item, QAction* to)
+    {
+        item->disconnect();
+        item->setEnabled(to->isEnabled());
+        QObject::connect(item, &QAction::triggered, to, &QAction::trigger);
+    }
+
+    QAction* m_undo;
+    QAction* m_redo;
+};
+
 // The one local file a drag carries, or an empty string when it carries anything
 // else: several files, a web address, text.
 QString draggedStateFile(const QMimeData* data)
@@ -210,6 +275,7 @@ frmEditor::frmEditor(std::unique_ptr<StateFileChooser> chooser, QWidget* parent)
     createPage(client);
 
     connect(&m_open, &OpenState::partyReplaced, this, &frmEditor::showMember);
+    connect(&m_open, &OpenState::stepApplied, this, &frmEditor::showStep);
     connect(&m_open, &OpenState::unsavedChangesChanged, this, &QWidget::setWindowModified);
     connect(&m_open, &OpenState::newsArrived, this, &frmEditor::tellAboutDiskWhenActive);
 
@@ -261,10 +327,55 @@ void frmEditor::createMenus()
     QAction* mnuFileExit = mnuFile->addAction(tr("&Exit"), this, &frmEditor::mnuFileExit_Click);
     mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
 
+    QMenu* mnuEdit = menuBar()->addMenu(tr("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuEditUndo = mnuEdit->addAction(QString(), this, &frmEditor::mnuEditUndo_Click);
+    mnuEditUndo->setObjectName(QStringLiteral("mnuEditUndo"));
+    mnuEditUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuEditRedo = mnuEdit->addAction(QString(), this, &frmEditor::mnuEditRedo_Click);
+    mnuEditRedo->setObjectName(QStringLiteral("mnuEditRedo"));
+    mnuEditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    const QUndoStack& history = m_open.history();
+    connect(&history, &QUndoStack::indexChanged, this, &frmEditor::updateEditMenu);
+    connect(&history, &QUndoStack::cleanChanged, this, &frmEditor::updateEditMenu);
+    updateEditMenu();
+
     // A command on the menu bar itself, without a submenu.
     //: A command on the menu bar beside File: opens the credits window.
     QAction* mnuFileAbout = menuBar()->addAction(tr("&About"), this, &frmEditor::mnuFileAbout_Click);
     mnuFileAbout->setObjectName(QStringLiteral("mnuFileAbout"));
+}
+
+// Undo and Redo name the step they take back or again, and are greyed out when
+// there is none.
+void frmEditor::updateEditMenu()
+{
+    const QUndoStack& history = m_open.history();
+    //: Edit menu: takes back the step named by %1, as in "Undo Level of P.2".
+    mnuEditUndo->setText(history.canUndo() ? tr("&Undo %1").arg(history.undoText()) : tr("&Undo"));
+    mnuEditUndo->setEnabled(history.canUndo());
+    //: Edit menu: makes again the step named by %1, as in "Redo Level of P.2".
+    mnuEditRedo->setText(history.canRedo() ? tr("&Redo %1").arg(history.redoText()) : tr("&Redo"));
+    mnuEditRedo->setEnabled(history.canRedo());
+}
+
+void frmEditor::mnuEditUndo_Click()
+{
+    m_open.undo();
+}
+
+void frmEditor::mnuEditRedo_Click()
+{
+    m_open.redo();
+}
+
+// An undo or a redo shows the member of the step, on its tab.
+void frmEditor::showStep(int member)
+{
+    if (member >= 1 && tbsOptions->currentIndex() != member - 1)
+        tbsOptions->setCurrentIndex(member - 1); // shows the member
+    else
+        showMember();
 }
 
 void frmEditor::createPage(QWidget* client)
@@ -318,6 +429,18 @@ void frmEditor::createPage(QWidget* client)
         connect(box, &QLineEdit::textEdited, this, [this, box, field = numeric.field] { numericBox_Change(box, field); });
     }
 
+    QLineEdit* txtGold = m_page.txtGold;
+    txtGold->setAccessibleName(QCoreApplication::translate("EditorLayout", EditorLayout::GoldAccessibleName));
+    keepToolTip(txtGold, tr("0 to %1").arg(SaveStates::MaxGoldAmount));
+    connect(txtGold, &QLineEdit::textEdited, this, &frmEditor::txtGold_Change);
+
+    // Each box's typing is one step, until the player presses Enter or leaves it.
+    auto* undoFilter = new BoxUndoFilter(mnuEditUndo, mnuEditRedo, this);
+    for (QLineEdit* box : picOptions->findChildren<QLineEdit*>()) {
+        box->installEventFilter(undoFilter);
+        connect(box, &QLineEdit::editingFinished, &m_open, &OpenState::finishTyping);
+    }
+
     connect(m_page.chkAilments, &QCheckBox::clicked, this, &frmEditor::chkAilments_Click);
     connect(m_page.cmdGold, &QPushButton::clicked, this, &frmEditor::cmdGold_Click);
 }
@@ -342,6 +465,29 @@ void frmEditor::showMember()
     for (const EditorLayout::NumericBox& numeric : EditorLayout::NumericBoxes)
         (m_page.*numeric.box)->setText(SaveStates::FieldText(state, member, numeric.field));
     m_page.chkAilments->setChecked(state.Party(member).Ailments == 0);
+    showGold();
+}
+
+// The gold that a save writes: 999,999 while the choice is on, read-only then. A
+// state whose work RAM does not reach the gold has none to show.
+void frmEditor::showGold()
+{
+    const SaveStates::EditorState& state = m_open.state();
+    const bool maxGold = m_open.maxGold();
+    m_page.cmdGold->setText(goldCaption(maxGold));
+    QLineEdit* box = m_page.txtGold;
+    box->setEnabled(state.Gold.has_value());
+    box->setReadOnly(maxGold);
+    const QString shown = !state.Gold ? QString() : QString::number(maxGold ? SaveStates::MaxGoldAmount : *state.Gold);
+    if (box->text() != shown)
+        box->setText(shown);
+}
+
+void frmEditor::txtGold_Change()
+{
+    const QString kept = m_open.editGold(m_page.txtGold->text());
+    if (kept != m_page.txtGold->text())
+        m_page.txtGold->setText(kept);
 }
 
 void frmEditor::txtName_Change()
@@ -365,7 +511,7 @@ void frmEditor::chkAilments_Click()
 void frmEditor::cmdGold_Click()
 {
     m_open.toggleMaxGold();
-    m_page.cmdGold->setText(tr(m_open.maxGold() ? GoldOn : GoldOff));
+    showGold();
 }
 
 void frmEditor::mnuFileLoad_Click()

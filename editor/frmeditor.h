@@ -56,6 +56,9 @@ private slots:
     void numericBox_Change(QLineEdit* box, SaveStates::MemberField field);
     void chkAilments_Click();
     void cmdGold_Click();
+    void txtGold_Change();
+    void mnuEditUndo_Click();
+    void mnuEditRedo_Click();
     void mnuFileLoad_Click();
     void mnuFileReload_Click();
     void mnuFileSave_Click();
@@ -68,6 +71,9 @@ private:
     void createMenus();
     void createPage(QWidget* client);
     void showMember();
+    void showGold();
+    void showStep(int member);
+    void updateEditMenu();
     void updateRecentMenu();
 
     // Loads path and shows it, or says why not.
@@ -99,4 +105,6 @@ private:
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileRestoreBackup = nullptr;
     QMenu* mnuFileRecent = nullptr;
+    QAction* mnuEditUndo = nullptr;
+    QAction* mnuEditRedo = nullptr;
 };

@@ -1,13 +1,16 @@
 #include "editor/openstate.h"
 
+#include "editor/editorlayout.h"
 #include "editor/statewatcher.h"
 #include "state/guarded.h"
 #include "state/statefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <utility>
+#include <variant>
 
 using SaveStates::FileCommand;
 using SaveStates::FileProblem;
@@ -15,9 +18,112 @@ using SaveStates::FileResult;
 using SaveStates::Guarded;
 using SaveStates::GuardedCommand;
 
+namespace {
+
+// The most steps the history keeps: the oldest go first.
+constexpr int HistoryLimit = 1000;
+
+// Keys of the steps that typing merges into one: one per box of each member, and
+// the gold's. QUndoStack merges a step into the one before it of the same key.
+constexpr int GoldKey = 1;
+constexpr int NameKey = 2;
+int fieldKey(int member, SaveStates::MemberField field)
+{
+    return member * 100 + 3 + int(field);
+}
+int memberKey(int member, int key)
+{
+    return member * 100 + key;
+}
+
+// How a step names what it changed, as Undo and Redo show it: the field, then the
+// member's tab.
+QString ofMember(const QString& what, int member)
+{
+    //: What an Undo or Redo changes back: a field (%1) of a member (%2, the member's tab, "P.2").
+    return QCoreApplication::translate("OpenState", "%1 of %2").arg(what, QStringLiteral("P.%1").arg(member));
+}
+
+QString fieldName(SaveStates::MemberField field)
+{
+    for (const EditorLayout::NumericBox& box : EditorLayout::NumericBoxes)
+        if (box.field == field)
+            return QCoreApplication::translate("EditorLayout", box.accessibleName);
+    return {};
+}
+
+} // namespace
+
+// One step of the history: what an edit changed, before and after. Undo and redo
+// put the values back through the open state, which tells the window.
+class OpenState::EditStep : public QUndoCommand
+{
+public:
+    struct Gold
+    {
+        std::optional<quint32> gold;
+        friend bool operator==(const Gold&, const Gold&) = default;
+    };
+    struct GoldChoice
+    {
+        bool on = false;
+        friend bool operator==(const GoldChoice&, const GoldChoice&) = default;
+    };
+    using Values = std::variant<MemberValues, Gold, GoldChoice>;
+
+    // key: the typing this step continues, -1 for a step never merged.
+    EditStep(OpenState& open, const QString& text, int key, int member, Values before, Values after)
+        : QUndoCommand(text), m_open(open), m_key(key), m_member(member), m_before(std::move(before)),
+          m_after(std::move(after))
+    {
+    }
+
+    int id() const override { return m_key; }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        // Only while the player goes on typing into the same box.
+        if (m_open.m_typing != m_key)
+            return false;
+        m_after = static_cast<const EditStep*>(other)->m_after;
+        if (m_before == m_after) { // typed back to where it began: no step at all
+            setObsolete(true);
+            m_open.m_typing = 0;
+        }
+        return true;
+    }
+    void undo() override { apply(m_before); }
+    void redo() override
+    {
+        if (std::exchange(m_done, true)) // the first redo is the edit itself, already made
+            apply(m_after);
+    }
+
+private:
+    void apply(const Values& values)
+    {
+        m_open.m_typing = 0;
+        if (const auto* member = std::get_if<MemberValues>(&values))
+            m_open.applyMemberValues(m_member, *member);
+        else if (const auto* gold = std::get_if<Gold>(&values))
+            m_open.applyGold(gold->gold);
+        else
+            m_open.applyMaxGold(std::get<GoldChoice>(values).on);
+        emit m_open.stepApplied(m_member);
+    }
+
+    OpenState& m_open;
+    int m_key;
+    int m_member; // 0: the party's gold
+    Values m_before;
+    Values m_after;
+    bool m_done = false;
+};
+
 OpenState::OpenState(SettingsSource backupSettings, QObject* parent)
     : QObject(parent), m_backupSettings(std::move(backupSettings))
 {
+    m_history.setUndoLimit(HistoryLimit);
+    connect(&m_history, &QUndoStack::cleanChanged, this, &OpenState::updateUnsaved);
     m_watcher = new StateWatcher(this);
     connect(m_watcher, &StateWatcher::changed, this, &OpenState::diskChanged);
     connect(m_watcher, &StateWatcher::removed, this, &OpenState::diskFileRemoved);
@@ -34,7 +140,7 @@ OpenState::Outcome OpenState::load(const QString& path)
         return failed(result);
     m_fileName = absolutePath;
     follow();
-    setEdited(false); // the gold choice may make a change of the new state
+    newHistory(); // the gold choice may make a change of the new state
     emit partyReplaced();
     return {};
 }
@@ -60,7 +166,8 @@ OpenState::Outcome OpenState::save(Consent consent)
         return outcome;
     if (kept.outcome == BackupBeforeWrite::Outcome::TurnedOff)
         m_backups.forget(); // nothing was kept of what the file held: once turned on, the next write keeps it
-    setEdited(false); // the page already shows what was saved
+    m_history.setClean(); // the page already shows what was saved
+    updateUnsaved();
     follow();
     return outcome;
 }
@@ -106,7 +213,7 @@ OpenState::Outcome OpenState::restore(const QString& backupPath, Consent consent
     // the chosen one made room for the file as it was, the next save keeps them.
     if (kept.removed.contains(QDir::cleanPath(QFileInfo(backupPath).absoluteFilePath())))
         m_backups.forget();
-    setEdited(false);
+    newHistory();
     follow();
     emit partyReplaced();
     return outcome;
@@ -159,16 +266,22 @@ OpenState::Outcome OpenState::failed(const FileResult& result)
 
 bool OpenState::hasUnsavedChanges() const
 {
-    return m_edited || (isOpen() && m_maxGold && !m_state.HoldsMaxGold());
+    return !m_history.isClean() || (isOpen() && m_maxGold && !m_state.HoldsMaxGold());
 }
 
-void OpenState::setEdited(bool edited)
+void OpenState::updateUnsaved()
 {
-    m_edited = edited;
     if (const bool unsaved = hasUnsavedChanges(); unsaved != m_toldUnsaved) {
         m_toldUnsaved = unsaved;
         emit unsavedChangesChanged(unsaved);
     }
+}
+
+void OpenState::newHistory()
+{
+    m_typing = 0;
+    m_history.clear();
+    updateUnsaved();
 }
 
 // Only the player's own edits store into the record: showing a member never
@@ -185,16 +298,21 @@ void OpenState::editName(const QString& text)
 {
     if (!m_state.hasCurrentMember())
         return;
+    const int member = m_state.CurrentMember;
+    const MemberValues before = memberValues(member);
     SaveStates::EditName(m_state, text);
-    setEdited(true);
+    pushMemberStep(ofMember(QString::fromUtf8(EditorLayout::NameAccessibleName), member), memberKey(member, NameKey),
+                   before);
 }
 
 QString OpenState::editField(SaveStates::MemberField field, const QString& text)
 {
     if (!m_state.hasCurrentMember())
         return text;
+    const int member = m_state.CurrentMember;
+    const MemberValues before = memberValues(member);
     const QString kept = SaveStates::EditField(m_state, field, text);
-    setEdited(true);
+    pushMemberStep(ofMember(fieldName(field), member), fieldKey(member, field), before);
     return kept;
 }
 
@@ -202,14 +320,101 @@ void OpenState::editAilments(bool none)
 {
     if (!m_state.hasCurrentMember())
         return;
+    const int member = m_state.CurrentMember;
+    const MemberValues before = memberValues(member);
     SaveStates::EditAilments(m_state, none);
-    setEdited(true);
+    //: A step of Undo and Redo: the No Ailments box of a member, as in "Ailments of P.2".
+    pushMemberStep(ofMember(tr("Ailments"), member), -1, before);
+}
+
+QString OpenState::editGold(const QString& text)
+{
+    if (!isOpen() || !m_state.Gold || m_maxGold)
+        return text;
+    const EditStep::Gold before{m_state.Gold};
+    const QString kept = SaveStates::EditGold(m_state, text);
+    const EditStep::Gold after{m_state.Gold};
+    if (after == before)
+        return kept;
+    //: The step of Undo and Redo that typing into the gold box makes.
+    pushStep(new EditStep(*this, tr("Gold"), GoldKey, 0, before, after));
+    return kept;
 }
 
 void OpenState::toggleMaxGold()
 {
+    const bool before = m_maxGold;
     m_maxGold = !m_maxGold;
-    setEdited(true); // a click counts as an edit, whichever way it goes
+    //: The step of Undo and Redo that the Max Out Gold button makes.
+    pushStep(new EditStep(*this, tr("Max Out Gold"), -1, 0, EditStep::GoldChoice{before},
+                          EditStep::GoldChoice{m_maxGold}));
+}
+
+void OpenState::finishTyping()
+{
+    m_typing = 0;
+}
+
+void OpenState::undo()
+{
+    m_typing = 0;
+    m_history.undo();
+}
+
+void OpenState::redo()
+{
+    m_typing = 0;
+    m_history.redo();
+}
+
+OpenState::MemberValues OpenState::memberValues(int member) const
+{
+    return {m_state.Party(member), m_state.PartyExp(member)};
+}
+
+// The edit is made already; the step remembers it. An edit that changed nothing
+// is no step.
+void OpenState::pushMemberStep(const QString& what, int typedKey, const MemberValues& before)
+{
+    const int member = m_state.CurrentMember;
+    const MemberValues after = memberValues(member);
+    if (after == before)
+        return;
+    pushStep(new EditStep(*this, what, typedKey, member, before, after));
+}
+
+// A step of typing merges into the one before it while the player goes on typing
+// in the same box; any other step ends the typing.
+void OpenState::pushStep(EditStep* step)
+{
+    const int key = step->id();
+    const bool continuesTyping = key > 0 && m_typing == key;
+    if (!continuesTyping)
+        m_typing = 0;
+    m_history.push(step);
+    if (!continuesTyping && key > 0)
+        m_typing = key;
+    updateUnsaved();
+}
+
+void OpenState::applyMemberValues(int member, const MemberValues& values)
+{
+    m_state.Party(member) = values.record;
+    m_state.PartyExp(member) = values.exp;
+    m_state.CurrentMember = member; // the page shows the member the step belongs to
+    updateUnsaved();
+}
+
+void OpenState::applyGold(std::optional<quint32> gold)
+{
+    m_state.Gold = gold;
+    updateUnsaved();
+}
+
+void OpenState::applyMaxGold(bool on)
+{
+    m_maxGold = on;
+    updateUnsaved();
 }
 
 // Following the file. The emulator may save into the open slot at any time: with
@@ -231,7 +436,7 @@ void OpenState::recheckDisk()
 
 void OpenState::diskChanged(const SaveStates::EditorState& onDisk)
 {
-    if (!m_edited) {
+    if (m_history.isClean()) {
         takeFromDisk(onDisk);
         return;
     }
@@ -292,6 +497,6 @@ void OpenState::takeFromDisk(const SaveStates::EditorState& onDisk)
     m_state.CurrentMember = member;
     m_news = DiskNews::None;
     m_newerOnDisk.reset();
-    setEdited(false);
+    newHistory();
     emit partyReplaced();
 }

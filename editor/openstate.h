@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 
 #include <functional>
 #include <optional>
@@ -19,6 +20,11 @@ class StateWatcher;
 // while the emulator writes into it. Loads, saves, restores and reloads return
 // what they came to; asking the player is the window's part, which calls again
 // with the answers. Nothing here shows anything.
+//
+// Every edit is a step of one history (an undo stack): undone and redone here, so
+// that any kind of open state has it. A load, a reload, a restore and a newer
+// party taken from disk start a new history; the history's clean point is the
+// party as last loaded or saved.
 class OpenState : public QObject
 {
     Q_OBJECT
@@ -77,19 +83,29 @@ public:
     const QString& fileName() const { return m_fileName; }
     const SaveStates::EditorState& state() const { return m_state; }
 
-    // Whether the next save would change the file: edits, or the gold choice on
-    // while the state holds other gold.
+    // Whether the next save would change the file: the history away from its
+    // clean point, or the gold choice on while the state holds other gold.
     bool hasUnsavedChanges() const;
     bool maxGold() const { return m_maxGold; }
 
-    // The player's edits on the member page, of the current member.
+    // The player's edits on the member page, of the current member. Each is a step
+    // of the history; typing into one box is one step until finishTyping().
     void showMember(int member);
     void editName(const QString& text);
     // The text the box should hold: the value as it was kept.
     QString editField(SaveStates::MemberField field, const QString& text);
     void editAilments(bool none);
+    // The party's gold; the text the box should hold.
+    QString editGold(const QString& text);
     // The choice lasts, over loads too, until it is toggled again.
     void toggleMaxGold();
+    // The player left the box or pressed Enter: the next keystroke starts a new step.
+    void finishTyping();
+
+    // The history of the edits. Undo and redo never write the file.
+    const QUndoStack& history() const { return m_history; }
+    void undo();
+    void redo();
 
     // Following the file. What the player should hear of the file on disk, told
     // once: a newer party while edits wait, or the file gone.
@@ -112,12 +128,32 @@ signals:
     void unsavedChangesChanged(bool unsaved);
     // News for the player waits (see takeNews).
     void newsArrived();
+    // An undo or a redo put values back: member is the one they belong to, or 0
+    // for the party's gold and the gold choice.
+    void stepApplied(int member);
 
 private:
+    class EditStep;
+    friend class EditStep;
+    // What a step puts back, in the order of the steps' kinds.
+    struct MemberValues
+    {
+        SaveStates::PartyMember record;
+        qint32 exp = 0;
+        friend bool operator==(const MemberValues&, const MemberValues&) = default;
+    };
+    MemberValues memberValues(int member) const;
+    void pushMemberStep(const QString& what, int typedKey, const MemberValues& before);
+    void pushStep(EditStep* step);
+    void applyMemberValues(int member, const MemberValues& values);
+    void applyGold(std::optional<quint32> gold);
+    void applyMaxGold(bool on);
+    void newHistory();
+    void updateUnsaved();
+
     Outcome write(const std::function<SaveStates::FileResult(const SaveStates::BeforeWrite&)>& writeFile,
                   BackupBeforeWrite::When when, Consent consent, BackupBeforeWrite::Result& kept);
     Outcome failed(const SaveStates::FileResult& result);
-    void setEdited(bool edited);
     void follow();
     void diskChanged(const SaveStates::EditorState& onDisk);
     void diskFileRemoved();
@@ -128,7 +164,8 @@ private:
     QString m_fileName; // empty until a state has loaded
     SaveStates::EditorState m_state;
     bool m_maxGold = false;
-    bool m_edited = false;
+    QUndoStack m_history;
+    int m_typing = 0; // the key of the step being typed into; 0: none
     bool m_toldUnsaved = false; // what unsavedChangesChanged said last
     BackupBeforeWrite m_backups;
     StateWatcher* m_watcher = nullptr;

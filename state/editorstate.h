@@ -44,8 +44,12 @@ public:
     // The file as the last successful load or save left it.
     DiskSnapshot OnDisk;
 
-    // The gold the state holds; none where work RAM does not reach it.
+    // The gold the state holds, as edited; none where work RAM does not reach it.
     std::optional<quint32> Gold;
+    // The gold as the last load or save left it in the file: a save writes the
+    // gold only when the player changed it.
+    std::optional<quint32> GoldOnDisk;
+    bool goldEdited() const { return Gold != GoldOnDisk; }
     bool HoldsMaxGold() const { return Gold == MaxGoldAmount; }
 
     bool hasCurrentMember() const { return CurrentMember >= 1 && CurrentMember <= MemberCount; }

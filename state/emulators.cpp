@@ -12,7 +12,9 @@ namespace SaveStates {
 
 namespace {
 
-// The table's texts have a context of their own for translators.
+// The table's texts have a context of their own for translators. The versions and
+// the notes on folders are read only in README and the manual page, which are in
+// English: they stay untranslated.
 struct EmulatorTable
 {
     Q_DECLARE_TR_FUNCTIONS(Emulators)
@@ -25,61 +27,67 @@ std::vector<Emulator> EmulatorTable::make()
 {
     return {
         {QStringLiteral("RetroArch"),
-         {QStringLiteral("bsnes"), QStringLiteral("bsnes-mercury"), QStringLiteral("Snes9x")},
-         tr("1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or "
-            "Performance) or Snes9x; compressed with zlib (version 1) or Zstandard (version 2), or plain"),
+         {QStringLiteral("bsnes"), QStringLiteral("bsnes 2014"), QStringLiteral("bsnes-hd beta"), QStringLiteral("bsnes-mercury"),
+          QStringLiteral("Snes9x"), QStringLiteral("Snes9x 2002"), QStringLiteral("Snes9x 2005"), QStringLiteral("Snes9x 2005 Plus"),
+          QStringLiteral("Snes9x 2010"), QStringLiteral("Mesen-S"), QStringLiteral("Beetle Supafaust"), QStringLiteral("Beetle bsnes")},
+         QStringLiteral("1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-hd beta, bsnes-mercury v094 or bsnes 2014 "
+            "(Accuracy, Balanced or Performance), Snes9x, Snes9x 2002, Snes9x 2010, Snes9x 2005 and 2005 Plus (as built for "
+            "x86-64, AArch64 or 32-bit ARM), Mesen-S 0.4.0, Beetle Supafaust or Beetle bsnes; compressed with zlib "
+            "(version 1) or Zstandard (version 2), or plain"),
          tr("RetroArch states"),
          {QStringLiteral("*.state"), QStringLiteral("*.state[1-9]"), QStringLiteral("*.state.auto")},
          tr("Game.state, Game.state1 to Game.state9, and Game.state.auto for the automatic state"),
          {QStringLiteral("$XDG_CONFIG_HOME/retroarch/states"),
           QStringLiteral("~/.var/app/org.libretro.RetroArch/config/retroarch/states")},
-         tr("since 1.16 in a folder per core inside it; Settings > Directory > Save States says where"),
-         {QStringLiteral("bsnes*"), QStringLiteral("Snes9x*")},
+         QStringLiteral("since 1.16 in a folder per core inside it; Settings > Directory > Save States says where"),
+         {QStringLiteral("bsnes*"), QStringLiteral("Snes9x*"), QStringLiteral("Mesen-S"), QStringLiteral("Supafaust"),
+          QStringLiteral("Mednafen bSNES")},
          false,
          {&RetroArchCompressionForm(), &RetroArchContainerForm(), &BsnesStateForm(), &BsnesMercuryStateForm(),
-          &Snes9xSnapshotForm()}},
+          &Snes9xSnapshotForm(), &Snes9x2002SnapshotForm(), &MesenSStateForm(), &MesenSBodyForm(),
+          &SupafaustStateForm(), &MednafenStateForm(), &Snes9x2005StateForm()}},
         {QStringLiteral("Snes9x"),
          {},
-         tr("snapshots of versions 11 to 14 (GTK, Qt, Unix and Windows versions), gzip-compressed or plain"),
+         QStringLiteral("snapshots of versions 11 to 14 (GTK, Qt, Unix and Windows versions), gzip-compressed or plain"),
          tr("Snes9x snapshots"),
          {QStringLiteral("*.00[0-9]"), QStringLiteral("*.oops"), QStringLiteral("*.undo")},
          tr("Game.000 to Game.009, and its backups Game.oops and Game.undo"),
          {QStringLiteral("~/.snes9x/snapshots")},
-         tr("that is the Unix version's; the others keep them in the snapshot folder set in their preferences"),
+         QStringLiteral("that is the Unix version's; the others keep them in the snapshot folder set in their preferences"),
          {},
          false,
          {&GzipForm(), &Snes9xSnapshotForm()}},
         {QStringLiteral("Mednafen"),
          {},
-         tr("1.29 (Debian 12), with its snes or snes_faust module; gzip-compressed or plain"),
+         QStringLiteral("1.29 (Debian 12), with its snes or snes_faust module; gzip-compressed or plain"),
          tr("Mednafen states"),
          {QStringLiteral("*.mc[0-9]"), QStringLiteral("*.mca")},
          tr("Game.<id>.mc0 to Game.<id>.mc9, and Game.<id>.mca for the state it keeps by itself"),
          {QStringLiteral("~/.mednafen/mcs")},
-         tr("or where its setting filesys.path_state points; Mednafen writes Game.<id>.mca again when it quits, "
+         QStringLiteral("or where its setting filesys.path_state points; Mednafen writes Game.<id>.mca again when it quits, "
             "so edit that one while Mednafen is closed"),
          {},
          false,
          {&GzipForm(), &MednafenStateForm()}},
         {QStringLiteral("Mesen 2"),
          {},
-         tr("2.0 and later (state formats 3 and 4), of Super NES games"),
+         QStringLiteral("2.0 and later (state formats 3 and 4), of Super NES games"),
          tr("Mesen 2 states"),
          {QStringLiteral("*.mss")},
          tr("Game_1.mss to Game_10.mss, and Game_11.mss for the automatic state"),
          {QStringLiteral("$XDG_CONFIG_HOME/Mesen2/SaveStates")},
-         tr("or the SaveStates folder beside Mesen in its portable setup"),
+         QStringLiteral("or the SaveStates folder beside Mesen in its portable setup"),
          {},
          false,
          {&MesenStateForm(), &MesenSuperNesStateForm()}},
         {QStringLiteral("ZSNES"),
          {},
-         tr("1.51"),
+         QStringLiteral("1.51"),
          tr("ZSNES states"),
          {QStringLiteral("*.zst"), QStringLiteral("*.zs[1-9]"), QStringLiteral("*.z[1-9][0-9]")},
          tr("Game.zst, Game.zs1 to Game.zs9, and Game.z10 to Game.z99"),
          {QStringLiteral("~/.zsnes")},
-         tr("where its path settings point; by default states go next to the game's ROM file"),
+         QStringLiteral("where its path settings point; by default states go next to the game's ROM file"),
          {},
          true,
          {&ZsnesStateForm()}},

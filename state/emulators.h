@@ -19,14 +19,14 @@ struct Emulator
 {
     QString name;          // "RetroArch"
     QStringList cores;     // of a front end: the cores whose states are read
-    QString versions;      // which versions write what the editor reads, for people
+    QString versions;      // which versions write what the editor reads, for people (in English)
     QString statesTitle;   // the open dialog's filter: "RetroArch states"
     QStringList slotPatterns; // file name patterns of its slots: "*.state", "*.state?"
     QString slotNames;     // the same for people: "Game.state, Game.state1 to Game.state9"
     // Where it keeps states unless told otherwise, "~/" for the home folder and
     // "$XDG_CONFIG_HOME/" for the configuration folder; only some exist on a computer.
     QStringList folders;
-    QString foldersNote;   // more about where the states are, for people; may be empty
+    QString foldersNote;   // more about where the states are, for people (in English); may be empty
     // Folders inside those that hold the states of one core each (names as
     // patterns: "bsnes*"), where the emulator sorts states by core.
     QStringList coreFolders;

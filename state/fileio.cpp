@@ -411,7 +411,7 @@ QString describe(int error)
 {
     switch (error) {
     case 0: return Text::tr("no error");
-    case ENOENT: return Text::tr("there is no such file");
+    case ENOENT: return Text::tr("there is no such file or folder");
     case EACCES:
     case EPERM: return Text::tr("permission is denied");
     case EISDIR: return Text::tr("it is a folder");

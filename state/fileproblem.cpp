@@ -175,6 +175,8 @@ QString Describe(FileCommand command, const QString& fileName, const FileProblem
     const QString file = QDir::toNativeSeparators(fileName);
     switch (command) {
     case FileCommand::Open:
+        //: %2 is why, a clause that can stand as a sentence of its own ("there is no such file or folder"): join it
+        //: so that it may stay in lower case (German: ", denn %2").
         return Text::tr("Cannot open \"%1\": %2.").arg(file, Reason(problem));
     case FileCommand::Save:
         if (problem.kind == ProblemKind::Gone)
@@ -185,18 +187,28 @@ QString Describe(FileCommand command, const QString& fileName, const FileProblem
             return Text::tr("\"%1\" now holds the edits, but the system could not confirm that they are safely on "
                             "disk: %2. Until a save succeeds, a power cut could bring back the state as it was.")
                 .arg(file, FileIo::describe(problem.error));
+        //: %2 is why, a clause that can stand as a sentence of its own ("there is no such file or folder"): join it
+        //: so that it may stay in lower case (German: ", denn %2").
         return Text::tr("Cannot save into \"%1\": %2. The file was not changed.").arg(file, Reason(problem));
     case FileCommand::Restore:
         if (problem.kind == ProblemKind::FolderNotFlushed)
             return Text::tr("\"%1\" now holds the backup, but the system could not confirm that it is safely on "
                             "disk: %2. Until a save succeeds, a power cut could bring back the state as it was.")
                 .arg(file, FileIo::describe(problem.error));
+        //: %2 is why, a clause that can stand as a sentence of its own ("there is no such file or folder"): join it
+        //: so that it may stay in lower case (German: ", denn %2").
         return Text::tr("Cannot restore \"%1\": %2. The file was not changed.").arg(file, Reason(problem));
     case FileCommand::KeepBackup:
+        //: %2 is why, a clause that can stand as a sentence of its own ("there is no such file or folder"): join it
+        //: so that it may stay in lower case (German: ", denn %2").
         return Text::tr("Cannot keep a backup of \"%1\": %2.").arg(file, Reason(problem));
     case FileCommand::ListBackups:
+        //: %2 is why, a clause that can stand as a sentence of its own ("there is no such file or folder"): join it
+        //: so that it may stay in lower case (German: ", denn %2").
         return Text::tr("Cannot list the backups of \"%1\": %2.").arg(file, Reason(problem));
     case FileCommand::ReadBackup:
+        //: %2 is why, a clause that can stand as a sentence of its own ("there is no such file or folder"): join it
+        //: so that it may stay in lower case (German: ", denn %2").
         return Text::tr("Cannot read the backup \"%1\": %2.").arg(file, Reason(problem));
     }
     Q_UNREACHABLE();

@@ -86,6 +86,14 @@ QString EditField(EditorState& state, MemberField field, const QString& text)
     return kept;
 }
 
+QString EditGold(EditorState& state, const QString& text)
+{
+    const QString kept = ClampField(text, qint32(MaxGoldAmount));
+    if (state.Gold)
+        state.Gold = quint32(NarrowToInteger(ReadNumber(kept)));
+    return kept;
+}
+
 void EditName(EditorState& state, const QString& text)
 {
     std::array<quint8, 4>& name = state.Party(state.CurrentMember).Name;

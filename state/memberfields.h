@@ -29,6 +29,10 @@ QString FieldText(const EditorState& state, int member, MemberField field);
 // the box must now hold, which is the text unchanged whenever it was in range.
 QString EditField(EditorState& state, MemberField field, const QString& text);
 
+// A user's new text for the party's gold, kept within 0..MaxGoldAmount as a field
+// is; returns the text the box must now hold. A state without gold keeps none.
+QString EditGold(EditorState& state, const QString& text);
+
 // A user's new name text for the current member: its first four encoded bytes.
 void EditName(EditorState& state, const QString& text);
 

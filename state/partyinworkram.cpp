@@ -8,9 +8,14 @@ namespace SaveStates {
 
 namespace {
 
-// 999,999 as three little-endian bytes.
-constexpr char MaxGold[GoldSize] = {'\x3F', '\x42', '\x0F'};
-static_assert((quint8(MaxGold[0]) | quint8(MaxGold[1]) << 8 | quint8(MaxGold[2]) << 16) == MaxGoldAmount);
+// The gold's three bytes as work RAM holds them, least significant first.
+QByteArray goldBytes(quint32 gold)
+{
+    QByteArray bytes(GoldSize, Qt::Uninitialized);
+    for (int i = 0; i < GoldSize; ++i)
+        bytes[i] = char(gold >> (8 * i) & 0xFF);
+    return bytes;
+}
 
 } // namespace
 
@@ -50,6 +55,7 @@ void ReadParty(QByteArrayView partyBlock, std::optional<quint32> gold, DiskSnaps
         state.PartyExp(member) = ReadExp(party[member - 1].ExpLow, party[member - 1].ExpHigh);
     }
     state.Gold = gold;
+    state.GoldOnDisk = gold;
     state.OnDisk = std::move(seen);
 }
 
@@ -59,6 +65,15 @@ qint64 SavePlan::end() const
     for (const WorkRamPatch& patch : patches)
         last = std::max(last, patch.end());
     return last;
+}
+
+std::optional<quint32> GoldToWrite(const EditorState& state, bool maxGold)
+{
+    if (maxGold)
+        return MaxGoldAmount;
+    if (state.Gold && state.goldEdited())
+        return state.Gold;
+    return {};
 }
 
 SavePlan PlanSave(const EditorState& state, bool maxGold)
@@ -76,8 +91,8 @@ SavePlan PlanSave(const EditorState& state, bool maxGold)
 
     SavePlan plan;
     plan.patches.push_back({PartyInWorkRam, block});
-    if (maxGold)
-        plan.patches.push_back({GoldInWorkRam, QByteArray(MaxGold, GoldSize)});
+    if (const std::optional<quint32> gold = GoldToWrite(state, maxGold))
+        plan.patches.push_back({GoldInWorkRam, goldBytes(*gold)});
     return plan;
 }
 

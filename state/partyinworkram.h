@@ -37,8 +37,12 @@ quint32 GoldFromBytes(QByteArrayView bytes);
 // its Gold with gold, and remembers seen as what is on disk. CurrentMember stays.
 void ReadParty(QByteArrayView partyBlock, std::optional<quint32> gold, DiskSnapshot seen, EditorState& state);
 
+// The gold a save writes: 999,999 when maxGold, else the gold the player typed;
+// none when the gold stays as the file has it.
+std::optional<quint32> GoldToWrite(const EditorState& state, bool maxGold);
+
 // What saving state writes into work RAM: the party block, whose experience bytes
-// carry the totals of PartyExp, and the 999,999 gold when maxGold. A problem (and
+// carry the totals of PartyExp, and the gold of GoldToWrite. A problem (and
 // no patches) when a total does not fit its three bytes.
 struct SavePlan
 {

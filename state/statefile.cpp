@@ -345,7 +345,8 @@ FileResult SaveState(const QString& fileName, bool maxGold, EditorState& state, 
     // holds exactly what the file holds, without opening it again.
     DiskSnapshot saved = SnapshotOf(now.old.state);
     saved.partyBlock = plan.partyBlock().toByteArray();
-    const std::optional<quint32> gold = maxGold ? std::optional<quint32>(MaxGoldAmount) : goldOf(now.old);
+    const std::optional<quint32> written = GoldToWrite(state, maxGold);
+    const std::optional<quint32> gold = written ? written : goldOf(now.old);
     NewContent content;
     if (Problem problem = prepare(now.old.state, plan, content))
         return failure(std::move(*problem));

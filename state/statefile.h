@@ -42,7 +42,7 @@ private:
 // problem it returns stops the write, and the result carries it.
 using BeforeWrite = std::function<std::optional<FileProblem>(const FileAboutToChange&)>;
 
-// Writes state's party, then 999,999 gold when maxGold, then each member's
+// Writes state's party, then the gold of GoldToWrite (if any), then each member's
 // experience total into work RAM, in the same form the file has (compressed stays
 // compressed, every other block and byte stays as it is), all at once: a copy of
 // the file is written beside it and renamed over it, so on any failure the file is

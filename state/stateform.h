@@ -23,6 +23,7 @@ enum class Place : unsigned {
     Gzip = 1u << 3,                 // inside a gzip stream
     MesenBody = 1u << 4,            // inside the body of a Mesen 2 state
     WorkRam = 1u << 5,              // the console's work RAM itself, inside a core's state
+    MesenSBody = 1u << 6,           // inside a Mesen-S core state
 };
 
 constexpr unsigned operator|(Place a, Place b)

@@ -13,10 +13,6 @@ namespace ZstdFrames {
 
 namespace {
 
-struct FreeDecompressor
-{
-    void operator()(ZSTD_DCtx* context) const { ZSTD_freeDCtx(context); }
-};
 struct FreeCompressor
 {
     void operator()(ZSTD_CCtx* context) const { ZSTD_freeCCtx(context); }
@@ -29,7 +25,23 @@ bool isMemoryError(size_t code)
 
 } // namespace
 
-Decompressed decompressInto(QByteArrayView input, char* out, qint64 capacity)
+void Decompressor::Free::operator()(ZSTD_DCtx* context) const
+{
+    ZSTD_freeDCtx(context);
+}
+
+Decompressor::Decompressor()
+    : context(ZSTD_createDCtx())
+{
+    if (!context)
+        throw std::bad_alloc();
+    // Sticky: every frame this context decompresses keeps the limit.
+    ZSTD_DCtx_setParameter(context.get(), ZSTD_d_windowLogMax, MaxWindowLog);
+}
+
+Decompressor::~Decompressor() = default;
+
+Decompressed Decompressor::decompressInto(QByteArrayView input, char* out, qint64 capacity)
 {
     ZSTD_frameHeader header{};
     const size_t headerResult = ZSTD_getFrameHeader(&header, input.data(), size_t(input.size()));
@@ -54,10 +66,6 @@ Decompressed decompressInto(QByteArrayView input, char* out, qint64 capacity)
     if (frameSize < size_t(input.size()))
         return {Outcome::TrailingBytes, 0};
 
-    const std::unique_ptr<ZSTD_DCtx, FreeDecompressor> context(ZSTD_createDCtx());
-    if (!context)
-        throw std::bad_alloc();
-    ZSTD_DCtx_setParameter(context.get(), ZSTD_d_windowLogMax, MaxWindowLog);
     const size_t produced =
         ZSTD_decompressDCtx(context.get(), out, size_t(header.frameContentSize), input.data(), frameSize);
     if (isMemoryError(produced))

@@ -119,7 +119,7 @@
     <message>
         <source>Quorvane I Save State Editor</source>
         <extracomment>The program&apos;s name, in the title bar and over its messages.</extracomment>
-        <translation>Quorvane I Speicherstand-Editor</translation>
+        <translation>Speicherstand-Editor für Quorvane I</translation>
     </message>
     <message>
         <source>No Ailments</source>
@@ -134,28 +134,38 @@
         <translation>Von Fans für Fans</translation>
     </message>
     <message>
-        <source>HP left</source>
-        <translation>HP links</translation>
+        <source>&amp;Max Out Gold - OK</source>
+        <extracomment>The Max Out Gold button&apos;s caption while the choice is on.</extracomment>
+        <translation>&amp;Max. Gold - JA</translation>
     </message>
     <message>
-        <source>HP right</source>
-        <translation>HP rechts</translation>
+        <source>HP, left box</source>
+        <extracomment>Screen readers&apos; name of the left-hand one of the two HP boxes (HP is the game&apos;s word).</extracomment>
+        <translation>HP, linkes Feld</translation>
     </message>
     <message>
-        <source>AP left</source>
-        <translation>AP links</translation>
+        <source>HP, right box</source>
+        <extracomment>Screen readers&apos; name of the right-hand one of the two HP boxes.</extracomment>
+        <translation>HP, rechtes Feld</translation>
     </message>
     <message>
-        <source>AP right</source>
-        <translation>AP rechts</translation>
+        <source>AP, left box</source>
+        <extracomment>Screen readers&apos; name of the left-hand one of the two AP boxes (AP is the game&apos;s word).</extracomment>
+        <translation>AP, linkes Feld</translation>
+    </message>
+    <message>
+        <source>AP, right box</source>
+        <extracomment>Screen readers&apos; name of the right-hand one of the two AP boxes.</extracomment>
+        <translation>AP, rechtes Feld</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <extracomment>Screen readers&apos; name of the box that holds the party&apos;s gold, beside Max Out Gold.</extracomment>
+        <translation>Gold</translation>
     </message>
 </context>
 <context>
     <name>Emulators</name>
-    <message>
-        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance) or Snes9x; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
-        <translation>1.14 (Debian 12) und neuer, mit bsnes v115 oder 115.1, bsnes-mercury v094 (Accuracy, Balanced oder Performance) oder Snes9x; mit zlib (Version 1) oder Zstandard (Version 2) komprimiert oder unkomprimiert</translation>
-    </message>
     <message>
         <source>RetroArch states</source>
         <translation>RetroArch-Speicherstände</translation>
@@ -163,14 +173,6 @@
     <message>
         <source>Game.state, Game.state1 to Game.state9, and Game.state.auto for the automatic state</source>
         <translation>Game.state, Game.state1 bis Game.state9 und Game.state.auto für den automatischen Speicherstand</translation>
-    </message>
-    <message>
-        <source>since 1.16 in a folder per core inside it; Settings &gt; Directory &gt; Save States says where</source>
-        <translation>seit 1.16 darin in einem Ordner je Core; wo genau, steht unter Einstellungen &gt; Verzeichnis &gt; Speicherstände</translation>
-    </message>
-    <message>
-        <source>snapshots of versions 11 to 14 (GTK, Qt, Unix and Windows versions), gzip-compressed or plain</source>
-        <translation>Snapshots der Versionen 11 bis 14 (GTK-, Qt-, Unix- und Windows-Fassung), mit gzip komprimiert oder unkomprimiert</translation>
     </message>
     <message>
         <source>Snes9x snapshots</source>
@@ -181,28 +183,12 @@
         <translation>Game.000 bis Game.009 und die Sicherungen Game.oops und Game.undo</translation>
     </message>
     <message>
-        <source>that is the Unix version&apos;s; the others keep them in the snapshot folder set in their preferences</source>
-        <translation>das ist der Ordner der Unix-Fassung; die anderen legen sie im Snapshot-Ordner aus ihren Einstellungen ab</translation>
-    </message>
-    <message>
-        <source>1.29 (Debian 12), with its snes or snes_faust module; gzip-compressed or plain</source>
-        <translation>1.29 (Debian 12), mit dem Modul snes oder snes_faust; mit gzip komprimiert oder unkomprimiert</translation>
-    </message>
-    <message>
         <source>Mednafen states</source>
         <translation>Mednafen-Speicherstände</translation>
     </message>
     <message>
         <source>Game.&lt;id&gt;.mc0 to Game.&lt;id&gt;.mc9, and Game.&lt;id&gt;.mca for the state it keeps by itself</source>
         <translation>Game.&lt;id&gt;.mc0 bis Game.&lt;id&gt;.mc9 und Game.&lt;id&gt;.mca für den Speicherstand, den Mednafen selbst anlegt</translation>
-    </message>
-    <message>
-        <source>or where its setting filesys.path_state points; Mednafen writes Game.&lt;id&gt;.mca again when it quits, so edit that one while Mednafen is closed</source>
-        <translation>oder wohin die Einstellung filesys.path_state zeigt; Mednafen schreibt Game.&lt;id&gt;.mca beim Beenden neu, also diese Datei nur bearbeiten, während Mednafen geschlossen ist</translation>
-    </message>
-    <message>
-        <source>2.0 and later (state formats 3 and 4), of Super NES games</source>
-        <translation>2.0 und neuer (Speicherstand-Formate 3 und 4), von Super-NES-Spielen</translation>
     </message>
     <message>
         <source>Mesen 2 states</source>
@@ -213,24 +199,12 @@
         <translation>Game_1.mss bis Game_10.mss und Game_11.mss für den automatischen Speicherstand</translation>
     </message>
     <message>
-        <source>or the SaveStates folder beside Mesen in its portable setup</source>
-        <translation>oder der Ordner SaveStates neben Mesen in der portablen Einrichtung</translation>
-    </message>
-    <message>
-        <source>1.51</source>
-        <translation>1.51</translation>
-    </message>
-    <message>
         <source>ZSNES states</source>
         <translation>ZSNES-Speicherstände</translation>
     </message>
     <message>
         <source>Game.zst, Game.zs1 to Game.zs9, and Game.z10 to Game.z99</source>
         <translation>Game.zst, Game.zs1 bis Game.zs9 und Game.z10 bis Game.z99</translation>
-    </message>
-    <message>
-        <source>where its path settings point; by default states go next to the game&apos;s ROM file</source>
-        <translation>wohin die Pfad-Einstellungen zeigen; standardmäßig liegen Speicherstände neben der ROM-Datei des Spiels</translation>
     </message>
     <message>
         <source>%1 (%2 core)</source>
@@ -261,10 +235,6 @@
         <translation>kein Fehler</translation>
     </message>
     <message>
-        <source>there is no such file</source>
-        <translation>die Datei gibt es nicht</translation>
-    </message>
-    <message>
         <source>permission is denied</source>
         <translation>der Zugriff wurde verweigert</translation>
     </message>
@@ -286,7 +256,7 @@
     </message>
     <message>
         <source>it is on a read-only file system</source>
-        <translation>sie liegt auf einem schreibgeschützten Dateisystem</translation>
+        <translation>die Datei liegt auf einem schreibgeschützten Dateisystem</translation>
     </message>
     <message>
         <source>there is no space left on the device</source>
@@ -331,6 +301,10 @@
     <message>
         <source>there is no device behind it</source>
         <translation>dahinter steckt kein Gerät</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>die Datei oder den Ordner gibt es nicht</translation>
     </message>
 </context>
 <context>
@@ -389,15 +363,15 @@
     </message>
     <message>
         <source>the temporary copy that a safe save needs could not be made: %1</source>
-        <translation>die temporäre Kopie, die sicheres Speichern braucht, ließ sich nicht anlegen: %1</translation>
+        <translation>die temporäre Kopie, die sicheres Speichern braucht, ließ sich nicht anlegen, denn %1</translation>
     </message>
     <message>
         <source>its extended attribute %1 could not be kept: %2</source>
-        <translation>das erweiterte Attribut %1 ließ sich nicht erhalten: %2</translation>
+        <translation>das erweiterte Attribut %1 ließ sich nicht erhalten, denn %2</translation>
     </message>
     <message>
         <source>its permissions could not be kept: %1</source>
-        <translation>die Zugriffsrechte ließen sich nicht erhalten: %1</translation>
+        <translation>die Zugriffsrechte ließen sich nicht erhalten, denn %1</translation>
     </message>
     <message>
         <source>the copy did not come out whole</source>
@@ -425,7 +399,8 @@
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: %2.</source>
-        <translation>„%1“ kann nicht geöffnet werden: %2.</translation>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
+        <translation>„%1“ kann nicht geöffnet werden, denn %2.</translation>
     </message>
     <message>
         <source>Cannot save into &quot;%1&quot;: there is no such file any more (it was deleted, moved or renamed after it was loaded). Nothing was written.</source>
@@ -433,11 +408,13 @@
     </message>
     <message>
         <source>Cannot save into &quot;%1&quot;: %2. The file was not changed.</source>
-        <translation>In „%1“ kann nicht gespeichert werden: %2. Die Datei wurde nicht verändert.</translation>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
+        <translation>In „%1“ kann nicht gespeichert werden, denn %2. Die Datei wurde nicht verändert.</translation>
     </message>
     <message>
         <source>Cannot restore &quot;%1&quot;: %2. The file was not changed.</source>
-        <translation>„%1“ kann nicht wiederhergestellt werden: %2. Die Datei wurde nicht verändert.</translation>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
+        <translation>„%1“ kann nicht wiederhergestellt werden, denn %2. Die Datei wurde nicht verändert.</translation>
     </message>
     <message>
         <source>%1 MiB</source>
@@ -452,7 +429,7 @@
     <message>
         <source>its folder could not be flushed to disk: %1</source>
         <extracomment>The file was written, but the system did not confirm that its folder&apos;s entries reached the disk.</extracomment>
-        <translation>der Ordner der Datei ließ sich nicht auf die Festplatte schreiben: %1</translation>
+        <translation>der Ordner der Datei ließ sich nicht auf die Festplatte schreiben, denn %1</translation>
     </message>
     <message>
         <source>it does not name a file</source>
@@ -473,15 +450,15 @@
     </message>
     <message>
         <source>the backup folder &quot;%1&quot; cannot be made or opened: %2</source>
-        <translation>der Sicherungsordner „%1“ lässt sich weder anlegen noch öffnen: %2</translation>
+        <translation>der Sicherungsordner „%1“ lässt sich weder anlegen noch öffnen, denn %2</translation>
     </message>
     <message>
         <source>the backup folder &quot;%1&quot; cannot be opened: %2</source>
-        <translation>der Sicherungsordner „%1“ lässt sich nicht öffnen: %2</translation>
+        <translation>der Sicherungsordner „%1“ lässt sich nicht öffnen, denn %2</translation>
     </message>
     <message>
         <source>the backup folder &quot;%1&quot; cannot be made private: %2</source>
-        <translation>der Zugriff auf den Sicherungsordner „%1“ lässt sich nicht auf Sie beschränken: %2</translation>
+        <translation>der Zugriff auf den Sicherungsordner „%1“ lässt sich nicht auf Sie beschränken, denn %2</translation>
     </message>
     <message>
         <source>another copy of the editor is writing into the backup folder &quot;%1&quot;. Try again in a moment</source>
@@ -490,33 +467,33 @@
     </message>
     <message>
         <source>the backup folder &quot;%1&quot; cannot be locked: %2</source>
-        <translation>der Sicherungsordner „%1“ lässt sich nicht sperren: %2</translation>
+        <translation>der Sicherungsordner „%1“ lässt sich nicht sperren, denn %2</translation>
     </message>
     <message>
         <source>its folder in the backup folder &quot;%1&quot; cannot be made or opened: %2</source>
         <extracomment>&quot;its folder&quot;: the folder that holds this state&apos;s backups, inside the backup folder.</extracomment>
-        <translation>der Ordner des Speicherstands im Sicherungsordner „%1“ lässt sich weder anlegen noch öffnen: %2</translation>
+        <translation>der Ordner des Speicherstands im Sicherungsordner „%1“ lässt sich weder anlegen noch öffnen, denn %2</translation>
     </message>
     <message>
         <source>its folder in the backup folder &quot;%1&quot; cannot be opened: %2</source>
-        <translation>der Ordner des Speicherstands im Sicherungsordner „%1“ lässt sich nicht öffnen: %2</translation>
+        <translation>der Ordner des Speicherstands im Sicherungsordner „%1“ lässt sich nicht öffnen, denn %2</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; cannot be read: %2</source>
-        <translation>der Ordner „%1“ lässt sich nicht lesen: %2</translation>
+        <translation>der Ordner „%1“ lässt sich nicht lesen, denn %2</translation>
     </message>
     <message>
         <source>the checksums of its backups, &quot;%1&quot;, cannot be read: %2</source>
-        <translation>die Prüfsummen der Sicherungen, „%1“, lassen sich nicht lesen: %2</translation>
+        <translation>die Prüfsummen der Sicherungen, „%1“, lassen sich nicht lesen, denn %2</translation>
     </message>
     <message>
         <source>the backup cannot be written into the folder &quot;%1&quot;: %2</source>
-        <translation>die Sicherung lässt sich nicht in den Ordner „%1“ schreiben: %2</translation>
+        <translation>die Sicherung lässt sich nicht in den Ordner „%1“ schreiben, denn %2</translation>
     </message>
     <message>
         <source>its folder cannot be opened: %1</source>
         <extracomment>Why a backup cannot be read: the folder that held it cannot be opened.</extracomment>
-        <translation>ihr Ordner lässt sich nicht öffnen: %1</translation>
+        <translation>ihr Ordner lässt sich nicht öffnen, denn %1</translation>
     </message>
     <message>
         <source>it is a symbolic link, not a backup</source>
@@ -532,7 +509,7 @@
     </message>
     <message>
         <source>reading it failed: %1</source>
-        <translation>das Lesen ist fehlgeschlagen: %1</translation>
+        <translation>das Lesen ist fehlgeschlagen, denn %1</translation>
     </message>
     <message>
         <source>it changed while it was read</source>
@@ -541,7 +518,7 @@
     </message>
     <message>
         <source>its checksum cannot be read from %1: %2</source>
-        <translation>ihre Prüfsumme lässt sich nicht aus %1 lesen: %2</translation>
+        <translation>ihre Prüfsumme lässt sich nicht aus %1 lesen, denn %2</translation>
     </message>
     <message>
         <source>no checksum was recorded for it in %1, so it cannot be checked</source>
@@ -554,23 +531,26 @@
     </message>
     <message>
         <source>&quot;%1&quot; now holds the edits, but the system could not confirm that they are safely on disk: %2. Until a save succeeds, a power cut could bring back the state as it was.</source>
-        <translation>„%1“ enthält jetzt die Änderungen, aber das System konnte nicht bestätigen, dass sie sicher auf der Festplatte sind: %2. Bis ein Speichern gelingt, könnte ein Stromausfall den alten Speicherstand zurückbringen.</translation>
+        <translation>„%1“ enthält jetzt die Änderungen, aber das System konnte nicht bestätigen, dass sie sicher auf der Festplatte sind (%2). Bis ein Speichern gelingt, könnte ein Stromausfall den alten Speicherstand zurückbringen.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; now holds the backup, but the system could not confirm that it is safely on disk: %2. Until a save succeeds, a power cut could bring back the state as it was.</source>
-        <translation>„%1“ enthält jetzt die Sicherung, aber das System konnte nicht bestätigen, dass sie sicher auf der Festplatte ist: %2. Bis ein Speichern gelingt, könnte ein Stromausfall den alten Speicherstand zurückbringen.</translation>
+        <translation>„%1“ enthält jetzt die Sicherung, aber das System konnte nicht bestätigen, dass sie sicher auf der Festplatte ist (%2). Bis ein Speichern gelingt, könnte ein Stromausfall den alten Speicherstand zurückbringen.</translation>
     </message>
     <message>
         <source>Cannot keep a backup of &quot;%1&quot;: %2.</source>
-        <translation>Von „%1“ kann keine Sicherung angelegt werden: %2.</translation>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
+        <translation>Von „%1“ kann keine Sicherung angelegt werden, denn %2.</translation>
     </message>
     <message>
         <source>Cannot list the backups of &quot;%1&quot;: %2.</source>
-        <translation>Die Sicherungen von „%1“ können nicht aufgelistet werden: %2.</translation>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
+        <translation>Die Sicherungen von „%1“ können nicht aufgelistet werden, denn %2.</translation>
     </message>
     <message>
         <source>Cannot read the backup &quot;%1&quot;: %2.</source>
-        <translation>Die Sicherung „%1“ kann nicht gelesen werden: %2.</translation>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
+        <translation>Die Sicherung „%1“ kann nicht gelesen werden, denn %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer on disk: it was deleted, moved or renamed. The party stays in the editor, edits included; Save writes into it again once it is back.</source>
@@ -578,7 +558,7 @@
     </message>
     <message>
         <source>The old backup &quot;%1&quot; could not be removed: %2.</source>
-        <translation>Die alte Sicherung „%1“ ließ sich nicht entfernen: %2.</translation>
+        <translation>Die alte Sicherung „%1“ ließ sich nicht entfernen, denn %2.</translation>
     </message>
     <message>
         <source>This backup alone has %1 bytes, more than the %2 that all backups may take together; it is kept, and no older backup was removed for it.</source>
@@ -781,6 +761,84 @@
         <source>it holds work RAM twice</source>
         <translation>er enthält den Arbeitsspeicher doppelt</translation>
     </message>
+    <message>
+        <source>its section &quot;LEN&quot; is damaged</source>
+        <translation>sein Abschnitt „LEN“ ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its section &quot;LEN&quot; does not give the size of its snes module data (&quot;OmniCat&quot;)</source>
+        <translation>sein Abschnitt „LEN“ gibt nicht die Größe der Daten des Moduls snes („OmniCat“) an</translation>
+    </message>
+    <message>
+        <source>Beetle bsnes, version 0.9.31</source>
+        <translation>Beetle bsnes, Version 0.9.31</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSBody</name>
+    <message>
+        <source>Mesen-S Super NES state</source>
+        <translation>Super-NES-Speicherstand von Mesen-S</translation>
+    </message>
+    <message>
+        <source>it is cut short in its blocks</source>
+        <translation>er endet mitten in seinen Blöcken</translation>
+    </message>
+    <message>
+        <source>it is cut short in its last block</source>
+        <translation>er endet mitten in seinem letzten Block</translation>
+    </message>
+    <message>
+        <source>its block at byte %1 runs past the end</source>
+        <translation>sein Block bei Byte %1 reicht über das Ende hinaus</translation>
+    </message>
+    <message>
+        <source>its second block is not the memory manager&apos;s with the console&apos;s work RAM</source>
+        <translation>sein zweiter Block ist nicht der der Speicherverwaltung mit dem Arbeitsspeicher (Work RAM) der Konsole</translation>
+    </message>
+    <message>
+        <source>it ends before the memory manager&apos;s block, which holds work RAM</source>
+        <translation>er endet vor dem Block der Speicherverwaltung, der den Arbeitsspeicher enthält</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSState</name>
+    <message>
+        <source>it is cut short within its header</source>
+        <translation>er endet mitten im Header</translation>
+    </message>
+    <message>
+        <source>its format version %1 is one this editor does not read</source>
+        <translation>die Formatversion %1 kann dieser Editor nicht lesen</translation>
+    </message>
+    <message>
+        <source>it holds a Game Boy game, not a Super NES game</source>
+        <translation>er enthält ein Game-Boy-Spiel, kein Super-NES-Spiel</translation>
+    </message>
+    <message>
+        <source>Mesen-S core state</source>
+        <translation>Speicherstand des Cores Mesen-S</translation>
+    </message>
+    <message>
+        <source>version %1.%2.%3, format %4</source>
+        <translation>Version %1.%2.%3, Format %4</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, far more than any save state</source>
+        <translation>der Header gibt eine Größe von %1 Bytes an, weit mehr als jeder Speicherstand</translation>
+    </message>
+    <message>
+        <source>it is cut short: its compressed data ends before its header says</source>
+        <translation>er ist abgeschnitten: Die komprimierten Daten enden früher, als der Header angibt</translation>
+    </message>
+    <message>
+        <source>more bytes follow the end of its compressed data</source>
+        <translation>auf das Ende der komprimierten Daten folgen weitere Bytes</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged or does not hold the size its header gives</source>
+        <translation>die komprimierten Daten sind beschädigt oder haben nicht die Größe, die der Header angibt</translation>
+    </message>
 </context>
 <context>
     <name>MesenState</name>
@@ -906,6 +964,29 @@
     <message>
         <source>it holds no work RAM (&quot;%1&quot;)</source>
         <translation>er enthält keinen Arbeitsspeicher („%1“)</translation>
+    </message>
+</context>
+<context>
+    <name>OpenState</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>What an Undo or Redo changes back: a field (%1) of a member (%2, the member&apos;s tab, &quot;P.2&quot;).</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Ailments</source>
+        <extracomment>A step of Undo and Redo: the No Ailments box of a member, as in &quot;Ailments of P.2&quot;.</extracomment>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <extracomment>The step of Undo and Redo that typing into the gold box makes.</extracomment>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Max Out Gold</source>
+        <extracomment>The step of Undo and Redo that the Max Out Gold button makes.</extracomment>
+        <translation>Max. Gold</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1195,25 @@
     </message>
 </context>
 <context>
+    <name>Snes9x2005State</name>
+    <message>
+        <source>Snes9x 2005 core state</source>
+        <translation>Speicherstand des Cores Snes9x 2005</translation>
+    </message>
+    <message>
+        <source>its %1 bytes are not the size of a Snes9x 2005 or 2005 Plus state built for a processor that the editor knows (%2), so where work RAM lies in it cannot be known</source>
+        <translation>seine %1 Bytes sind nicht die Größe eines Speicherstands von Snes9x 2005 oder 2005 Plus, gebaut für einen Prozessor, den der Editor kennt (%2), also lässt sich nicht wissen, wo darin der Arbeitsspeicher liegt</translation>
+    </message>
+    <message>
+        <source>%1, built for %2</source>
+        <translation>%1, gebaut für %2</translation>
+    </message>
+    <message>
+        <source>32-bit ARM</source>
+        <translation>32-Bit-ARM</translation>
+    </message>
+</context>
+<context>
     <name>Snes9xSnapshot</name>
     <message>
         <source>Snes9x snapshot</source>
@@ -1150,6 +1250,10 @@
     <message>
         <source>it has no &quot;RAM&quot; block</source>
         <translation>er hat keinen „RAM“-Block</translation>
+    </message>
+    <message>
+        <source>Snes9x 2002 snapshot</source>
+        <translation>Snes9x-2002-Snapshot</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1341,29 @@
     </message>
 </context>
 <context>
+    <name>SupafaustState</name>
+    <message>
+        <source>Beetle Supafaust core state</source>
+        <translation>Speicherstand des Cores Beetle Supafaust</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>er ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>its section &quot;SNES&quot;, which holds work RAM, is not where it should be</source>
+        <translation>sein Abschnitt „SNES“, der den Arbeitsspeicher enthält, steht nicht dort, wo er stehen sollte</translation>
+    </message>
+    <message>
+        <source>it is too short to hold the console&apos;s work RAM</source>
+        <translation>er ist zu kurz für den Arbeitsspeicher (Work RAM) der Konsole</translation>
+    </message>
+    <message>
+        <source>its section &quot;CPU&quot; does not follow work RAM where it should, so work RAM cannot be found safely</source>
+        <translation>sein Abschnitt „CPU“ folgt nicht dort auf den Arbeitsspeicher, wo er sollte, also lässt sich der Arbeitsspeicher nicht sicher finden</translation>
+    </message>
+</context>
+<context>
     <name>ZsnesState</name>
     <message>
         <source>ZSNES save state</source>
@@ -1246,21 +1373,13 @@
 <context>
     <name>frmAbout</name>
     <message>
-        <source>About Quorvane I Editor</source>
+        <source>About Quorvane I Save State Editor</source>
         <extracomment>The credits window&apos;s title.</extracomment>
-        <translation>Über Quorvane I Editor</translation>
+        <translation>Über den Speicherstand-Editor für Quorvane I</translation>
     </message>
 </context>
 <context>
     <name>frmEditor</name>
-    <message>
-        <source>Max Out Gold - OK</source>
-        <translation>Max. Gold - JA</translation>
-    </message>
-    <message>
-        <source>Max Out Gold - NO</source>
-        <translation>Max. Gold - NEIN</translation>
-    </message>
     <message>
         <source>%1
 Whole value: %2</source>
@@ -1318,6 +1437,28 @@ Vollständiger Wert: %2</translation>
         <source>%1[*] - %2</source>
         <extracomment>The window&apos;s title: the open state&apos;s file name, then the program&apos;s name. &quot;[*]&quot; marks unsaved changes.</extracomment>
         <translation>%1[*] - %2</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>B&amp;earbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>Edit menu: takes back the step named by %1, as in &quot;Undo Level of P.2&quot;.</extracomment>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>Edit menu: makes again the step named by %1, as in &quot;Redo Level of P.2&quot;.</extracomment>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
     </message>
 </context>
 </TS>

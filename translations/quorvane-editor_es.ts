@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>No Ailments</source>
-        <translation>Sin males</translation>
+        <translation>Sano</translation>
     </message>
     <message>
         <source>&amp;Max Out Gold - NO</source>
@@ -134,28 +134,38 @@
         <translation>Por y para fans</translation>
     </message>
     <message>
-        <source>HP left</source>
-        <translation>HP izquierda</translation>
+        <source>&amp;Max Out Gold - OK</source>
+        <extracomment>The Max Out Gold button&apos;s caption while the choice is on.</extracomment>
+        <translation>Oro al &amp;máx. - SÍ</translation>
     </message>
     <message>
-        <source>HP right</source>
-        <translation>HP derecha</translation>
+        <source>HP, left box</source>
+        <extracomment>Screen readers&apos; name of the left-hand one of the two HP boxes (HP is the game&apos;s word).</extracomment>
+        <translation>HP, casilla izquierda</translation>
     </message>
     <message>
-        <source>AP left</source>
-        <translation>AP izquierda</translation>
+        <source>HP, right box</source>
+        <extracomment>Screen readers&apos; name of the right-hand one of the two HP boxes.</extracomment>
+        <translation>HP, casilla derecha</translation>
     </message>
     <message>
-        <source>AP right</source>
-        <translation>AP derecha</translation>
+        <source>AP, left box</source>
+        <extracomment>Screen readers&apos; name of the left-hand one of the two AP boxes (AP is the game&apos;s word).</extracomment>
+        <translation>AP, casilla izquierda</translation>
+    </message>
+    <message>
+        <source>AP, right box</source>
+        <extracomment>Screen readers&apos; name of the right-hand one of the two AP boxes.</extracomment>
+        <translation>AP, casilla derecha</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <extracomment>Screen readers&apos; name of the box that holds the party&apos;s gold, beside Max Out Gold.</extracomment>
+        <translation>Oro</translation>
     </message>
 </context>
 <context>
     <name>Emulators</name>
-    <message>
-        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance) or Snes9x; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
-        <translation>1.14 (Debian 12) y posteriores, con bsnes v115 o 115.1, bsnes-mercury v094 (Accuracy, Balanced o Performance) o Snes9x; comprimidos con zlib (versión 1) o Zstandard (versión 2), o sin comprimir</translation>
-    </message>
     <message>
         <source>RetroArch states</source>
         <translation>Estados guardados de RetroArch</translation>
@@ -163,14 +173,6 @@
     <message>
         <source>Game.state, Game.state1 to Game.state9, and Game.state.auto for the automatic state</source>
         <translation>Game.state, Game.state1 a Game.state9, y Game.state.auto para el estado automático</translation>
-    </message>
-    <message>
-        <source>since 1.16 in a folder per core inside it; Settings &gt; Directory &gt; Save States says where</source>
-        <translation>desde la 1.16, en una carpeta por núcleo dentro de ella; Ajustes &gt; Directorio &gt; Guardados rápidos indica dónde</translation>
-    </message>
-    <message>
-        <source>snapshots of versions 11 to 14 (GTK, Qt, Unix and Windows versions), gzip-compressed or plain</source>
-        <translation>instantáneas de las versiones 11 a 14 (versiones GTK, Qt, Unix y Windows), comprimidas con gzip o sin comprimir</translation>
     </message>
     <message>
         <source>Snes9x snapshots</source>
@@ -181,28 +183,12 @@
         <translation>Game.000 a Game.009, y sus copias de seguridad Game.oops y Game.undo</translation>
     </message>
     <message>
-        <source>that is the Unix version&apos;s; the others keep them in the snapshot folder set in their preferences</source>
-        <translation>es la de la versión Unix; las demás las guardan en la carpeta de instantáneas fijada en sus preferencias</translation>
-    </message>
-    <message>
-        <source>1.29 (Debian 12), with its snes or snes_faust module; gzip-compressed or plain</source>
-        <translation>1.29 (Debian 12), con su módulo snes o snes_faust; comprimidos con gzip o sin comprimir</translation>
-    </message>
-    <message>
         <source>Mednafen states</source>
         <translation>Estados guardados de Mednafen</translation>
     </message>
     <message>
         <source>Game.&lt;id&gt;.mc0 to Game.&lt;id&gt;.mc9, and Game.&lt;id&gt;.mca for the state it keeps by itself</source>
         <translation>Game.&lt;id&gt;.mc0 a Game.&lt;id&gt;.mc9, y Game.&lt;id&gt;.mca para el estado que guarda por su cuenta</translation>
-    </message>
-    <message>
-        <source>or where its setting filesys.path_state points; Mednafen writes Game.&lt;id&gt;.mca again when it quits, so edit that one while Mednafen is closed</source>
-        <translation>o donde apunte su ajuste filesys.path_state; Mednafen vuelve a escribir Game.&lt;id&gt;.mca al salir, así que edítalo con Mednafen cerrado</translation>
-    </message>
-    <message>
-        <source>2.0 and later (state formats 3 and 4), of Super NES games</source>
-        <translation>2.0 y posteriores (formatos de estado 3 y 4), de juegos de Super NES</translation>
     </message>
     <message>
         <source>Mesen 2 states</source>
@@ -213,24 +199,12 @@
         <translation>Game_1.mss a Game_10.mss, y Game_11.mss para el estado automático</translation>
     </message>
     <message>
-        <source>or the SaveStates folder beside Mesen in its portable setup</source>
-        <translation>o la carpeta SaveStates junto a Mesen en su instalación portátil</translation>
-    </message>
-    <message>
-        <source>1.51</source>
-        <translation>1.51</translation>
-    </message>
-    <message>
         <source>ZSNES states</source>
         <translation>Estados guardados de ZSNES</translation>
     </message>
     <message>
         <source>Game.zst, Game.zs1 to Game.zs9, and Game.z10 to Game.z99</source>
         <translation>Game.zst, Game.zs1 a Game.zs9, y Game.z10 a Game.z99</translation>
-    </message>
-    <message>
-        <source>where its path settings point; by default states go next to the game&apos;s ROM file</source>
-        <translation>donde apunten sus ajustes de rutas; por omisión los estados van junto al archivo ROM del juego</translation>
     </message>
     <message>
         <source>%1 (%2 core)</source>
@@ -259,10 +233,6 @@
     <message>
         <source>no error</source>
         <translation>ningún error</translation>
-    </message>
-    <message>
-        <source>there is no such file</source>
-        <translation>el archivo no existe</translation>
     </message>
     <message>
         <source>permission is denied</source>
@@ -331,6 +301,10 @@
     <message>
         <source>there is no device behind it</source>
         <translation>no hay ningún dispositivo detrás</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>no existe ese archivo o carpeta</translation>
     </message>
 </context>
 <context>
@@ -425,6 +399,7 @@
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: %2.</source>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
         <translation>No se puede abrir «%1»: %2.</translation>
     </message>
     <message>
@@ -433,10 +408,12 @@
     </message>
     <message>
         <source>Cannot save into &quot;%1&quot;: %2. The file was not changed.</source>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
         <translation>No se puede guardar en «%1»: %2. El archivo no se ha modificado.</translation>
     </message>
     <message>
         <source>Cannot restore &quot;%1&quot;: %2. The file was not changed.</source>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
         <translation>No se puede restaurar «%1»: %2. El archivo no se ha modificado.</translation>
     </message>
     <message>
@@ -562,14 +539,17 @@
     </message>
     <message>
         <source>Cannot keep a backup of &quot;%1&quot;: %2.</source>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
         <translation>No se puede hacer una copia de seguridad de «%1»: %2.</translation>
     </message>
     <message>
         <source>Cannot list the backups of &quot;%1&quot;: %2.</source>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
         <translation>No se pueden mostrar las copias de seguridad de «%1»: %2.</translation>
     </message>
     <message>
         <source>Cannot read the backup &quot;%1&quot;: %2.</source>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
         <translation>No se puede leer la copia de seguridad «%1»: %2.</translation>
     </message>
     <message>
@@ -781,6 +761,84 @@
         <source>it holds work RAM twice</source>
         <translation>contiene dos veces la memoria de trabajo</translation>
     </message>
+    <message>
+        <source>its section &quot;LEN&quot; is damaged</source>
+        <translation>su sección «LEN» está dañada</translation>
+    </message>
+    <message>
+        <source>its section &quot;LEN&quot; does not give the size of its snes module data (&quot;OmniCat&quot;)</source>
+        <translation>su sección «LEN» no indica el tamaño de los datos del módulo snes («OmniCat»)</translation>
+    </message>
+    <message>
+        <source>Beetle bsnes, version 0.9.31</source>
+        <translation>Beetle bsnes, versión 0.9.31</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSBody</name>
+    <message>
+        <source>Mesen-S Super NES state</source>
+        <translation>estado de Super NES de Mesen-S</translation>
+    </message>
+    <message>
+        <source>it is cut short in its blocks</source>
+        <translation>está cortado en sus bloques</translation>
+    </message>
+    <message>
+        <source>it is cut short in its last block</source>
+        <translation>está cortado en su último bloque</translation>
+    </message>
+    <message>
+        <source>its block at byte %1 runs past the end</source>
+        <translation>su bloque en el byte %1 sobrepasa el final</translation>
+    </message>
+    <message>
+        <source>its second block is not the memory manager&apos;s with the console&apos;s work RAM</source>
+        <translation>su segundo bloque no es el del gestor de memoria con la memoria de trabajo (work RAM) de la consola</translation>
+    </message>
+    <message>
+        <source>it ends before the memory manager&apos;s block, which holds work RAM</source>
+        <translation>termina antes del bloque del gestor de memoria, que contiene la memoria de trabajo</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSState</name>
+    <message>
+        <source>it is cut short within its header</source>
+        <translation>está cortado dentro de su cabecera</translation>
+    </message>
+    <message>
+        <source>its format version %1 is one this editor does not read</source>
+        <translation>su versión de formato %1 no la lee este editor</translation>
+    </message>
+    <message>
+        <source>it holds a Game Boy game, not a Super NES game</source>
+        <translation>contiene un juego de Game Boy, no de Super NES</translation>
+    </message>
+    <message>
+        <source>Mesen-S core state</source>
+        <translation>estado del núcleo Mesen-S</translation>
+    </message>
+    <message>
+        <source>version %1.%2.%3, format %4</source>
+        <translation>versión %1.%2.%3, formato %4</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, far more than any save state</source>
+        <translation>su cabecera indica un tamaño de %1 bytes, mucho más que cualquier estado guardado</translation>
+    </message>
+    <message>
+        <source>it is cut short: its compressed data ends before its header says</source>
+        <translation>está cortado: sus datos comprimidos terminan antes de lo que indica su cabecera</translation>
+    </message>
+    <message>
+        <source>more bytes follow the end of its compressed data</source>
+        <translation>hay más bytes tras el final de sus datos comprimidos</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged or does not hold the size its header gives</source>
+        <translation>sus datos comprimidos están dañados o no tienen el tamaño que indica su cabecera</translation>
+    </message>
 </context>
 <context>
     <name>MesenState</name>
@@ -906,6 +964,29 @@
     <message>
         <source>it holds no work RAM (&quot;%1&quot;)</source>
         <translation>no contiene memoria de trabajo («%1»)</translation>
+    </message>
+</context>
+<context>
+    <name>OpenState</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>What an Undo or Redo changes back: a field (%1) of a member (%2, the member&apos;s tab, &quot;P.2&quot;).</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Ailments</source>
+        <extracomment>A step of Undo and Redo: the No Ailments box of a member, as in &quot;Ailments of P.2&quot;.</extracomment>
+        <translation>Estados alterados</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <extracomment>The step of Undo and Redo that typing into the gold box makes.</extracomment>
+        <translation>Oro</translation>
+    </message>
+    <message>
+        <source>Max Out Gold</source>
+        <extracomment>The step of Undo and Redo that the Max Out Gold button makes.</extracomment>
+        <translation>Oro al máx.</translation>
     </message>
 </context>
 <context>
@@ -1114,10 +1195,29 @@
     </message>
 </context>
 <context>
+    <name>Snes9x2005State</name>
+    <message>
+        <source>Snes9x 2005 core state</source>
+        <translation>estado del núcleo Snes9x 2005</translation>
+    </message>
+    <message>
+        <source>its %1 bytes are not the size of a Snes9x 2005 or 2005 Plus state built for a processor that the editor knows (%2), so where work RAM lies in it cannot be known</source>
+        <translation>sus %1 bytes no son el tamaño de un estado de Snes9x 2005 o 2005 Plus compilado para un procesador que el editor conoce (%2), así que no se puede saber dónde está la memoria de trabajo</translation>
+    </message>
+    <message>
+        <source>%1, built for %2</source>
+        <translation>%1, compilado para %2</translation>
+    </message>
+    <message>
+        <source>32-bit ARM</source>
+        <translation>ARM de 32 bits</translation>
+    </message>
+</context>
+<context>
     <name>Snes9xSnapshot</name>
     <message>
         <source>Snes9x snapshot</source>
-        <translation>snapshot de Snes9x</translation>
+        <translation>instantánea de Snes9x</translation>
     </message>
     <message>
         <source>its header is damaged or cut short</source>
@@ -1150,6 +1250,10 @@
     <message>
         <source>it has no &quot;RAM&quot; block</source>
         <translation>no tiene bloque «RAM»</translation>
+    </message>
+    <message>
+        <source>Snes9x 2002 snapshot</source>
+        <translation>snapshot de Snes9x 2002</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1341,29 @@
     </message>
 </context>
 <context>
+    <name>SupafaustState</name>
+    <message>
+        <source>Beetle Supafaust core state</source>
+        <translation>estado del núcleo Beetle Supafaust</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>está cortado</translation>
+    </message>
+    <message>
+        <source>its section &quot;SNES&quot;, which holds work RAM, is not where it should be</source>
+        <translation>su sección «SNES», que contiene la memoria de trabajo, no está donde debería</translation>
+    </message>
+    <message>
+        <source>it is too short to hold the console&apos;s work RAM</source>
+        <translation>es demasiado corto para contener la memoria de trabajo (work RAM) de la consola</translation>
+    </message>
+    <message>
+        <source>its section &quot;CPU&quot; does not follow work RAM where it should, so work RAM cannot be found safely</source>
+        <translation>su sección «CPU» no sigue a la memoria de trabajo donde debería, así que la memoria de trabajo no se puede encontrar con seguridad</translation>
+    </message>
+</context>
+<context>
     <name>ZsnesState</name>
     <message>
         <source>ZSNES save state</source>
@@ -1246,21 +1373,13 @@
 <context>
     <name>frmAbout</name>
     <message>
-        <source>About Quorvane I Editor</source>
+        <source>About Quorvane I Save State Editor</source>
         <extracomment>The credits window&apos;s title.</extracomment>
-        <translation>Acerca de Quorvane I Editor</translation>
+        <translation>Acerca del editor de estados guardados de Quorvane I</translation>
     </message>
 </context>
 <context>
     <name>frmEditor</name>
-    <message>
-        <source>Max Out Gold - OK</source>
-        <translation>Oro al máx. - SÍ</translation>
-    </message>
-    <message>
-        <source>Max Out Gold - NO</source>
-        <translation>Oro al máx. - NO</translation>
-    </message>
     <message>
         <source>%1
 Whole value: %2</source>
@@ -1291,11 +1410,11 @@ Valor completo: %2</translation>
     </message>
     <message>
         <source>Restore &amp;Backup...</source>
-        <translation>Restaurar copia de &amp;seguridad…</translation>
+        <translation>Restaurar co&amp;pia de seguridad…</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>Sa&amp;lir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -1318,6 +1437,28 @@ Valor completo: %2</translation>
         <source>%1[*] - %2</source>
         <extracomment>The window&apos;s title: the open state&apos;s file name, then the program&apos;s name. &quot;[*]&quot; marks unsaved changes.</extracomment>
         <translation>%1[*] - %2</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>Edit menu: takes back the step named by %1, as in &quot;Undo Level of P.2&quot;.</extracomment>
+        <translation>&amp;Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>Edit menu: makes again the step named by %1, as in &quot;Redo Level of P.2&quot;.</extracomment>
+        <translation>&amp;Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
     </message>
 </context>
 </TS>

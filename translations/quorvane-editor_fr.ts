@@ -134,28 +134,38 @@
         <translation>Par et pour les fans</translation>
     </message>
     <message>
-        <source>HP left</source>
-        <translation>HP gauche</translation>
+        <source>&amp;Max Out Gold - OK</source>
+        <extracomment>The Max Out Gold button&apos;s caption while the choice is on.</extracomment>
+        <translation>Or au &amp;max - OUI</translation>
     </message>
     <message>
-        <source>HP right</source>
-        <translation>HP droite</translation>
+        <source>HP, left box</source>
+        <extracomment>Screen readers&apos; name of the left-hand one of the two HP boxes (HP is the game&apos;s word).</extracomment>
+        <translation>HP, case de gauche</translation>
     </message>
     <message>
-        <source>AP left</source>
-        <translation>AP gauche</translation>
+        <source>HP, right box</source>
+        <extracomment>Screen readers&apos; name of the right-hand one of the two HP boxes.</extracomment>
+        <translation>HP, case de droite</translation>
     </message>
     <message>
-        <source>AP right</source>
-        <translation>AP droite</translation>
+        <source>AP, left box</source>
+        <extracomment>Screen readers&apos; name of the left-hand one of the two AP boxes (AP is the game&apos;s word).</extracomment>
+        <translation>AP, case de gauche</translation>
+    </message>
+    <message>
+        <source>AP, right box</source>
+        <extracomment>Screen readers&apos; name of the right-hand one of the two AP boxes.</extracomment>
+        <translation>AP, case de droite</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <extracomment>Screen readers&apos; name of the box that holds the party&apos;s gold, beside Max Out Gold.</extracomment>
+        <translation>Or</translation>
     </message>
 </context>
 <context>
     <name>Emulators</name>
-    <message>
-        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance) or Snes9x; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
-        <translation>1.14 (Debian 12) et suivantes, avec bsnes v115 ou 115.1, bsnes-mercury v094 (Accuracy, Balanced ou Performance) ou Snes9x&#xa0;; compressés avec zlib (version 1) ou Zstandard (version 2), ou non compressés</translation>
-    </message>
     <message>
         <source>RetroArch states</source>
         <translation>Sauvegardes d&apos;état RetroArch</translation>
@@ -163,14 +173,6 @@
     <message>
         <source>Game.state, Game.state1 to Game.state9, and Game.state.auto for the automatic state</source>
         <translation>Game.state, Game.state1 à Game.state9, et Game.state.auto pour la sauvegarde automatique</translation>
-    </message>
-    <message>
-        <source>since 1.16 in a folder per core inside it; Settings &gt; Directory &gt; Save States says where</source>
-        <translation>depuis la 1.16, dans un dossier par cœur à l&apos;intérieur&#xa0;; Réglages &gt; Dossiers &gt; Sauvegardes instantanées indique où</translation>
-    </message>
-    <message>
-        <source>snapshots of versions 11 to 14 (GTK, Qt, Unix and Windows versions), gzip-compressed or plain</source>
-        <translation>instantanés des versions 11 à 14 (versions GTK, Qt, Unix et Windows), compressés avec gzip ou non</translation>
     </message>
     <message>
         <source>Snes9x snapshots</source>
@@ -181,28 +183,12 @@
         <translation>Game.000 à Game.009, et ses copies de secours Game.oops et Game.undo</translation>
     </message>
     <message>
-        <source>that is the Unix version&apos;s; the others keep them in the snapshot folder set in their preferences</source>
-        <translation>c&apos;est celui de la version Unix&#xa0;; les autres les rangent dans le dossier d&apos;instantanés choisi dans leurs préférences</translation>
-    </message>
-    <message>
-        <source>1.29 (Debian 12), with its snes or snes_faust module; gzip-compressed or plain</source>
-        <translation>1.29 (Debian 12), avec son module snes ou snes_faust&#xa0;; compressés avec gzip ou non</translation>
-    </message>
-    <message>
         <source>Mednafen states</source>
         <translation>Sauvegardes d&apos;état Mednafen</translation>
     </message>
     <message>
         <source>Game.&lt;id&gt;.mc0 to Game.&lt;id&gt;.mc9, and Game.&lt;id&gt;.mca for the state it keeps by itself</source>
         <translation>Game.&lt;id&gt;.mc0 à Game.&lt;id&gt;.mc9, et Game.&lt;id&gt;.mca pour la sauvegarde qu&apos;il garde de lui-même</translation>
-    </message>
-    <message>
-        <source>or where its setting filesys.path_state points; Mednafen writes Game.&lt;id&gt;.mca again when it quits, so edit that one while Mednafen is closed</source>
-        <translation>ou là où pointe son réglage filesys.path_state&#xa0;; Mednafen réécrit Game.&lt;id&gt;.mca en quittant, modifiez donc celle-ci quand Mednafen est fermé</translation>
-    </message>
-    <message>
-        <source>2.0 and later (state formats 3 and 4), of Super NES games</source>
-        <translation>2.0 et suivantes (formats d&apos;état 3 et 4), de jeux Super NES</translation>
     </message>
     <message>
         <source>Mesen 2 states</source>
@@ -213,24 +199,12 @@
         <translation>Game_1.mss à Game_10.mss, et Game_11.mss pour la sauvegarde automatique</translation>
     </message>
     <message>
-        <source>or the SaveStates folder beside Mesen in its portable setup</source>
-        <translation>ou le dossier SaveStates à côté de Mesen dans sa version portable</translation>
-    </message>
-    <message>
-        <source>1.51</source>
-        <translation>1.51</translation>
-    </message>
-    <message>
         <source>ZSNES states</source>
         <translation>Sauvegardes d&apos;état ZSNES</translation>
     </message>
     <message>
         <source>Game.zst, Game.zs1 to Game.zs9, and Game.z10 to Game.z99</source>
         <translation>Game.zst, Game.zs1 à Game.zs9, et Game.z10 à Game.z99</translation>
-    </message>
-    <message>
-        <source>where its path settings point; by default states go next to the game&apos;s ROM file</source>
-        <translation>là où pointent ses réglages de chemins&#xa0;; par défaut, les sauvegardes vont à côté du fichier ROM du jeu</translation>
     </message>
     <message>
         <source>%1 (%2 core)</source>
@@ -259,10 +233,6 @@
     <message>
         <source>no error</source>
         <translation>aucune erreur</translation>
-    </message>
-    <message>
-        <source>there is no such file</source>
-        <translation>le fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>permission is denied</source>
@@ -331,6 +301,10 @@
     <message>
         <source>there is no device behind it</source>
         <translation>aucun périphérique ne se trouve derrière</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>ce fichier ou dossier n&apos;existe pas</translation>
     </message>
 </context>
 <context>
@@ -425,6 +399,7 @@
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: %2.</source>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
         <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
@@ -433,10 +408,12 @@
     </message>
     <message>
         <source>Cannot save into &quot;%1&quot;: %2. The file was not changed.</source>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
         <translation>Impossible d&apos;enregistrer dans «&#xa0;%1&#xa0;»&#xa0;: %2. Le fichier n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <source>Cannot restore &quot;%1&quot;: %2. The file was not changed.</source>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
         <translation>Impossible de restaurer «&#xa0;%1&#xa0;»&#xa0;: %2. Le fichier n&apos;a pas été modifié.</translation>
     </message>
     <message>
@@ -562,14 +539,17 @@
     </message>
     <message>
         <source>Cannot keep a backup of &quot;%1&quot;: %2.</source>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
         <translation>Impossible de faire une copie de sauvegarde de «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Cannot list the backups of &quot;%1&quot;: %2.</source>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
         <translation>Impossible de lister les copies de sauvegarde de «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Cannot read the backup &quot;%1&quot;: %2.</source>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
         <translation>Impossible de lire la copie de sauvegarde «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
@@ -781,6 +761,84 @@
         <source>it holds work RAM twice</source>
         <translation>il contient deux fois la mémoire de travail</translation>
     </message>
+    <message>
+        <source>its section &quot;LEN&quot; is damaged</source>
+        <translation>sa section «&#xa0;LEN&#xa0;» est endommagée</translation>
+    </message>
+    <message>
+        <source>its section &quot;LEN&quot; does not give the size of its snes module data (&quot;OmniCat&quot;)</source>
+        <translation>sa section «&#xa0;LEN&#xa0;» n&apos;indique pas la taille des données du module snes («&#xa0;OmniCat&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>Beetle bsnes, version 0.9.31</source>
+        <translation>Beetle bsnes, version 0.9.31</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSBody</name>
+    <message>
+        <source>Mesen-S Super NES state</source>
+        <translation>état Super NES de Mesen-S</translation>
+    </message>
+    <message>
+        <source>it is cut short in its blocks</source>
+        <translation>il est tronqué dans ses blocs</translation>
+    </message>
+    <message>
+        <source>it is cut short in its last block</source>
+        <translation>il est tronqué dans son dernier bloc</translation>
+    </message>
+    <message>
+        <source>its block at byte %1 runs past the end</source>
+        <translation>son bloc à l&apos;octet %1 dépasse la fin</translation>
+    </message>
+    <message>
+        <source>its second block is not the memory manager&apos;s with the console&apos;s work RAM</source>
+        <translation>son deuxième bloc n&apos;est pas celui du gestionnaire de mémoire avec la mémoire de travail (work RAM) de la console</translation>
+    </message>
+    <message>
+        <source>it ends before the memory manager&apos;s block, which holds work RAM</source>
+        <translation>il s&apos;arrête avant le bloc du gestionnaire de mémoire, qui contient la mémoire de travail</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSState</name>
+    <message>
+        <source>it is cut short within its header</source>
+        <translation>il est tronqué dans son en-tête</translation>
+    </message>
+    <message>
+        <source>its format version %1 is one this editor does not read</source>
+        <translation>sa version de format %1 n&apos;est pas lue par cet éditeur</translation>
+    </message>
+    <message>
+        <source>it holds a Game Boy game, not a Super NES game</source>
+        <translation>il contient un jeu Game Boy, pas un jeu Super NES</translation>
+    </message>
+    <message>
+        <source>Mesen-S core state</source>
+        <translation>état du cœur Mesen-S</translation>
+    </message>
+    <message>
+        <source>version %1.%2.%3, format %4</source>
+        <translation>version %1.%2.%3, format %4</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, far more than any save state</source>
+        <translation>son en-tête indique une taille de %1 octets, bien plus que toute sauvegarde d&apos;état</translation>
+    </message>
+    <message>
+        <source>it is cut short: its compressed data ends before its header says</source>
+        <translation>il est tronqué&#xa0;: ses données compressées s&apos;arrêtent avant ce qu&apos;indique son en-tête</translation>
+    </message>
+    <message>
+        <source>more bytes follow the end of its compressed data</source>
+        <translation>d&apos;autres octets suivent la fin de ses données compressées</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged or does not hold the size its header gives</source>
+        <translation>ses données compressées sont endommagées ou n&apos;ont pas la taille indiquée par son en-tête</translation>
+    </message>
 </context>
 <context>
     <name>MesenState</name>
@@ -909,6 +967,29 @@
     </message>
 </context>
 <context>
+    <name>OpenState</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>What an Undo or Redo changes back: a field (%1) of a member (%2, the member&apos;s tab, &quot;P.2&quot;).</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Ailments</source>
+        <extracomment>A step of Undo and Redo: the No Ailments box of a member, as in &quot;Ailments of P.2&quot;.</extracomment>
+        <translation>Altérations</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <extracomment>The step of Undo and Redo that typing into the gold box makes.</extracomment>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>Max Out Gold</source>
+        <extracomment>The step of Undo and Redo that the Max Out Gold button makes.</extracomment>
+        <translation>Or au max</translation>
+    </message>
+</context>
+<context>
     <name>Questions</name>
     <message>
         <source>Save changes to %1?</source>
@@ -922,7 +1003,7 @@
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation>&amp;Abandonner</translation>
+        <translation>&amp;Ne pas enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -952,7 +1033,7 @@
     </message>
     <message>
         <source>Restore the backup into %1 without a backup of it as it is now?</source>
-        <translation>Restaurer la copie de sauvegarde dans %1 sans sauvegarder son état actuel&#xa0;?</translation>
+        <translation>Restaurer la copie de sauvegarde dans %1 sans d&apos;abord sauvegarder le fichier tel qu&apos;il est maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Save %1 without a backup?</source>
@@ -979,7 +1060,7 @@
     </message>
     <message>
         <source>Backups of %1, newest first. The one you restore takes the state&apos;s place; the state as it is now is kept as a backup first.</source>
-        <translation>Copies de sauvegarde de %1, de la plus récente à la plus ancienne. Celle que vous restaurez remplace la sauvegarde d&apos;état&#xa0;; son état actuel est d&apos;abord conservé dans une copie de sauvegarde.</translation>
+        <translation>Copies de sauvegarde de %1, de la plus récente à la plus ancienne. Celle que vous restaurez remplace la sauvegarde d&apos;état&#xa0;; la sauvegarde d&apos;état telle qu&apos;elle est maintenant est d&apos;abord conservée dans une copie de sauvegarde.</translation>
     </message>
     <message>
         <source>Kept</source>
@@ -1114,6 +1195,25 @@
     </message>
 </context>
 <context>
+    <name>Snes9x2005State</name>
+    <message>
+        <source>Snes9x 2005 core state</source>
+        <translation>état du cœur Snes9x 2005</translation>
+    </message>
+    <message>
+        <source>its %1 bytes are not the size of a Snes9x 2005 or 2005 Plus state built for a processor that the editor knows (%2), so where work RAM lies in it cannot be known</source>
+        <translation>ses %1 octets ne sont pas la taille d&apos;un état de Snes9x 2005 ou 2005 Plus compilé pour un processeur que l&apos;éditeur connaît (%2), donc l&apos;emplacement de la mémoire de travail ne peut pas être connu</translation>
+    </message>
+    <message>
+        <source>%1, built for %2</source>
+        <translation>%1, compilé pour %2</translation>
+    </message>
+    <message>
+        <source>32-bit ARM</source>
+        <translation>ARM 32 bits</translation>
+    </message>
+</context>
+<context>
     <name>Snes9xSnapshot</name>
     <message>
         <source>Snes9x snapshot</source>
@@ -1150,6 +1250,10 @@
     <message>
         <source>it has no &quot;RAM&quot; block</source>
         <translation>il n&apos;a pas de bloc «&#xa0;RAM&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Snes9x 2002 snapshot</source>
+        <translation>instantané Snes9x 2002</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1341,29 @@
     </message>
 </context>
 <context>
+    <name>SupafaustState</name>
+    <message>
+        <source>Beetle Supafaust core state</source>
+        <translation>état du cœur Beetle Supafaust</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>il est tronqué</translation>
+    </message>
+    <message>
+        <source>its section &quot;SNES&quot;, which holds work RAM, is not where it should be</source>
+        <translation>sa section «&#xa0;SNES&#xa0;», qui contient la mémoire de travail, n&apos;est pas là où elle devrait être</translation>
+    </message>
+    <message>
+        <source>it is too short to hold the console&apos;s work RAM</source>
+        <translation>il est trop court pour contenir la mémoire de travail (work RAM) de la console</translation>
+    </message>
+    <message>
+        <source>its section &quot;CPU&quot; does not follow work RAM where it should, so work RAM cannot be found safely</source>
+        <translation>sa section «&#xa0;CPU&#xa0;» ne suit pas la mémoire de travail là où elle le devrait, donc la mémoire de travail ne peut pas être trouvée sûrement</translation>
+    </message>
+</context>
+<context>
     <name>ZsnesState</name>
     <message>
         <source>ZSNES save state</source>
@@ -1246,21 +1373,13 @@
 <context>
     <name>frmAbout</name>
     <message>
-        <source>About Quorvane I Editor</source>
+        <source>About Quorvane I Save State Editor</source>
         <extracomment>The credits window&apos;s title.</extracomment>
-        <translation>À propos de Quorvane I Editor</translation>
+        <translation>À propos de l&apos;éditeur de sauvegardes d&apos;état Quorvane I</translation>
     </message>
 </context>
 <context>
     <name>frmEditor</name>
-    <message>
-        <source>Max Out Gold - OK</source>
-        <translation>Or au max - OUI</translation>
-    </message>
-    <message>
-        <source>Max Out Gold - NO</source>
-        <translation>Or au max - NON</translation>
-    </message>
     <message>
         <source>%1
 Whole value: %2</source>
@@ -1283,7 +1402,7 @@ Valeur complète&#xa0;: %2</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation>Ouvrir &amp;récent</translation>
+        <translation>Fichiers &amp;récents</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -1318,6 +1437,28 @@ Valeur complète&#xa0;: %2</translation>
         <source>%1[*] - %2</source>
         <extracomment>The window&apos;s title: the open state&apos;s file name, then the program&apos;s name. &quot;[*]&quot; marks unsaved changes.</extracomment>
         <translation>%1[*] - %2</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>Edit menu: takes back the step named by %1, as in &quot;Undo Level of P.2&quot;.</extracomment>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>Edit menu: makes again the step named by %1, as in &quot;Redo Level of P.2&quot;.</extracomment>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
     </message>
 </context>
 </TS>

@@ -134,28 +134,38 @@
         <translation>ファン制作</translation>
     </message>
     <message>
-        <source>HP left</source>
-        <translation>HP 左</translation>
+        <source>&amp;Max Out Gold - OK</source>
+        <extracomment>The Max Out Gold button&apos;s caption while the choice is on.</extracomment>
+        <translation>所持金MAX - OK(&amp;M)</translation>
     </message>
     <message>
-        <source>HP right</source>
-        <translation>HP 右</translation>
+        <source>HP, left box</source>
+        <extracomment>Screen readers&apos; name of the left-hand one of the two HP boxes (HP is the game&apos;s word).</extracomment>
+        <translation>HP、左の欄</translation>
     </message>
     <message>
-        <source>AP left</source>
-        <translation>AP 左</translation>
+        <source>HP, right box</source>
+        <extracomment>Screen readers&apos; name of the right-hand one of the two HP boxes.</extracomment>
+        <translation>HP、右の欄</translation>
     </message>
     <message>
-        <source>AP right</source>
-        <translation>AP 右</translation>
+        <source>AP, left box</source>
+        <extracomment>Screen readers&apos; name of the left-hand one of the two AP boxes (AP is the game&apos;s word).</extracomment>
+        <translation>AP、左の欄</translation>
+    </message>
+    <message>
+        <source>AP, right box</source>
+        <extracomment>Screen readers&apos; name of the right-hand one of the two AP boxes.</extracomment>
+        <translation>AP、右の欄</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <extracomment>Screen readers&apos; name of the box that holds the party&apos;s gold, beside Max Out Gold.</extracomment>
+        <translation>所持金</translation>
     </message>
 </context>
 <context>
     <name>Emulators</name>
-    <message>
-        <source>1.14 (Debian 12) and later, with bsnes v115 or 115.1, bsnes-mercury v094 (Accuracy, Balanced or Performance) or Snes9x; compressed with zlib (version 1) or Zstandard (version 2), or plain</source>
-        <translation>1.14 (Debian 12) 以降。bsnes v115 または 115.1、bsnes-mercury v094 (Accuracy、Balanced、Performance)、Snes9x のいずれか。zlib (バージョン 1) または Zstandard (バージョン 2) で圧縮、または無圧縮</translation>
-    </message>
     <message>
         <source>RetroArch states</source>
         <translation>RetroArch のセーブステート</translation>
@@ -163,14 +173,6 @@
     <message>
         <source>Game.state, Game.state1 to Game.state9, and Game.state.auto for the automatic state</source>
         <translation>Game.state、Game.state1～Game.state9、自動セーブ用の Game.state.auto</translation>
-    </message>
-    <message>
-        <source>since 1.16 in a folder per core inside it; Settings &gt; Directory &gt; Save States says where</source>
-        <translation>1.16 以降はその中のコアごとのフォルダー。場所は 設定 &gt; ディレクトリ &gt; ステートセーブ で確認できます</translation>
-    </message>
-    <message>
-        <source>snapshots of versions 11 to 14 (GTK, Qt, Unix and Windows versions), gzip-compressed or plain</source>
-        <translation>バージョン 11～14 のスナップショット (GTK、Qt、Unix、Windows 版)。gzip 圧縮または無圧縮</translation>
     </message>
     <message>
         <source>Snes9x snapshots</source>
@@ -181,28 +183,12 @@
         <translation>Game.000～Game.009、およびバックアップの Game.oops と Game.undo</translation>
     </message>
     <message>
-        <source>that is the Unix version&apos;s; the others keep them in the snapshot folder set in their preferences</source>
-        <translation>これは Unix 版の場所です。ほかの版では設定で指定したスナップショットのフォルダーに保存されます</translation>
-    </message>
-    <message>
-        <source>1.29 (Debian 12), with its snes or snes_faust module; gzip-compressed or plain</source>
-        <translation>1.29 (Debian 12)。snes または snes_faust モジュール。gzip 圧縮または無圧縮</translation>
-    </message>
-    <message>
         <source>Mednafen states</source>
         <translation>Mednafen のセーブステート</translation>
     </message>
     <message>
         <source>Game.&lt;id&gt;.mc0 to Game.&lt;id&gt;.mc9, and Game.&lt;id&gt;.mca for the state it keeps by itself</source>
         <translation>Game.&lt;id&gt;.mc0～Game.&lt;id&gt;.mc9、および Mednafen が自分で保存する Game.&lt;id&gt;.mca</translation>
-    </message>
-    <message>
-        <source>or where its setting filesys.path_state points; Mednafen writes Game.&lt;id&gt;.mca again when it quits, so edit that one while Mednafen is closed</source>
-        <translation>または設定 filesys.path_state が指す場所。Mednafen は終了時に Game.&lt;id&gt;.mca を書き直すので、このファイルは Mednafen を閉じてから編集してください</translation>
-    </message>
-    <message>
-        <source>2.0 and later (state formats 3 and 4), of Super NES games</source>
-        <translation>2.0 以降 (ステート形式 3 と 4)、スーパーファミコンのゲーム</translation>
     </message>
     <message>
         <source>Mesen 2 states</source>
@@ -213,24 +199,12 @@
         <translation>Game_1.mss～Game_10.mss、自動セーブ用の Game_11.mss</translation>
     </message>
     <message>
-        <source>or the SaveStates folder beside Mesen in its portable setup</source>
-        <translation>ポータブル構成では Mesen と同じ場所の SaveStates フォルダー</translation>
-    </message>
-    <message>
-        <source>1.51</source>
-        <translation>1.51</translation>
-    </message>
-    <message>
         <source>ZSNES states</source>
         <translation>ZSNES のセーブステート</translation>
     </message>
     <message>
         <source>Game.zst, Game.zs1 to Game.zs9, and Game.z10 to Game.z99</source>
         <translation>Game.zst、Game.zs1～Game.zs9、Game.z10～Game.z99</translation>
-    </message>
-    <message>
-        <source>where its path settings point; by default states go next to the game&apos;s ROM file</source>
-        <translation>パス設定が指す場所。既定ではゲームの ROM ファイルと同じ場所に保存されます</translation>
     </message>
     <message>
         <source>%1 (%2 core)</source>
@@ -259,10 +233,6 @@
     <message>
         <source>no error</source>
         <translation>エラーはありません</translation>
-    </message>
-    <message>
-        <source>there is no such file</source>
-        <translation>ファイルがありません</translation>
     </message>
     <message>
         <source>permission is denied</source>
@@ -331,6 +301,10 @@
     <message>
         <source>there is no device behind it</source>
         <translation>その先にデバイスがありません</translation>
+    </message>
+    <message>
+        <source>there is no such file or folder</source>
+        <translation>そのファイルまたはフォルダーはありません</translation>
     </message>
 </context>
 <context>
@@ -425,6 +399,7 @@
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: %2.</source>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
         <translation>「%1」を開けません: %2。</translation>
     </message>
     <message>
@@ -433,10 +408,12 @@
     </message>
     <message>
         <source>Cannot save into &quot;%1&quot;: %2. The file was not changed.</source>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
         <translation>「%1」に保存できません: %2。ファイルは変更していません。</translation>
     </message>
     <message>
         <source>Cannot restore &quot;%1&quot;: %2. The file was not changed.</source>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
         <translation>「%1」を復元できません: %2。ファイルは変更していません。</translation>
     </message>
     <message>
@@ -562,14 +539,17 @@
     </message>
     <message>
         <source>Cannot keep a backup of &quot;%1&quot;: %2.</source>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
         <translation>「%1」のバックアップを作成できません: %2。</translation>
     </message>
     <message>
         <source>Cannot list the backups of &quot;%1&quot;: %2.</source>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
         <translation>「%1」のバックアップを一覧表示できません: %2。</translation>
     </message>
     <message>
         <source>Cannot read the backup &quot;%1&quot;: %2.</source>
+        <extracomment>%2 is why, a clause that can stand as a sentence of its own (&quot;there is no such file or folder&quot;): join it so that it may stay in lower case (German: &quot;, denn %2&quot;).</extracomment>
         <translation>バックアップ「%1」を読み取れません: %2。</translation>
     </message>
     <message>
@@ -780,6 +760,84 @@
         <source>it holds work RAM twice</source>
         <translation>ワーク RAM が 2 つあります</translation>
     </message>
+    <message>
+        <source>its section &quot;LEN&quot; is damaged</source>
+        <translation>セクション「LEN」が壊れています</translation>
+    </message>
+    <message>
+        <source>its section &quot;LEN&quot; does not give the size of its snes module data (&quot;OmniCat&quot;)</source>
+        <translation>セクション「LEN」が snes モジュールのデータ (「OmniCat」) のサイズと一致しません</translation>
+    </message>
+    <message>
+        <source>Beetle bsnes, version 0.9.31</source>
+        <translation>Beetle bsnes、バージョン 0.9.31</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSBody</name>
+    <message>
+        <source>Mesen-S Super NES state</source>
+        <translation>Mesen-S のスーパーファミコン用ステート</translation>
+    </message>
+    <message>
+        <source>it is cut short in its blocks</source>
+        <translation>ブロックの途中で途切れています</translation>
+    </message>
+    <message>
+        <source>it is cut short in its last block</source>
+        <translation>最後のブロックの途中で途切れています</translation>
+    </message>
+    <message>
+        <source>its block at byte %1 runs past the end</source>
+        <translation>バイト %1 のブロックが末尾を越えています</translation>
+    </message>
+    <message>
+        <source>its second block is not the memory manager&apos;s with the console&apos;s work RAM</source>
+        <translation>2 番目のブロックが、本体のワーク RAM を持つメモリーマネージャーのものではありません</translation>
+    </message>
+    <message>
+        <source>it ends before the memory manager&apos;s block, which holds work RAM</source>
+        <translation>ワーク RAM を持つメモリーマネージャーのブロックより前で終わっています</translation>
+    </message>
+</context>
+<context>
+    <name>MesenSState</name>
+    <message>
+        <source>it is cut short within its header</source>
+        <translation>ヘッダーの途中で切れています</translation>
+    </message>
+    <message>
+        <source>its format version %1 is one this editor does not read</source>
+        <translation>形式バージョン %1 はこのエディターでは読めません</translation>
+    </message>
+    <message>
+        <source>it holds a Game Boy game, not a Super NES game</source>
+        <translation>スーパーファミコンではなくゲームボーイのゲームのステートです</translation>
+    </message>
+    <message>
+        <source>Mesen-S core state</source>
+        <translation>Mesen-S コアのステート</translation>
+    </message>
+    <message>
+        <source>version %1.%2.%3, format %4</source>
+        <translation>バージョン %1.%2.%3、形式 %4</translation>
+    </message>
+    <message>
+        <source>its header gives a size of %1 bytes, far more than any save state</source>
+        <translation>ヘッダーのサイズが %1 バイトで、どのセーブステートよりもはるかに大きいです</translation>
+    </message>
+    <message>
+        <source>it is cut short: its compressed data ends before its header says</source>
+        <translation>途中で切れています: 圧縮データがヘッダーの示す位置より前で終わっています</translation>
+    </message>
+    <message>
+        <source>more bytes follow the end of its compressed data</source>
+        <translation>圧縮データの終わりの後にまだバイトが続いています</translation>
+    </message>
+    <message>
+        <source>its compressed data is damaged or does not hold the size its header gives</source>
+        <translation>圧縮データが壊れているか、ヘッダーが示すサイズと一致しません</translation>
+    </message>
 </context>
 <context>
     <name>MesenState</name>
@@ -905,6 +963,29 @@
     <message>
         <source>it holds no work RAM (&quot;%1&quot;)</source>
         <translation>ワーク RAM (「%1」) がありません</translation>
+    </message>
+</context>
+<context>
+    <name>OpenState</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>What an Undo or Redo changes back: a field (%1) of a member (%2, the member&apos;s tab, &quot;P.2&quot;).</extracomment>
+        <translation>%2 の %1</translation>
+    </message>
+    <message>
+        <source>Ailments</source>
+        <extracomment>A step of Undo and Redo: the No Ailments box of a member, as in &quot;Ailments of P.2&quot;.</extracomment>
+        <translation>状態異常</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <extracomment>The step of Undo and Redo that typing into the gold box makes.</extracomment>
+        <translation>所持金</translation>
+    </message>
+    <message>
+        <source>Max Out Gold</source>
+        <extracomment>The step of Undo and Redo that the Max Out Gold button makes.</extracomment>
+        <translation>所持金MAX</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1194,25 @@
     </message>
 </context>
 <context>
+    <name>Snes9x2005State</name>
+    <message>
+        <source>Snes9x 2005 core state</source>
+        <translation>Snes9x 2005 コアのステート</translation>
+    </message>
+    <message>
+        <source>its %1 bytes are not the size of a Snes9x 2005 or 2005 Plus state built for a processor that the editor knows (%2), so where work RAM lies in it cannot be known</source>
+        <translation>%1 バイトは、エディターが知っているプロセッサー (%2) 向けにビルドされた Snes9x 2005 または 2005 Plus のステートのサイズではないため、ワーク RAM の位置を特定できません</translation>
+    </message>
+    <message>
+        <source>%1, built for %2</source>
+        <translation>%1、%2 向けビルド</translation>
+    </message>
+    <message>
+        <source>32-bit ARM</source>
+        <translation>32 ビット ARM</translation>
+    </message>
+</context>
+<context>
     <name>Snes9xSnapshot</name>
     <message>
         <source>Snes9x snapshot</source>
@@ -1149,6 +1249,10 @@
     <message>
         <source>it has no &quot;RAM&quot; block</source>
         <translation>「RAM」ブロックがありません</translation>
+    </message>
+    <message>
+        <source>Snes9x 2002 snapshot</source>
+        <translation>Snes9x 2002 のスナップショット</translation>
     </message>
 </context>
 <context>
@@ -1236,6 +1340,29 @@
     </message>
 </context>
 <context>
+    <name>SupafaustState</name>
+    <message>
+        <source>Beetle Supafaust core state</source>
+        <translation>Beetle Supafaust コアのステート</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>途中で途切れています</translation>
+    </message>
+    <message>
+        <source>its section &quot;SNES&quot;, which holds work RAM, is not where it should be</source>
+        <translation>ワーク RAM を持つセクション「SNES」が、あるべき位置にありません</translation>
+    </message>
+    <message>
+        <source>it is too short to hold the console&apos;s work RAM</source>
+        <translation>本体のワーク RAM を収めるには短すぎます</translation>
+    </message>
+    <message>
+        <source>its section &quot;CPU&quot; does not follow work RAM where it should, so work RAM cannot be found safely</source>
+        <translation>セクション「CPU」がワーク RAM の後の正しい位置にないため、ワーク RAM を安全に特定できません</translation>
+    </message>
+</context>
+<context>
     <name>ZsnesState</name>
     <message>
         <source>ZSNES save state</source>
@@ -1245,21 +1372,13 @@
 <context>
     <name>frmAbout</name>
     <message>
-        <source>About Quorvane I Editor</source>
+        <source>About Quorvane I Save State Editor</source>
         <extracomment>The credits window&apos;s title.</extracomment>
-        <translation>Quorvane I Editor について</translation>
+        <translation>Quorvane I セーブステートエディターについて</translation>
     </message>
 </context>
 <context>
     <name>frmEditor</name>
-    <message>
-        <source>Max Out Gold - OK</source>
-        <translation>所持金MAX - OK</translation>
-    </message>
-    <message>
-        <source>Max Out Gold - NO</source>
-        <translation>所持金MAX - NO</translation>
-    </message>
     <message>
         <source>%1
 Whole value: %2</source>
@@ -1316,6 +1435,28 @@ Whole value: %2</source>
         <source>%1[*] - %2</source>
         <extracomment>The window&apos;s title: the open state&apos;s file name, then the program&apos;s name. &quot;[*]&quot; marks unsaved changes.</extracomment>
         <translation>%1[*] - %2</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>Edit menu: takes back the step named by %1, as in &quot;Undo Level of P.2&quot;.</extracomment>
+        <translation>元に戻す: %1(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>Edit menu: makes again the step named by %1, as in &quot;Redo Level of P.2&quot;.</extracomment>
+        <translation>やり直し: %1(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,5 @@
 // The state of RetroArch's bsnes core, v115 (state version "115", and "115.1" from
-// later sources): "BST1", the state's whole size (u32 little-endian), the version as
+// later sources), and of its widescreen fork bsnes-hd beta ("114.2"): "BST1", the state's whole size (u32 little-endian), the version as
 // 16 NUL-padded characters, a 512-byte description, a synchronize flag and a
 // fast-PPU flag, 20 bytes of the random generator; then the cartridge's battery
 // RAM, 86 bytes of the processor, and work RAM. Nothing is compressed or
@@ -38,10 +38,12 @@ struct Version
     qint64 afterWorkRamFastPpu;
     qint64 afterWorkRamAccuratePpu;
 };
-// 115.1 keeps two more bytes of the processor after work RAM.
-constexpr std::array<Version, 2> Versions{{
+// 115.1 keeps two more bytes of the processor after work RAM. bsnes-hd beta (10.3)
+// writes v115's layout as "114.2".
+constexpr std::array<Version, 3> Versions{{
     {"115", 150513, 155894},
     {"115.1", 150515, 155896},
+    {"114.2", 150513, 155894},
 }};
 
 // The version's text, up to its first NUL, as the core compares it.

@@ -18,9 +18,14 @@ const StateForm& GzipForm();
 const StateForm& BsnesMercuryStateForm();
 const StateForm& BsnesStateForm();
 const StateForm& Snes9xSnapshotForm();
+const StateForm& Snes9x2002SnapshotForm(); // in snes9x.cpp: the same walk
 const StateForm& MednafenStateForm();
 const StateForm& MesenStateForm();
 const StateForm& MesenSuperNesStateForm();
+const StateForm& MesenSStateForm();
+const StateForm& MesenSBodyForm();
+const StateForm& SupafaustStateForm();
+const StateForm& Snes9x2005StateForm();
 
 // What the forms share in reading their headers.
 

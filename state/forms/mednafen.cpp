@@ -15,6 +15,11 @@
 //
 // Mednafen has no checksum, and it loads a state whose length field is short in
 // part before it fails: every length is checked against what is really there.
+//
+// RetroArch's Beetle bsnes core, a port of Mednafen 0.9.31's snes module, writes
+// the same form with version 931 (in decimal, unlike the later versions) into
+// RetroArch's state, and a section "LEN" before "DATA" whose variable "length" is
+// the size of "OmniCat": the core reads that many bytes, so the two must agree.
 #include "state/forms/forms.h"
 #include "state/partyinworkram.h"
 #include "state/stateform.h"
@@ -43,6 +48,7 @@ constexpr qint64 LengthAt = 20;
 constexpr qint64 PreviewSizeAt = 24;
 constexpr quint32 BigEndianMark = 0x80000000u;
 constexpr quint32 OldestVersion = 0x900; // Mednafen refuses anything older
+constexpr quint32 BeetleBsnesVersion = 931;
 constexpr qint64 SectionNameSize = 32;
 constexpr qint64 SectionHeaderSize = SectionNameSize + 4;
 
@@ -96,7 +102,10 @@ class MednafenState final : public StateForm
 
 public:
     QString name() const override { return tr("Mednafen save state"); }
-    unsigned foundIn() const override { return Place::File | Place::Gzip; }
+    unsigned foundIn() const override
+    {
+        return Place::File | Place::Gzip | Place::RetroArchCompression | Place::RetroArchContainer;
+    }
     Place holds() const override { return Place::WorkRam; }
 
     bool recognises(QByteArrayView head) const override { return head.startsWith(Magic); }
@@ -111,7 +120,9 @@ public:
                                                 "damaged")
                                      .arg(length)
                                      .arg(size)};
-        if (qint32(le32(bytes, VersionAt)) < qint32(OldestVersion)) // a signed number to Mednafen
+        const quint32 version = le32(bytes, VersionAt);
+        const bool beetleBsnes = version == BeetleBsnesVersion;
+        if (qint32(version) < qint32(OldestVersion) && !beetleBsnes) // a signed number to Mednafen
             return InsideProblem{tr("its version number is damaged")};
         // Each side is checked on its own first, so that the product cannot overflow.
         const quint32 width = le32(bytes, PreviewSizeAt);
@@ -124,6 +135,8 @@ public:
         Inside workRam = InsideProblem{tr("it holds no work RAM of Mednafen's snes or snes_faust module "
                                                       "(it may be a state of another console)")};
         bool found = false;
+        qint64 omniCatSize = -1;
+        qint64 recordedLength = -1; // "LEN"'s "length"
         for (qint64 at = HeaderSize + qint64(width) * height * 3; at < size;) {
             if (size - at < SectionHeaderSize)
                 return InsideProblem{tr("it ends in the middle of a section header")};
@@ -152,9 +165,16 @@ public:
                 if (valueLength > end - value)
                     return InsideProblem{tr("its variable \"%1\" runs past the end of its section \"%2\"")
                                              .arg(QString::fromLatin1(name), QString::fromLatin1(section))};
+                if (section == "LEN" && name == "length") {
+                    if (valueLength != 4)
+                        return InsideProblem{tr("its section \"LEN\" is damaged")};
+                    recordedLength = le32(bytes, value);
+                }
                 for (const Module& module : Modules) {
                     if (section != module.section || name != module.variable)
                         continue;
+                    if (module.bsnesState)
+                        omniCatSize = valueLength;
                     if (found)
                         return InsideProblem{tr("it holds work RAM twice")};
                     found = true;
@@ -164,6 +184,11 @@ public:
             }
             at = end;
         }
+        if (omniCatSize >= 0 && (beetleBsnes || recordedLength >= 0) && recordedLength != omniCatSize)
+            return InsideProblem{tr("its section \"LEN\" does not give the size of its snes module data "
+                                    "(\"OmniCat\")")};
+        if (auto* run = std::get_if<InsideRun>(&workRam); run && beetleBsnes)
+            run->detail = tr("Beetle bsnes, version 0.9.31");
         return workRam;
     }
 };

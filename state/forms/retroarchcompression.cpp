@@ -18,6 +18,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <optional>
 
 namespace SaveStates {
 
@@ -52,13 +53,14 @@ Header headerOf(QByteArrayView bytes)
 
 // Why a chunk could not be decompressed, as a pattern with the chunk's number for
 // %1; empty when it was.
-QString chunkProblem(Codec codec, QByteArrayView chunk, char* out, qint64 room, qint64& produced)
+// zstd is the file's one decompressor for version 2, null for version 1.
+QString chunkProblem(ZstdFrames::Decompressor* zstd, QByteArrayView chunk, char* out, qint64 room, qint64& produced)
 {
     const QString cutShort = Text::tr("chunk %1 is cut short");
     const QString trailing = Text::tr("chunk %1 has bytes after its compressed data");
     const QString tooLarge = Text::tr("chunk %1 holds more than the size its header gives");
     const QString damaged = Text::tr("chunk %1 is damaged");
-    if (codec == Codec::Deflate) {
+    if (!zstd) {
         const ZlibStreams::Inflated inflated = ZlibStreams::inflateInto(chunk, ZlibStreams::Framing::Zlib, out, room);
         produced = inflated.produced;
         switch (inflated.outcome) {
@@ -68,7 +70,7 @@ QString chunkProblem(Codec codec, QByteArrayView chunk, char* out, qint64 room, 
         case ZlibStreams::Outcome::Damaged: return damaged;
         }
     }
-    const ZstdFrames::Decompressed frame = ZstdFrames::decompressInto(chunk, out, room);
+    const ZstdFrames::Decompressed frame = zstd->decompressInto(chunk, out, room);
     produced = frame.produced;
     switch (frame.outcome) {
     case ZstdFrames::Outcome::Complete: return {};
@@ -123,6 +125,9 @@ public:
                                      .arg(header.totalSize)};
 
         QByteArray inside(qsizetype(header.totalSize), Qt::Uninitialized);
+        std::optional<ZstdFrames::Decompressor> zstd;
+        if (codec == Codec::Zstandard)
+            zstd.emplace();
         qint64 produced = 0;
         qint64 at = HeaderSize;
         for (int chunk = 1; at < size; ++chunk) {
@@ -138,7 +143,7 @@ public:
                 return InsideProblem{tr("it is cut short: chunk %1 runs past the end of the file").arg(chunk)};
             const qint64 room = qMin<qint64>(header.chunkSize, qint64(header.totalSize) - produced);
             qint64 made = 0;
-            if (const QString problem = chunkProblem(codec, bytes.sliced(at, length), inside.data() + produced, room, made);
+            if (const QString problem = chunkProblem(zstd ? &*zstd : nullptr, bytes.sliced(at, length), inside.data() + produced, room, made);
                 !problem.isEmpty())
                 return InsideProblem{problem.arg(chunk)};
             produced += made;

@@ -3,6 +3,9 @@
 // and a big-endian u32 for a length over 999999), ':' and the data. Work RAM is
 // the block "RAM". Blocks differ between versions, so it is found by walking them.
 // Snes9x itself gzips snapshots; its libretro core hands them to RetroArch as they are.
+//
+// Snes9x 2002, a libretro core of an older Snes9x for slow machines, writes the same
+// blocks (of its own lengths) after "#!snes9x:0001\n".
 #include "state/forms/forms.h"
 #include "state/partyinworkram.h"
 #include "state/stateform.h"
@@ -17,7 +20,8 @@ namespace SaveStates {
 namespace {
 
 constexpr char Magic[] = "#!s9xsnp:";
-constexpr qsizetype MagicSize = 9;
+constexpr char Snes9x2002Magic[] = "#!snes9x:";
+constexpr qsizetype MagicSize = 9; // of either
 constexpr qsizetype HeaderSize = 14;
 constexpr qsizetype BlockHeaderSize = 11;
 constexpr qsizetype LongLengthMark = 4; // "--" here: a big-endian u32 follows
@@ -48,14 +52,28 @@ class Snes9xSnapshot final : public StateForm
     Q_DECLARE_TR_FUNCTIONS(Snes9xSnapshot)
 
 public:
-    QString name() const override { return tr("Snes9x snapshot"); }
+    enum class Kind { Snes9x, Snes9x2002 };
+    explicit Snes9xSnapshot(Kind kind)
+        : m_kind(kind)
+    {
+    }
+
+    QString name() const override
+    {
+        return m_kind == Kind::Snes9x ? tr("Snes9x snapshot") : tr("Snes9x 2002 snapshot");
+    }
     unsigned foundIn() const override
     {
-        return Place::File | Place::Gzip | Place::RetroArchCompression | Place::RetroArchContainer;
+        // Only RetroArch keeps Snes9x 2002's snapshots, and never gzips them.
+        const unsigned retroArch = Place::File | Place::RetroArchCompression | Place::RetroArchContainer;
+        return m_kind == Kind::Snes9x ? retroArch | Place::Gzip : retroArch;
     }
     Place holds() const override { return Place::WorkRam; }
 
-    bool recognises(QByteArrayView head) const override { return head.startsWith(QByteArrayView(Magic, MagicSize)); }
+    bool recognises(QByteArrayView head) const override
+    {
+        return head.startsWith(QByteArrayView(m_kind == Kind::Snes9x ? Magic : Snes9x2002Magic, MagicSize));
+    }
 
     Inside unwrap(QByteArrayView bytes, qint64 size) const override
     {
@@ -95,13 +113,22 @@ public:
             return InsideProblem{tr("it has no \"RAM\" block")};
         return InsideRun{ram, WorkRamSize, version};
     }
+
+private:
+    Kind m_kind;
 };
 
 } // namespace
 
 const StateForm& Snes9xSnapshotForm()
 {
-    static const Snes9xSnapshot form;
+    static const Snes9xSnapshot form(Snes9xSnapshot::Kind::Snes9x);
+    return form;
+}
+
+const StateForm& Snes9x2002SnapshotForm()
+{
+    static const Snes9xSnapshot form(Snes9xSnapshot::Kind::Snes9x2002);
     return form;
 }
 

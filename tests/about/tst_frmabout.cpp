@@ -34,7 +34,7 @@ private slots:
     {
         QWidget owner;
         frmAbout about(&owner);
-        QCOMPARE(about.windowTitle(), QStringLiteral("About Quorvane I Editor"));
+        QCOMPARE(about.windowTitle(), QStringLiteral("About Quorvane I Save State Editor"));
         QCOMPARE(about.size(), QSize(344, 253));
         QCOMPARE(about.minimumSize(), about.maximumSize());
         QVERIFY(!(about.windowFlags() & Qt::WindowMaximizeButtonHint));

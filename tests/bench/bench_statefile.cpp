@@ -2,7 +2,8 @@
 // run in alternating batches in one process so that the machine's noise falls on
 // both; the same for compressed states against the compression library alone
 // unpacking and packing their bytes again (RetroArch's zlib and Zstandard states,
-// a Mednafen gzip state); then the time and peak memory of saving a 1 GiB sparse
+// a Mednafen gzip state); a Zstandard state of three-byte chunks against its zlib
+// twin; then the time and peak memory of saving a 1 GiB sparse
 // state. Prints the figures and exits non-zero when a target is missed. Run it with
 // scripts/bench.
 #include "state/statefile.h"
@@ -39,6 +40,7 @@ constexpr double SaveTarget = 1.2;
 constexpr double HugeSaveMemoryTargetMiB = 8;
 constexpr double CompressedTarget = 1.5;
 constexpr double CompressedMemoryTarget = 3.0; // times the uncompressed state
+constexpr double TinyChunksTarget = 3.0;
 
 struct Comparison
 {
@@ -357,6 +359,27 @@ int main()
         dir, QStringLiteral("Game.mc0"), MednafenStates::gzipped(mednafen), gunzipWhole,
         [](const QByteArray&, const QByteArray& inside) { return gzipWhole(inside); });
 
+    // Hostile but valid: a RetroArch state of the accuracy profile compressed in
+    // chunks of three bytes, a Zstandard frame each, against its zlib twin. Opening
+    // a frame must cost about what inflating a zlib stream does, not a new
+    // decompressor each.
+    constexpr quint32 TinyChunk = 3;
+    const QByteArray accuracy = EmulatorStates::retroArchContainer({{"MEM ", EmulatorStates::bsnesMercuryState(
+        stateLike(8, EmulatorStates::WorkRamSize), EmulatorStates::Profile::Accuracy, 8192, 8)}});
+    const QString tinyZstandard = dir.filePath(QStringLiteral("Tiny.state1"));
+    const QString tinyZlib = dir.filePath(QStringLiteral("Tiny.state"));
+    writeFile(tinyZstandard, EmulatorStates::retroArchCompressed(accuracy, TinyChunk, 3,
+                                                                 EmulatorStates::Rzip::Codec::Zstandard));
+    writeFile(tinyZlib, EmulatorStates::retroArchCompressed(accuracy, TinyChunk, 6));
+    const auto loadOnce = [](const QString& path) {
+        return [path] {
+            EditorState loaded;
+            if (!LoadState(path, loaded).ok())
+                fail("load of three-byte chunks");
+        };
+    };
+    const Comparison tinyChunks = compare(loadOnce(tinyZlib), loadOnce(tinyZstandard), 7, 1);
+
     // A 1 GiB sparse state: time and the peak memory the save adds to the idle
     // program.
     constexpr qint64 HugeSize = qint64(1) << 30;
@@ -397,6 +420,9 @@ int main()
         std::printf("%-44s %8.2f us  (floor %.2f us)\n", qPrintable(QStringLiteral("%1 save, editor").arg(QLatin1StringView(name))),
                     figures->save.editorMicroseconds, figures->save.floorMicroseconds);
     }
+    std::printf("%-44s %8.2f us  (zlib %.2f us, %lld chunks)\n", "Zstandard in 3-byte chunks load, editor",
+                tinyChunks.editorMicroseconds, tinyChunks.floorMicroseconds,
+                qlonglong((accuracy.size() + TinyChunk - 1) / TinyChunk));
     std::printf("%-44s %8.2f ms\n", "save of a 1 GiB sparse state", hugeMilliseconds);
     std::printf("%-44s %8.2f MiB\n\n", "idle program, resident", double(idle) / (1 << 20));
     bool met = report("load / floor", load.ratio(), "x", LoadTarget);
@@ -409,6 +435,7 @@ int main()
                      figures->save.ratio(), "x", CompressedTarget)
             && met;
     }
+    met = report("Zstandard in 3-byte chunks / zlib twin", tinyChunks.ratio(), "x", TinyChunksTarget) && met;
     met = report("compressed load and save, peak memory", compressedGrowth, "x state", CompressedMemoryTarget) && met;
     met = report("1 GiB save, peak memory above idle", hugeGrowthMiB, " MiB", HugeSaveMemoryTargetMiB) && met;
     return met ? 0 : 1;

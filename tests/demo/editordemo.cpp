@@ -48,6 +48,8 @@ QByteArray demoState()
         m.Atk = qint16(d.atk), m.Def = qint16(d.def);
         patch(image, MemberPosition(i + 1), m.toFileForm());
     }
+    constexpr int Gold = 48250; // the party's gold, three bytes least significant first
+    patch(image, GoldPosition, bytesOf({Gold & 0xFF, Gold >> 8 & 0xFF, Gold >> 16}));
     return image;
 }
 

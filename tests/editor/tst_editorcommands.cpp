@@ -189,11 +189,11 @@ private slots:
         auto* gold = f.find<QPushButton>("cmdGold");
         QVERIFY(f.load(f.statePath));
         QTest::mouseClick(gold, Qt::LeftButton);
-        QCOMPARE(gold->text(), QStringLiteral("Max Out Gold - OK"));
+        QCOMPARE(gold->text(), QStringLiteral("&Max Out Gold - OK"));
         QTest::mouseClick(gold, Qt::LeftButton);
-        QCOMPARE(gold->text(), QStringLiteral("Max Out Gold - NO"));
+        QCOMPARE(gold->text(), QStringLiteral("&Max Out Gold - NO"));
         QTest::mouseClick(gold, Qt::LeftButton);
-        QCOMPARE(gold->text(), QStringLiteral("Max Out Gold - OK"));
+        QCOMPARE(gold->text(), QStringLiteral("&Max Out Gold - OK"));
         QCOMPARE(readFile(f.statePath), f.stateImage); // the toggle itself writes nothing
     }
 
@@ -209,11 +209,10 @@ private slots:
         QCOMPARE(gold->text(), QStringLiteral("&Max Out Gold - NO"));
         QVERIFY(f.load(f.statePath));
         QTest::keyClick(f.window.get(), Qt::Key_M, Qt::AltModifier);
-        QTRY_COMPARE(gold->text(), QStringLiteral("Max Out Gold - OK"));
-        // The new caption has no access key.
+        QTRY_COMPARE(gold->text(), QStringLiteral("&Max Out Gold - OK"));
+        // Either caption keeps the access key.
         QTest::keyClick(f.window.get(), Qt::Key_M, Qt::AltModifier);
-        QTest::qWait(300);
-        QCOMPARE(gold->text(), QStringLiteral("Max Out Gold - OK"));
+        QTRY_COMPARE(gold->text(), QStringLiteral("&Max Out Gold - NO"));
     }
 
     void savesWithGoldOnBothWriteIt()

@@ -107,8 +107,8 @@ private slots:
 
         // On screen: the first box right of its label on the label's line ("Vig:"),
         // the second for the right box of a pair ("HP:" then left, right).
-        const QStringList words = QString::fromUtf8(layout.accessibleName).split(u' ');
-        const QString caption = words.constFirst() + u':';
+        const QString name = QString::fromUtf8(layout.accessibleName);
+        const QString caption = name.section(u',', 0, 0) + u':';
         QLabel* label = nullptr;
         for (auto* each : f.find<QWidget>("picOptions")->findChildren<QLabel*>())
             if (each->text() == caption)
@@ -119,7 +119,7 @@ private slots:
             if (each->y() == label->y() && each->x() > label->x())
                 onItsLine << each;
         std::sort(onItsLine.begin(), onItsLine.end(), [](QLineEdit* a, QLineEdit* b) { return a->x() < b->x(); });
-        const int place = words.constLast() == u"right" ? 1 : 0;
+        const int place = name.endsWith(u"right box") ? 1 : 0;
         QVERIFY(onItsLine.size() > place);
         QCOMPARE(onItsLine[place], box);
     }

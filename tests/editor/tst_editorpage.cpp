@@ -57,7 +57,7 @@ private slots:
         control("txtLevel", 144, 0, 25, 17);
         label("Label1(1)", 0, 0, 30, 14);
         control("txtName", 40, 0, 49, 17);
-        control("chkAilments", 192, 0, 81, 17);
+        control("chkAilments", 192, 0, 89, 17);
         label("Label1(2)", 0, 40, 16, 14);
         control("txtHPL", 24, 40, 41, 17);
         control("txtHPR", 72, 40, 41, 17);
@@ -87,6 +87,7 @@ private slots:
         label("Label1(14)", 216, 104, 18, 14);
         control("txtFate", 240, 104, 25, 17);
         control("cmdGold", 0, 160, 113, 25);
+        control("txtGold", 119, 164, 46, 17);
         label("Label2", 168, 168, 113, 14);
         label("Label1(15)", 216, 128, 21, 14);
         control("txtExp", 240, 128, 41, 17);
@@ -140,12 +141,27 @@ private slots:
     {
         EditorFixture f;
         const auto bar = f.window->menuBar()->actions();
-        QCOMPARE(bar.size(), 2);
+        QCOMPARE(bar.size(), 3);
         QCOMPARE(bar[0]->text(), QStringLiteral("&File"));
         QVERIFY(bar[0]->menu());
-        QCOMPARE(bar[1], f.action("mnuFileAbout"));
-        QCOMPARE(bar[1]->text(), QStringLiteral("&About"));
-        QVERIFY(!bar[1]->menu()); // a command, not a submenu
+        QCOMPARE(bar[1]->text(), QStringLiteral("&Edit"));
+        QVERIFY(bar[1]->menu());
+        QCOMPARE(bar[2], f.action("mnuFileAbout"));
+        QCOMPARE(bar[2]->text(), QStringLiteral("&About"));
+        QVERIFY(!bar[2]->menu()); // a command, not a submenu
+
+        // Nothing to undo or redo before a load.
+        const auto edits = bar[1]->menu()->actions();
+        QCOMPARE(edits.size(), 2);
+        QCOMPARE(edits[0], f.action("mnuEditUndo"));
+        QCOMPARE(edits[0]->text(), QStringLiteral("&Undo"));
+        QCOMPARE(edits[0]->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
+        QVERIFY(!edits[0]->isEnabled());
+        QCOMPARE(edits[1], f.action("mnuEditRedo"));
+        QCOMPARE(edits[1]->text(), QStringLiteral("&Redo"));
+        QCOMPARE(edits[1]->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                                             QKeySequence(QStringLiteral("Ctrl+Y"))}));
+        QVERIFY(!edits[1]->isEnabled());
 
         const auto items = bar[0]->menu()->actions();
         QCOMPARE(items.size(), 7);
@@ -226,7 +242,7 @@ private slots:
             QStringLiteral("txtWis"),   QStringLiteral("txtAgl"),  QStringLiteral("txtMag"),
             QStringLiteral("txtLuck"),  QStringLiteral("txtAtk"),  QStringLiteral("txtDef"),
             QStringLiteral("txtInt"),   QStringLiteral("txtAct"),  QStringLiteral("txtFate"),
-            QStringLiteral("cmdGold"),  QStringLiteral("txtExp"),
+            QStringLiteral("cmdGold"),  QStringLiteral("txtGold"), QStringLiteral("txtExp"),
         };
         QCOMPARE(order, expected);
     }
@@ -425,10 +441,11 @@ private slots:
             QVERIFY2(named.contains(box), qPrintable(box));
         QVERIFY(named.contains(QStringLiteral("chkAilments")));
         QVERIFY(named.contains(QStringLiteral("cmdGold")));
-        QCOMPARE(names.value(QStringLiteral("HP left")), QStringLiteral("txtHPL"));
-        QCOMPARE(names.value(QStringLiteral("HP right")), QStringLiteral("txtHPR"));
-        QCOMPARE(names.value(QStringLiteral("AP left")), QStringLiteral("txtAPL"));
-        QCOMPARE(names.value(QStringLiteral("AP right")), QStringLiteral("txtAPR"));
+        QCOMPARE(names.value(QStringLiteral("HP, left box")), QStringLiteral("txtHPL"));
+        QCOMPARE(names.value(QStringLiteral("HP, right box")), QStringLiteral("txtHPR"));
+        QCOMPARE(names.value(QStringLiteral("AP, left box")), QStringLiteral("txtAPL"));
+        QCOMPARE(names.value(QStringLiteral("AP, right box")), QStringLiteral("txtAPR"));
+        QCOMPARE(names.value(QStringLiteral("Gold")), QStringLiteral("txtGold"));
     }
 
     // Each label names its box, for screen readers as for the label's own buddy.

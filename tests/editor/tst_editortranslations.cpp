@@ -36,6 +36,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using PseudoTranslation::wordsLeftUntranslated;
@@ -56,10 +57,17 @@ bool isGameWord(const QString& text)
 
 // Names that no translation changes: the emulators' and the options'. Longer
 // first, so that none is taken out of a longer one.
-const QStringList FixedNames = {
-    u"bsnes-mercury"_s, u"RetroArch"_s, u"Mednafen"_s, u"Mesen 2"_s, u"Snes9x"_s, u"ZSNES"_s, u"bsnes"_s,
-    u"--help-all"_s,    u"--help"_s,    u"--version"_s, u"-h"_s,     u"-v"_s,     u"--retroarch"_s,
-};
+// Names that stay as they are in every language: the emulators and cores of the
+// table (longest first, so that "Beetle bsnes" goes before "bsnes" leaves "Beetle")
+// and the command line's options.
+QStringList fixedNames()
+{
+    QStringList names = {u"--help-all"_s, u"--help"_s, u"--version"_s, u"-h"_s, u"-v"_s, u"--retroarch"_s};
+    for (const SaveStates::Emulator& emulator : SaveStates::Emulators())
+        names << emulator.name << emulator.cores;
+    std::ranges::stable_sort(names, std::greater{}, &QString::size);
+    return names;
+}
 
 // One text a player can read, and where it is.
 struct Text
@@ -126,7 +134,7 @@ QStringList untranslated(const QList<Text>& texts, const QStringList& names = {}
 {
     QStringList found;
     for (const Text& text : texts)
-        if (!isGameWord(text.text) && !wordsLeftUntranslated(text.text, names + FixedNames).isEmpty())
+        if (!isGameWord(text.text) && !wordsLeftUntranslated(text.text, names + fixedNames()).isEmpty())
             found << text.where + u": "_s + text.text;
     return found;
 }
@@ -216,7 +224,7 @@ private slots:
         texts.erase(credits, texts.end());
         const QStringList left = untranslated(texts);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
-        QCOMPARE(about.windowTitle(), PseudoTranslation::marked(u"About Quorvane I Editor"_s));
+        QCOMPARE(about.windowTitle(), PseudoTranslation::marked(u"About Quorvane I Save State Editor"_s));
     }
 
     void questionsAreTranslated_data()
@@ -259,7 +267,7 @@ private slots:
         const QString help = commandLineHelp();
         // The program as it was started, and the name of its argument.
         const QString left = wordsLeftUntranslated(
-            help, QStringList{QCoreApplication::arguments().constFirst(), u"[file]"_s, u"file"_s} + FixedNames);
+            help, QStringList{QCoreApplication::arguments().constFirst(), u"[file]"_s, u"file"_s} + fixedNames());
         QVERIFY2(left.isEmpty(), qPrintable(help));
         QVERIFY2(help.contains(PseudoTranslation::marked(u"The save state to open."_s)), qPrintable(help));
     }
@@ -274,7 +282,7 @@ private slots:
         MessageBoxCatcher message;
         f.action("mnuFileLoad")->trigger();
         QVERIFY(message.seen());
-        QVERIFY2(wordsLeftUntranslated(message.text(), QStringList{QDir::toNativeSeparators(path)} + FixedNames).isEmpty(),
+        QVERIFY2(wordsLeftUntranslated(message.text(), QStringList{QDir::toNativeSeparators(path)} + fixedNames()).isEmpty(),
                  qPrintable(message.text()));
     }
 
@@ -284,8 +292,9 @@ private slots:
     {
         QTest::addColumn<QLocale::Language>("language");
         QTest::addColumn<int>("dpi");
-        for (const auto& [name, language] : {std::pair{"German", QLocale::German}, {"French", QLocale::French},
-                                            {"Spanish", QLocale::Spanish}, {"Japanese", QLocale::Japanese}})
+        for (const auto& [name, language] :
+             {std::pair{"English", QLocale::English}, {"German", QLocale::German}, {"French", QLocale::French},
+              {"Spanish", QLocale::Spanish}, {"Japanese", QLocale::Japanese}})
             for (int dpi : {96, 192})
                 QTest::addRow("%s, %d dpi", name, dpi) << language << dpi;
     }
@@ -300,7 +309,7 @@ private slots:
         auto* ailments = f.find<QCheckBox>("chkAilments");
         auto* gold = f.find<QPushButton>("cmdGold");
         // The widths the layout gives them, in pixels at 96 dpi.
-        const QList<std::pair<QAbstractButton*, int>> boxes{{ailments, 1215 / 15}, {gold, 1695 / 15}};
+        const QList<std::pair<QAbstractButton*, int>> boxes{{ailments, 1335 / 15}, {gold, 1695 / 15}};
         QStringList captions;
         for (int click = 0; click < 3; ++click) { // the layout's caption, then the button's two
             for (const auto& [button, width] : boxes) {
@@ -313,8 +322,21 @@ private slots:
         // Beside the gold button, as far as the page's right edge.
         auto* fans = f.find<QLabel>("Label2");
         QVERIFY(captionWidth(fans->font(), fans->text(), dpi) <= 281 - 168);
+        // The gold box lies between the button and the credit line, and shows
+        // 999,999 whole, as the choice puts it there, in the language's digits.
+        auto* goldBox = f.find<QLineEdit>("txtGold");
+        const int goldLeft = 1785 / 15, goldRight = (1785 + 690) / 15;
+        QVERIFY(goldBox->geometry() == QRect(goldLeft, 2460 / 15, goldRight - goldLeft, 255 / 15));
+        QVERIFY(goldLeft >= gold->geometry().right() && goldRight <= fans->x());
+        QCOMPARE(goldBox->text(), u"999999"_s); // three clicks left the choice on
+        constexpr int BoxChrome = 2 * 2 + 2 * 2; // frame and the box's text margins
+        const qreal goldNeeded = captionWidth(goldBox->font(), goldBox->text(), dpi) + BoxChrome;
+        QVERIFY2(goldNeeded <= goldRight - goldLeft, qPrintable(u"999999 needs %1 pixels"_s.arg(goldNeeded)));
+        QVERIFY(!goldBox->accessibleName().isEmpty());
+        if (language == QLocale::English)
+            return;
         // Each caption in that language, not in English.
-        for (const QString& english : {u"No Ailments"_s, u"&Max Out Gold - NO"_s, u"Max Out Gold - OK"_s})
+        for (const QString& english : {u"No Ailments"_s, u"&Max Out Gold - NO"_s, u"&Max Out Gold - OK"_s})
             QVERIFY2(!captions.contains(english), qPrintable(english));
         QVERIFY(fans->text() != u"Made by fans, for fans"_s);
     }

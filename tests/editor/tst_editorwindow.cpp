@@ -288,7 +288,7 @@ private slots:
         }
         case Action::GoldButton:
             QTest::mouseClick(f.find<QPushButton>("cmdGold"), Qt::LeftButton);
-            QCOMPARE(f.find<QPushButton>("cmdGold")->text(), QStringLiteral("Max Out Gold - OK"));
+            QCOMPARE(f.find<QPushButton>("cmdGold")->text(), QStringLiteral("&Max Out Gold - OK"));
             break;
         case Action::EditThenSave:
             f.type("txtAtk", QStringLiteral("500"));

@@ -678,7 +678,7 @@ private slots:
         QTest::newRow("container without END") << container.left(container.size() - 8) << "ends before its closing block";
         QTest::newRow("container version 2") << changed(container, 7, "\x02") << "container version 2";
         QTest::newRow("container of another core") << retroArchContainer({{"MEM ", QByteArray("MSS1") + randomBytes(1, 4000)}})
-                                                   << "not a bsnes core state, a bsnes-mercury core state, or a Snes9x snapshot";
+                                                   << "not a bsnes core state, a bsnes-mercury core state, ";
         QTest::newRow("a later bsnes") << changed(bsnes.core, 4, le32(115)) << "is not a save state that this editor reads";
         QTest::newRow("bsnes-mercury of odd length") << bsnes.core.left(bsnes.core.size() - 1000)
                                                      << "does not fit a cartridge";
@@ -706,7 +706,7 @@ private slots:
             << sizeRecorded(v115.left(5000)) << "bsnes core state, but it is too short to hold the console's work RAM";
         QTest::newRow("bsnes, version 116")
             << changed(v115Container, 16 + BsnesStates::VersionOffset, QByteArray("116\0\0", 5))
-            << "what it holds is not a bsnes core state, a bsnes-mercury core state, or a Snes9x snapshot";
+            << "what it holds is not a bsnes core state, a bsnes-mercury core state, ";
         QTest::newRow("bsnes, version 116 raw")
             << changed(v115, BsnesStates::VersionOffset, QByteArray("116\0\0", 5)) << "is not a save state that this editor reads";
         QTest::newRow("bsnes 115.1 said to be 115")
@@ -941,7 +941,8 @@ private slots:
         QCoreApplication::removeTranslator(&capitals);
         QVERIFY(message.contains(QDir::toNativeSeparators(path)));
         QString words = QString(message).remove(QDir::toNativeSeparators(path));
-        for (const char* name : {"RetroArch", "bsnes-mercury", "bsnes", "Snes9x", "Mednafen", "Mesen 2", "ZSNES"})
+        for (const char* name : {"RetroArch", "Beetle bsnes", "Beetle Supafaust", "bsnes-mercury", "bsnes-hd beta", "bsnes",
+                                 "Snes9x 2005 Plus", "Snes9x 2005", "Snes9x", "Mednafen", "Mesen 2", "Mesen-S", "ZSNES"})
             words.remove(QLatin1StringView(name));
         QVERIFY2(words == words.toUpper(), qPrintable(message));
     }

@@ -35,10 +35,10 @@ Q_DECLARE_METATYPE(FieldLayout)
 // Atk and Def are 16-bit signed numbers.
 inline constexpr FieldLayout MemberFieldLayout[] = {
     {SaveStates::MemberField::Level, "txtLevel", "Level", 10, 1, false, 255},
-    {SaveStates::MemberField::HPR, "txtHPR", "HP right", 12, 2, true, 999},
-    {SaveStates::MemberField::HPL, "txtHPL", "HP left", 14, 2, true, 999},
-    {SaveStates::MemberField::APR, "txtAPR", "AP right", 16, 2, true, 999},
-    {SaveStates::MemberField::APL, "txtAPL", "AP left", 18, 2, true, 999},
+    {SaveStates::MemberField::HPR, "txtHPR", "HP, right box", 12, 2, true, 999},
+    {SaveStates::MemberField::HPL, "txtHPL", "HP, left box", 14, 2, true, 999},
+    {SaveStates::MemberField::APR, "txtAPR", "AP, right box", 16, 2, true, 999},
+    {SaveStates::MemberField::APL, "txtAPL", "AP, left box", 18, 2, true, 999},
     {SaveStates::MemberField::Exp, "txtExp", "Exp", 20, 3, false, 99999},
     {SaveStates::MemberField::Str, "txtStr", "Str", 23, 1, false, 255},
     {SaveStates::MemberField::Vig, "txtVig", "Vig", 24, 1, false, 255},

@@ -254,15 +254,16 @@ QString LibretroCore::open(const QString& corePath, const QString& workFolder)
     Callbacks::open = this;
 
     // The environment comes first: cores ask for their log and announce their
-    // options from retro_set_environment already.
+    // options from retro_set_environment already. Then, as RetroArch does, init
+    // before the other callbacks: some cores (Mesen-S) make what keeps them in init.
     m_api->setEnvironment(&Callbacks::environment);
+    m_api->init();
+    m_initialised = true;
     m_api->setVideoRefresh(&Callbacks::videoRefresh);
     m_api->setAudioSample(&Callbacks::audioSample);
     m_api->setAudioSampleBatch(&Callbacks::audioSampleBatch);
     m_api->setInputPoll(&Callbacks::inputPoll);
     m_api->setInputState(&Callbacks::inputState);
-    m_api->init();
-    m_initialised = true;
 
     SystemInfo info{};
     m_api->getSystemInfo(&info);

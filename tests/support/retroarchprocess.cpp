@@ -285,10 +285,17 @@ QString RetroArchProcess::launch()
         "content_runtime_log = \"false\"\n"
         "pause_nonactive = \"false\"\n"
         "quit_press_twice = \"false\"\n"
-        "vrr_runloop_enable = \"true\"\n")
+        "vrr_runloop_enable = \"true\"\n"
+        "global_core_options = \"true\"\n"
+        "core_options_path = \"%2/core-options.cfg\"\n")
         .arg(m_port)
         .arg(root, m_options.compressStates ? QStringLiteral("true") : QStringLiteral("false"),
              QFileInfo(m_options.corePath).absolutePath(), QLatin1StringView(CoreInfoFolder));
+    QByteArray coreOptions;
+    for (const auto& [key, value] : m_options.coreOptions)
+        coreOptions += key + " = \"" + value + "\"\n";
+    if (!writeText(m_folder->filePath(QStringLiteral("core-options.cfg")), coreOptions))
+        return QStringLiteral("cannot write the core options into %1").arg(root);
     const QString configuration = m_folder->filePath(QStringLiteral("retroarch-test.cfg"));
     if (!writeText(configuration, settings.toUtf8()))
         return QStringLiteral("cannot write %1").arg(configuration);

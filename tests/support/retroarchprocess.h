@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -24,6 +26,9 @@ public:
         // The cartridge file is <name>.sfc, so slot 0 is <name>.state.
         QString cartridgeName = QStringLiteral("party");
         bool compressStates = true; // savestate_file_compression
+        // Core options as the core announces them ("mesen-s_ramstate", "All 0s");
+        // options not given keep the core's defaults.
+        QList<QPair<QByteArray, QByteArray>> coreOptions;
         // The longest any single step may take: RetroArch may share the machine
         // with builds.
         int timeoutMs = 60000;
