@@ -573,10 +573,11 @@ void frmEditor::mnuFileConnect_Click()
     connectToRetroArch(quint16(dialog.intValue()));
 }
 
-bool frmEditor::connectToRetroArch(quint16 port)
+bool frmEditor::connectToRetroArch(quint16 port, std::chrono::milliseconds timeout)
 {
     Live::LiveGame::Options options;
     options.port = port;
+    options.timeout = timeout;
     const OpenState::Outcome outcome = whileBusy([&] { return m_open.connectLive(options); });
     if (!outcome.done()) {
         reportFailure(outcome.message);

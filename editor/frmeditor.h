@@ -33,7 +33,8 @@ public:
     // Connects to the game RetroArch runs on this computer, listening on port, and
     // shows its party; on failure says why and keeps what the editor held. The
     // menu's way and the command line's end here.
-    bool connectToRetroArch(quint16 port);
+    // timeout: how long each request waits for RetroArch.
+    bool connectToRetroArch(quint16 port, std::chrono::milliseconds timeout = Live::DefaultTimeout);
 
     const SaveStates::EditorState& editorState() const { return m_open.state(); }
     // The state file that Save writes to: the last one loaded successfully.
