@@ -25,6 +25,9 @@ constexpr quint32 WorkRamOnTheBus = 0x7E0000;
 // RetroArch shares the machine with builds here: the editor's own timeout would do
 // on an idle machine, not on a busy one.
 constexpr std::chrono::milliseconds PatientTimeout{3000};
+// The current Snes9x core has no memory map, so offsets are its only route; no
+// package brings it here. A core built from its source is tried when this names it.
+constexpr char Snes9xCoreVariable[] = "QUORVANE_SNES9X_CORE";
 
 // What a player would read, or nothing.
 QString textOf(const std::optional<LiveProblem>& problem)
@@ -45,7 +48,8 @@ std::set<qint64> differences(const QByteArray& before, const QByteArray& after)
 } // namespace
 
 // The live game against RetroArch 1.14 itself, running the test cartridge on
-// Debian's bsnes-mercury cores, which answer both routes to work RAM.
+// Debian's bsnes-mercury cores, which answer both routes to work RAM, and on a Snes9x
+// core where one is at hand.
 class TestRetroArchLive : public QObject
 {
     Q_OBJECT
@@ -122,29 +126,49 @@ private slots:
     }
 
     // Connect, read the party, edit it as the page does, save: the whole of work RAM,
-    // read before and after through READ_CORE_MEMORY by the tests' own reader,
-    // differs in exactly the bytes the edits changed, and the game runs on.
+    // read before and after by the tests' own reader (through the memory map where the
+    // core has one), differs in exactly the bytes the edits changed, and the game runs
+    // on.
     void savesIntoTheRunningGame_data()
     {
-        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("core");
         QTest::addColumn<Route>("route");
+        QTest::addColumn<Route>("wholeRamBy");
         for (const char* profile : {"Accuracy", "Balanced", "Performance"}) {
-            QTest::addRow("%s, by map", profile) << QString::fromLatin1(profile) << Route::CoreMemory;
-            QTest::addRow("%s, by offsets", profile) << QString::fromLatin1(profile) << Route::CoreRam;
+            const QString core = BsnesMercury::corePath(QString::fromLatin1(profile));
+            QTest::addRow("%s, by map", profile) << core << Route::CoreMemory << Route::CoreMemory;
+            QTest::addRow("%s, by offsets", profile) << core << Route::CoreRam << Route::CoreMemory;
         }
+        QTest::addRow("Snes9x, by offsets") << qEnvironmentVariable(Snes9xCoreVariable) << Route::CoreRam
+                                            << Route::CoreRam;
     }
     void savesIntoTheRunningGame()
     {
-        QFETCH(QString, profile);
+        QFETCH(QString, core);
         QFETCH(Route, route);
+        QFETCH(Route, wholeRamBy);
+        if (core.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 names no Snes9x core built from its source")
+                                 .arg(QLatin1StringView(Snes9xCoreVariable))));
         RetroArchProcess retroArch;
-        const QString started = retroArch.start(BsnesMercury::retroArchOptions(profile, 0, true));
+        RetroArchProcess::Options launch;
+        launch.corePath = core;
+        launch.cartridge = TestCartridge::build(0, TestCartridge::sampleParty(), TestCartridge::sampleGold());
+        const QString started = retroArch.start(launch);
         QVERIFY2(started.isEmpty(), qPrintable(started));
+        const auto readWholeRam = [&](QByteArray& bytes) {
+            return wholeRamBy == Route::CoreMemory
+                ? retroArch.readMemory(WorkRamOnTheBus, TestCartridge::WorkRamSize, bytes)
+                : retroArch.readCoreRam(0, TestCartridge::WorkRamSize, bytes);
+        };
 
         LiveGame::Options options;
         options.port = quint16(retroArch.port());
         options.timeout = PatientTimeout;
-        options.routes = {route};
+        // A core with a map is held to the route of the row; one without is left to
+        // find its way, as for a player.
+        if (wholeRamBy == Route::CoreMemory)
+            options.routes = {route};
         LiveGame game(options);
         const std::optional<LiveProblem> connected = game.connect();
         QVERIFY2(!connected, qPrintable(textOf(connected)));
@@ -168,7 +192,7 @@ private slots:
         QVERIFY(!plan.problem);
 
         QByteArray before;
-        QString problem = retroArch.readMemory(WorkRamOnTheBus, TestCartridge::WorkRamSize, before);
+        QString problem = readWholeRam(before);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         // What the edits change, from the plan's bytes against work RAM as it was.
         std::set<qint64> expected;
@@ -184,7 +208,7 @@ private slots:
         QVERIFY2(!saved, qPrintable(textOf(saved)));
 
         QByteArray after;
-        problem = retroArch.readMemory(WorkRamOnTheBus, TestCartridge::WorkRamSize, after);
+        problem = readWholeRam(after);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(differences(before, after), expected);
         for (const SaveStates::WorkRamPatch& patch : plan.patches)
