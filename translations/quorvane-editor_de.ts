@@ -98,6 +98,16 @@
         <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
         <translation>%1: höchstens einen Speicherstand angeben; der Editor öffnet einen nach dem anderen.</translation>
     </message>
+    <message>
+        <source>Edit the game running in RetroArch on this computer, through its network commands on PORT (55355 unless given).</source>
+        <extracomment>--help&apos;s line for --retroarch; 55355 is RetroArch&apos;s own default port.</extracomment>
+        <translation>Das Spiel bearbeiten, das in RetroArch auf diesem Computer läuft, über dessen Netzwerkbefehle auf PORT (55355, wenn nicht angegeben).</translation>
+    </message>
+    <message>
+        <source>%1: --retroarch takes a port from 1 to 65535, not %2.</source>
+        <extracomment>%1 is the program&apos;s name, %2 what was given as the port.</extracomment>
+        <translation>%1: --retroarch erwartet einen Port von 1 bis 65535, nicht %2.</translation>
+    </message>
 </context>
 <context>
     <name>EditorLayout</name>

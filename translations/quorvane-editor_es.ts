@@ -98,6 +98,16 @@
         <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
         <translation>%1: indique como máximo un estado guardado; el editor abre uno cada vez.</translation>
     </message>
+    <message>
+        <source>Edit the game running in RetroArch on this computer, through its network commands on PORT (55355 unless given).</source>
+        <extracomment>--help&apos;s line for --retroarch; 55355 is RetroArch&apos;s own default port.</extracomment>
+        <translation>Editar el juego en marcha en RetroArch en este equipo, mediante sus comandos de red en PORT (55355 si no se indica).</translation>
+    </message>
+    <message>
+        <source>%1: --retroarch takes a port from 1 to 65535, not %2.</source>
+        <extracomment>%1 is the program&apos;s name, %2 what was given as the port.</extracomment>
+        <translation>%1: --retroarch espera un puerto de 1 a 65535, no %2.</translation>
+    </message>
 </context>
 <context>
     <name>EditorLayout</name>

@@ -98,6 +98,16 @@
         <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
         <translation>%1&#xa0;: indiquez au plus une sauvegarde d&apos;état&#xa0;; l&apos;éditeur en ouvre une à la fois.</translation>
     </message>
+    <message>
+        <source>Edit the game running in RetroArch on this computer, through its network commands on PORT (55355 unless given).</source>
+        <extracomment>--help&apos;s line for --retroarch; 55355 is RetroArch&apos;s own default port.</extracomment>
+        <translation>Modifier le jeu en cours dans RetroArch sur cet ordinateur, par ses commandes réseau sur PORT (55355 par défaut).</translation>
+    </message>
+    <message>
+        <source>%1: --retroarch takes a port from 1 to 65535, not %2.</source>
+        <extracomment>%1 is the program&apos;s name, %2 what was given as the port.</extracomment>
+        <translation>%1 : --retroarch attend un port de 1 à 65535, pas %2.</translation>
+    </message>
 </context>
 <context>
     <name>EditorLayout</name>

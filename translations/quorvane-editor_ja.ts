@@ -98,6 +98,16 @@
         <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
         <translation>%1: セーブステートは 1 つだけ指定してください。エディターは一度に 1 つずつ開きます。</translation>
     </message>
+    <message>
+        <source>Edit the game running in RetroArch on this computer, through its network commands on PORT (55355 unless given).</source>
+        <extracomment>--help&apos;s line for --retroarch; 55355 is RetroArch&apos;s own default port.</extracomment>
+        <translation>このコンピューターの RetroArch で実行中のゲームを、PORT (省略時は 55355) のネットワークコマンドで編集します。</translation>
+    </message>
+    <message>
+        <source>%1: --retroarch takes a port from 1 to 65535, not %2.</source>
+        <extracomment>%1 is the program&apos;s name, %2 what was given as the port.</extracomment>
+        <translation>%1: --retroarch には 1～65535 のポートを指定してください (%2 ではなく)。</translation>
+    </message>
 </context>
 <context>
     <name>EditorLayout</name>

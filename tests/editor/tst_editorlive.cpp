@@ -2,6 +2,7 @@
 // fake RetroArch: connecting, the title, editing and saving only the edited bytes,
 // a save that does not read back, reloading, following, RetroArch going away, the
 // note before the first write, the backup of the connection, and undo.
+#include "editor/commandline.h"
 #include "live/commandclient.h"
 #include "state/partymember.h"
 #include "tests/editor/editorfixture.h"
@@ -149,6 +150,32 @@ private slots:
         // Only the loopback address was ever asked.
         for (const QHostAddress& sender : live.fake.senders())
             QVERIFY(sender.isLoopback());
+    }
+
+    // --retroarch [PORT]: the port, RetroArch's default when none follows, and the
+    // arguments left for the rest of the command line.
+    void commandLinePort_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("port"); // 0: not asked for
+        QTest::addColumn<QStringList>("left");
+        const QString program = QStringLiteral("quorvane-editor");
+        const QString option = QStringLiteral("--retroarch");
+        const QString file = QStringLiteral("Game.zs1");
+        QTest::newRow("not given") << QStringList{program, file} << 0 << QStringList{program, file};
+        QTest::newRow("alone") << QStringList{program, option} << 55355 << QStringList{program};
+        QTest::newRow("with a port") << QStringList{program, option, QStringLiteral("55400")} << 55400
+                                     << QStringList{program};
+        QTest::newRow("before a file") << QStringList{program, option, file} << 55355 << QStringList{program, file};
+    }
+    void commandLinePort()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, port);
+        QFETCH(QStringList, left);
+        const std::optional<quint16> taken = takeRetroArchPort(arguments);
+        QCOMPARE(taken.value_or(0), port);
+        QCOMPARE(arguments, left);
     }
 
     // A RetroArch that cannot serve: a message saying why, and what was open stays.
