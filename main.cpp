@@ -15,10 +15,14 @@ int main(int argc, char* argv[])
     EditorSettings::nameApplication();
     // Lets the desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
-    const QString stateFile = stateFileFromCommandLine(QApplication::arguments());
+    QStringList arguments = QApplication::arguments();
+    const std::optional<quint16> retroArchPort = takeRetroArchPort(arguments);
+    const QString stateFile = stateFileFromCommandLine(arguments);
     frmEditor window;
     window.show();
     if (!stateFile.isEmpty())
         window.loadFile(stateFile);
+    if (retroArchPort) // the same way as File > Connect to RetroArch
+        window.connectToRetroArch(*retroArchPort);
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "editor/commandline.h"
 
+#include "live/commandclient.h"
+
 #include "about/version.h"
 #include "editor/translations.h"
 #include "state/emulators.h"
@@ -30,6 +32,13 @@ EditorOptions describe(QCommandLineParser& parser)
         description += QStringLiteral("\n  %1: %2").arg(SaveStates::EmulatorTitle(emulator), emulator.slotNames);
     parser.setApplicationDescription(description);
     EditorOptions options{parser.addHelpOption(), parser.addVersionOption()};
+    // Shown by --help; read by takeRetroArchPort, since its port may be left out.
+    //: --help's line for --retroarch; 55355 is RetroArch's own default port.
+    parser.addOption(QCommandLineOption(QStringLiteral("retroarch"),
+                                        QCoreApplication::translate("CommandLine",
+                                                                    "Edit the game running in RetroArch on this "
+                                                                    "computer, through its network commands on PORT "
+                                                                    "(55355 unless given).")));
     //: --help's line for the file argument.
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QCoreApplication::translate("CommandLine", "The save state to open."),
@@ -87,4 +96,30 @@ QString stateFileFromCommandLine(const QStringList& arguments)
     if (files.isEmpty() || files.constFirst().isEmpty())
         return {};
     return QDir::cleanPath(QFileInfo(files.constFirst()).absoluteFilePath());
+}
+
+std::optional<quint16> takeRetroArchPort(QStringList& arguments)
+{
+    const QString option = QStringLiteral("--retroarch");
+    const qsizetype at = arguments.indexOf(option);
+    if (at < 1)
+        return std::nullopt;
+    arguments.removeAt(at);
+    quint16 port = Live::DefaultPort;
+    if (at < arguments.size() && !arguments.at(at).isEmpty() && arguments.at(at).front().isDigit()) {
+        bool ok = false;
+        const uint given = arguments.at(at).toUInt(&ok);
+        if (!ok || given < 1 || given > 65535) {
+            //: %1 is the program's name, %2 what was given as the port.
+            std::fputs(qPrintable(QCoreApplication::translate("CommandLine",
+                                                              "%1: --retroarch takes a port from 1 to 65535, not %2.")
+                                      .arg(QCoreApplication::applicationName(), arguments.at(at))
+                                  + u'\n'),
+                       stderr);
+            std::exit(EXIT_FAILURE);
+        }
+        port = quint16(given);
+        arguments.removeAt(at);
+    }
+    return port;
 }
