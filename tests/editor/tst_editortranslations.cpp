@@ -265,9 +265,10 @@ private slots:
     void helpIsTranslated()
     {
         const QString help = commandLineHelp();
-        // The program as it was started, and the name of its argument.
+        // The program as it was started, the name of its argument and its own option.
         const QString left = wordsLeftUntranslated(
-            help, QStringList{QCoreApplication::arguments().constFirst(), u"[file]"_s, u"file"_s} + fixedNames());
+            help, QStringList{QCoreApplication::arguments().constFirst(), u"[file]"_s, u"file"_s, u"--retroarch"_s}
+                      + fixedNames());
         QVERIFY2(left.isEmpty(), qPrintable(help));
         QVERIFY2(help.contains(PseudoTranslation::marked(u"The save state to open."_s)), qPrintable(help));
     }

@@ -1,10 +1,15 @@
 #include "live/livegame.h"
+#include "state/partymember.h"
 #include "state/memberfields.h"
 #include "state/partyinworkram.h"
 #include "tests/emulators/bsnesmercury.h"
 #include "tests/support/retroarchprocess.h"
+#include "tests/editor/editorfixture.h"
+#include "tests/support/editorfacts.h"
+#include "tests/support/modal.h"
 #include "tests/support/testcartridge.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 #include <set>
@@ -50,6 +55,76 @@ class TestRetroArchLive : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { useEmptyTestSettings(); }
+
+    // The player's way: File > Connect through the window, an edit on the page, Save
+    // (the note on hardcore mode answered with OK). Work RAM, read whole before and
+    // after by the tests' own reader, differs in exactly the edited bytes.
+    void savesThroughTheWindow_data()
+    {
+        QTest::addColumn<QString>("profile");
+        for (const char* profile : {"Accuracy", "Balanced", "Performance"})
+            QTest::newRow(profile) << QString::fromLatin1(profile);
+    }
+    void savesThroughTheWindow()
+    {
+        QFETCH(QString, profile);
+        RetroArchProcess retroArch;
+        const QString started = retroArch.start(BsnesMercury::retroArchOptions(profile, 0, true));
+        QVERIFY2(started.isEmpty(), qPrintable(started));
+
+        EditorFixture f;
+        f.window->show();
+        {
+            MessageBoxCatcher failure;
+            QVERIFY2(f.window->connectToRetroArch(quint16(retroArch.port()), PatientTimeout), qPrintable(failure.text()));
+        }
+        QVERIFY2(f.window->windowTitle().startsWith(QStringLiteral("party (live in RetroArch)")),
+                 qPrintable(f.window->windowTitle()));
+
+        QByteArray before;
+        QString problem = retroArch.readMemory(WorkRamOnTheBus, TestCartridge::WorkRamSize, before);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        // Member 2's strength, one byte of its record, and the gold's three bytes.
+        const qint64 strengthAt =
+            SaveStates::PartyInWorkRam + SaveStates::RecordSize + layoutOf(SaveStates::MemberField::Str).offset;
+        f.selectTab(2);
+        auto* strength = f.find<QLineEdit>("txtStr");
+        QCOMPARE(strength->text(), QString::number(quint8(before[strengthAt])));
+        const int newStrength = quint8(before[strengthAt]) == 201 ? 202 : 201;
+        f.type("txtStr", QString::number(newStrength));
+        f.type("txtGold", QStringLiteral("123456"));
+        QVERIFY(f.window->isWindowModified());
+        std::set<qint64> expected{strengthAt};
+        const QByteArray gold("\x40\xE2\x01", 3); // 123,456, least significant byte first
+        for (qint64 i = 0; i < gold.size(); ++i) {
+            if (before[SaveStates::GoldInWorkRam + i] != gold[i])
+                expected.insert(SaveStates::GoldInWorkRam + i);
+        }
+
+        {
+            QuestionAnswerer note(QStringLiteral("OK"));
+            MessageBoxCatcher failure;
+            f.action("mnuFileSave")->trigger();
+            QVERIFY(note.asked());
+            QVERIFY2(!failure.seen(), qPrintable(failure.text()));
+        }
+        QVERIFY(!f.window->isWindowModified());
+
+        QByteArray after;
+        problem = retroArch.readMemory(WorkRamOnTheBus, TestCartridge::WorkRamSize, after);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(differences(before, after), expected);
+        QCOMPARE(quint8(after[strengthAt]), newStrength);
+        QCOMPARE(after.mid(SaveStates::GoldInWorkRam, 3), gold);
+        QByteArray status;
+        problem = retroArch.command("GET_STATUS", &status);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(status.startsWith("GET_STATUS PLAYING "), status.constData());
+        f.window->hide(); // no more reads while RetroArch quits
+        QCOMPARE(retroArch.quit(), QString());
+    }
+
     // Connect, read the party, edit it as the page does, save: the whole of work RAM,
     // read before and after by the tests' own reader (through the memory map where the
     // core has one), differs in exactly the bytes the edits changed, and the game runs
@@ -175,5 +250,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRetroArchLive)
+QTEST_MAIN(TestRetroArchLive)
 #include "tst_retroarchlive.moc"
