@@ -15,10 +15,12 @@ int main(int argc, char* argv[])
     EditorSettings::nameApplication();
     // Lets the desktop match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
-    const QString stateFile = stateFileFromCommandLine(QApplication::arguments());
+    const CommandLine commandLine = readCommandLine(QApplication::arguments());
     frmEditor window;
     window.show();
-    if (!stateFile.isEmpty())
-        window.loadFile(stateFile);
+    if (!commandLine.stateFile.isEmpty())
+        window.loadFile(commandLine.stateFile);
+    else if (commandLine.retroArchPort) // the same way as File > Connect to RetroArch
+        window.connectToRetroArch(*commandLine.retroArchPort);
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "about/version.h"
 #include "editor/translations.h"
+#include "live/commandclient.h"
 #include "state/emulators.h"
 
 #include <QCommandLineParser>
@@ -9,8 +10,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -18,7 +22,27 @@ struct EditorOptions
 {
     QCommandLineOption help;
     QCommandLineOption version;
+    QCommandLineOption retroArch;
 };
+
+// Prints a message about the command line on the error output and ends the program.
+[[noreturn]] void refuse(const QString& message)
+{
+    std::fputs(qPrintable(message + u'\n'), stderr);
+    std::exit(EXIT_FAILURE);
+}
+
+// A port as the command line gives it: decimal digits only, from 1 to 65535.
+std::optional<quint16> portFrom(const QString& text)
+{
+    if (text.isEmpty() || !std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return {};
+    bool ok = false;
+    const uint port = text.toUInt(&ok);
+    if (!ok || port < 1 || port > 65535)
+        return {};
+    return quint16(port);
+}
 
 EditorOptions describe(QCommandLineParser& parser)
 {
@@ -29,7 +53,17 @@ EditorOptions describe(QCommandLineParser& parser)
     for (const SaveStates::Emulator& emulator : SaveStates::Emulators())
         description += QStringLiteral("\n  %1: %2").arg(SaveStates::EmulatorTitle(emulator), emulator.slotNames);
     parser.setApplicationDescription(description);
-    EditorOptions options{parser.addHelpOption(), parser.addVersionOption()};
+    EditorOptions options{parser.addHelpOption(), parser.addVersionOption(),
+                          QCommandLineOption(QStringLiteral("retroarch"))};
+    //: --help's line for --retroarch, which takes its port where the file would be:
+    //: quorvane-editor --retroarch [PORT]. %1 is the port RetroArch uses unless told otherwise.
+    options.retroArch.setDescription(
+        QCoreApplication::translate("CommandLine",
+                                    "Open the game running in RetroArch on this computer instead of a save state: "
+                                    "--retroarch [port], the port of RetroArch's network commands, %1 when none "
+                                    "is given.")
+            .arg(Live::DefaultPort));
+    parser.addOption(options.retroArch);
     //: --help's line for the file argument.
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QCoreApplication::translate("CommandLine", "The save state to open."),
@@ -67,24 +101,53 @@ QString commandLineHelp()
     return parser.helpText();
 }
 
-QString stateFileFromCommandLine(const QStringList& arguments)
+CommandLine readCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    describe(parser);
-    parser.process(arguments);
-
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        //: %1 is the program's name, as on the command line.
-        std::fputs(qPrintable(QCoreApplication::translate("CommandLine",
-                                                          "%1: give one save state at most; the editor opens one "
-                                                          "at a time.")
-                                  .arg(QCoreApplication::applicationName())
-                              + u'\n'),
-                   stderr);
-        std::exit(EXIT_FAILURE);
+    const EditorOptions options = describe(parser);
+    // --retroarch=PORT is --retroarch PORT: an option's value cannot be left out, so
+    // the port is given where the file would be.
+    QStringList split;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == u"--"_s) {
+            split << arguments.mid(i);
+            break;
+        }
+        if (argument.startsWith(u"--retroarch="_s))
+            split << u"--retroarch"_s << argument.mid(argument.indexOf(u'=') + 1);
+        else
+            split << argument;
     }
-    if (files.isEmpty() || files.constFirst().isEmpty())
-        return {};
-    return QDir::cleanPath(QFileInfo(files.constFirst()).absoluteFilePath());
+    parser.process(split);
+
+    const QStringList positional = parser.positionalArguments();
+    const QString program = QCoreApplication::applicationName();
+    CommandLine commandLine;
+    if (parser.isSet(options.retroArch)) {
+        if (positional.size() > 1)
+            //: %1 is the program's name, as on the command line.
+            refuse(QCoreApplication::translate("CommandLine", "%1: --retroarch takes one port at most.").arg(program));
+        commandLine.retroArchPort = Live::DefaultPort;
+        if (!positional.isEmpty()) {
+            commandLine.retroArchPort = portFrom(positional.constFirst());
+            if (!commandLine.retroArchPort)
+                //: %1 is the program's name, %2 what was given as the port, %3 the port taken
+                //: when none is given.
+                refuse(QCoreApplication::translate("CommandLine",
+                                                   "%1: \"%2\" is not a port: --retroarch takes a number from 1 "
+                                                   "to 65535, or none for %3, and no save state.")
+                           .arg(program, positional.constFirst())
+                           .arg(Live::DefaultPort));
+        }
+        return commandLine;
+    }
+    if (positional.size() > 1)
+        //: %1 is the program's name, as on the command line.
+        refuse(QCoreApplication::translate("CommandLine",
+                                           "%1: give one save state at most; the editor opens one at a time.")
+                   .arg(program));
+    if (!positional.isEmpty() && !positional.constFirst().isEmpty())
+        commandLine.stateFile = QDir::cleanPath(QFileInfo(positional.constFirst()).absoluteFilePath());
+    return commandLine;
 }

@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -298,6 +299,10 @@ void frmEditor::createMenus()
     mnuFileLoad->setObjectName(QStringLiteral("mnuFileLoad"));
     mnuFileLoad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
 
+    //: File menu: asks for RetroArch's network command port, then edits the party of the game it runs.
+    mnuFileConnect = mnuFile->addAction(tr("&Connect to RetroArch..."), this, &frmEditor::mnuFileConnect_Click);
+    mnuFileConnect->setObjectName(QStringLiteral("mnuFileConnect"));
+
     // "R" is Open Recent's access key.
     //: The File menu's access keys are each its own: Load, Reload, Open Recent, Save, Restore Backup, Exit.
     mnuFileReload = mnuFile->addAction(tr("Rel&oad"), this, &frmEditor::mnuFileReload_Click);
@@ -538,19 +543,64 @@ OpenState::Outcome frmEditor::openState(const QString& path)
         return outcome;
     }
     setCurrentFile(m_open.fileName());
+    enableStateCommands();
+    return outcome;
+}
+
+void frmEditor::enableStateCommands()
+{
     mnuFileReload->setEnabled(true);
     mnuFileSave->setEnabled(true);
     mnuFileRestoreBackup->setEnabled(true);
     picOptions->setEnabled(true);
     tbsOptions_Click();
-    return outcome;
+}
+
+void frmEditor::mnuFileConnect_Click()
+{
+    if (!maybeSave())
+        return;
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("dlgConnectRetroArch"));
+    dialog.setWindowTitle(caption());
+    dialog.setInputMode(QInputDialog::IntInput);
+    //: Asked before connecting; RetroArch's own name of the setting.
+    dialog.setLabelText(tr("RetroArch on this computer, Network Command Port:"));
+    dialog.setIntRange(1, 65535);
+    dialog.setIntValue(m_open.isLive() ? m_lastLivePort : Live::DefaultPort);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    connectToRetroArch(quint16(dialog.intValue()));
+}
+
+bool frmEditor::connectToRetroArch(quint16 port, std::chrono::milliseconds timeout)
+{
+    Live::LiveGame::Options options;
+    options.port = port;
+    options.timeout = timeout;
+    const OpenState::Outcome outcome = whileBusy([&] { return m_open.connectLive(options); });
+    if (!outcome.done()) {
+        reportFailure(outcome.message);
+        return false;
+    }
+    m_lastLivePort = port;
+    setCurrentLiveGame();
+    enableStateCommands();
+    return true;
 }
 
 // The same file again, as it is on disk now; the tab stays.
 void frmEditor::mnuFileReload_Click()
 {
-    if (m_open.isOpen() && maybeSave())
+    if (!m_open.isOpen() || !maybeSave())
+        return;
+    if (!m_open.isLive()) {
         loadFile(m_open.fileName());
+        return;
+    }
+    const OpenState::Outcome outcome = whileBusy([&] { return m_open.reload(); });
+    if (!outcome.done())
+        reportFailure(outcome.message);
 }
 
 void frmEditor::mnuFileSave_Click()
@@ -580,7 +630,9 @@ bool frmEditor::completeWrite(SaveStates::FileCommand command,
         case Kind::NeedsOverwriteConsent:
             // Asked once per write: an answer given is never asked for again.
             if (consent.overwriteNewer
-                || Questions::askOverwriteChanged(this, m_open.fileName()) == Questions::ChangedOnDisk::Cancel)
+                || (m_open.isLive() ? Questions::askOverwriteChangedInGame(this, m_open.liveGameName())
+                                    : Questions::askOverwriteChanged(this, m_open.fileName()))
+                       == Questions::ChangedOnDisk::Cancel)
                 return false;
             consent.overwriteNewer = true;
             break;
@@ -590,6 +642,11 @@ bool frmEditor::completeWrite(SaveStates::FileCommand command,
                        != Questions::WithoutBackup::Write)
                 return false;
             consent.withoutBackup = true;
+            break;
+        case Kind::NeedsWriteNote:
+            if (consent.writeNoted || !Questions::acknowledgeNote(this, outcome.message))
+                return false;
+            consent.writeNoted = true;
             break;
         case Kind::Failed:
             reportFailure(outcome.message);
@@ -607,7 +664,9 @@ void frmEditor::mnuFileRestoreBackup_Click()
         reportFailure(listed.problem);
         return;
     }
-    RestoreBackupDialog dialog(m_open.fileName(), listed.summaries, this);
+    RestoreBackupDialog dialog(m_open.isLive() ? m_open.displayName() : m_open.fileName(), listed.summaries,
+                               m_open.isLive() ? RestoreBackupDialog::Of::LiveGame : RestoreBackupDialog::Of::StateFile,
+                               this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // Puts the backup's bytes in the state's place and shows the party they hold,
@@ -621,7 +680,7 @@ bool frmEditor::maybeSave()
 {
     if (!m_open.hasUnsavedChanges())
         return true;
-    switch (Questions::askSaveChanges(this, m_open.fileName())) {
+    switch (Questions::askSaveChanges(this, m_open.displayName())) {
     case Questions::SaveChanges::Save: return save();
     case Questions::SaveChanges::Discard: return true;
     case Questions::SaveChanges::Cancel: break;
@@ -637,11 +696,31 @@ void frmEditor::mnuFileExit_Click()
 void frmEditor::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        updateShown();
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         m_open.recheckDisk();
         // Once the activation is over, so that a question does not open inside it.
         QTimer::singleShot(0, this, &frmEditor::tellAboutDisk);
     }
+}
+
+void frmEditor::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    updateShown();
+}
+
+void frmEditor::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    updateShown();
+}
+
+// A live game is read only while the player can see the page.
+void frmEditor::updateShown()
+{
+    m_open.setShown(isVisible() && !isMinimized());
 }
 
 void frmEditor::closeEvent(QCloseEvent* event)
@@ -735,6 +814,18 @@ void frmEditor::setCurrentFile(const QString& path)
     updateRecentMenu();
 }
 
+// The title names the game as RetroArch reports it, and says that it runs.
+void frmEditor::setCurrentLiveGame()
+{
+    setWindowFilePath(QString());
+    QString name = m_open.liveGameName();
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    //: The window's title while editing a game running in RetroArch: the game's name as RetroArch reports it, then
+    //: the program's name. "[*]" marks unsaved changes.
+    setWindowTitle(tr("%1 (live in RetroArch)[*] - %2").arg(name, caption()));
+    setWindowModified(m_open.hasUnsavedChanges());
+}
+
 void frmEditor::reportFailure(const QString& message)
 {
     QMessageBox box(QMessageBox::Warning, caption(), message, QMessageBox::Ok, this);
@@ -767,9 +858,11 @@ void frmEditor::tellAboutDisk()
         return;
     switch (m_open.takeNews()) {
     case OpenState::DiskNews::None: return;
-    case OpenState::DiskNews::Gone: reportFailure(SaveStates::DescribeGoneWhileOpen(m_open.fileName())); return;
+    case OpenState::DiskNews::Gone: reportFailure(m_open.goneMessage()); return;
     case OpenState::DiskNews::Changed:
-        if (Questions::askReloadNewer(this, m_open.fileName()) == Questions::NewerOnDisk::Reload)
+        if ((m_open.isLive() ? Questions::askReloadNewerInGame(this, m_open.liveGameName())
+                             : Questions::askReloadNewer(this, m_open.fileName()))
+            == Questions::NewerOnDisk::Reload)
             m_open.takeNewerFromDisk();
         else
             m_open.keepEditsOverNewer();

@@ -30,6 +30,11 @@ public:
     // why and keeps what the editor held. Every way of opening a state ends here;
     // the ones that could replace unsaved edits ask about them first.
     bool loadFile(const QString& path);
+    // Connects to the game RetroArch runs on this computer, listening on port, and
+    // shows its party; on failure says why and keeps what the editor held. The
+    // menu's way and the command line's end here.
+    // timeout: how long each request waits for RetroArch.
+    bool connectToRetroArch(quint16 port, std::chrono::milliseconds timeout = Live::DefaultTimeout);
 
     const SaveStates::EditorState& editorState() const { return m_open.state(); }
     // The state file that Save writes to: the last one loaded successfully.
@@ -45,6 +50,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -60,6 +67,7 @@ private slots:
     void mnuEditUndo_Click();
     void mnuEditRedo_Click();
     void mnuFileLoad_Click();
+    void mnuFileConnect_Click();
     void mnuFileReload_Click();
     void mnuFileSave_Click();
     void mnuFileRestoreBackup_Click();
@@ -86,6 +94,9 @@ private:
     // Asks about unsaved edits; false when the user chose to keep them on screen.
     bool maybeSave();
     void setCurrentFile(const QString& path);
+    void setCurrentLiveGame();
+    void enableStateCommands();
+    void updateShown();
     void reportFailure(const QString& message);
     void showNote(const QString& note);
 
@@ -102,9 +113,11 @@ private:
     QWidget* picOptions = nullptr;
     EditorLayout::PageWidgets m_page;
     QAction* mnuFileReload = nullptr;
+    QAction* mnuFileConnect = nullptr;
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileRestoreBackup = nullptr;
     QMenu* mnuFileRecent = nullptr;
     QAction* mnuEditUndo = nullptr;
     QAction* mnuEditRedo = nullptr;
+    quint16 m_lastLivePort = 0; // the port of the live game open
 };

@@ -1,7 +1,9 @@
 #include "editor/openstate.h"
 
 #include "editor/editorlayout.h"
+#include "editor/livesource.h"
 #include "editor/statewatcher.h"
+#include "state/backupsummaries.h"
 #include "state/guarded.h"
 #include "state/statefile.h"
 
@@ -50,6 +52,31 @@ QString fieldName(SaveStates::MemberField field)
         if (box.field == field)
             return QCoreApplication::translate("EditorLayout", box.accessibleName);
     return {};
+}
+
+// The party of a live game's bytes, as a load reads a file's.
+SaveStates::EditorState stateOf(const Live::PartyBytes& party, int currentMember)
+{
+    SaveStates::EditorState state;
+    const std::optional<quint32> gold =
+        party.gold.size() == SaveStates::GoldSize ? std::optional(SaveStates::GoldFromBytes(party.gold)) : std::nullopt;
+    SaveStates::ReadParty(party.partyBlock, gold,
+                          {QStringLiteral("RetroArch"), SaveStates::WorkRamSize, party.partyBlock}, state);
+    state.CurrentMember = currentMember;
+    return state;
+}
+
+// The bytes of the game after patches were written over party.
+Live::PartyBytes patched(Live::PartyBytes party, const std::vector<SaveStates::WorkRamPatch>& patches)
+{
+    for (const SaveStates::WorkRamPatch& patch : patches) {
+        for (auto [start, bytes] : {std::pair(SaveStates::PartyInWorkRam, &party.partyBlock),
+                                    std::pair(SaveStates::GoldInWorkRam, &party.gold)}) {
+            if (patch.offset >= start && patch.end() <= start + bytes->size())
+                bytes->replace(patch.offset - start, patch.bytes.size(), patch.bytes);
+        }
+    }
+    return party;
 }
 
 } // namespace
@@ -138,6 +165,7 @@ OpenState::Outcome OpenState::load(const QString& path)
         GuardedCommand(FileCommand::Open, absolutePath, [&] { return SaveStates::LoadState(absolutePath, m_state); });
     if (!result.ok())
         return failed(result);
+    dropLive();
     m_fileName = absolutePath;
     follow();
     newHistory(); // the gold choice may make a change of the new state
@@ -145,15 +173,135 @@ OpenState::Outcome OpenState::load(const QString& path)
     return {};
 }
 
+OpenState::Outcome OpenState::connectLive(const Live::LiveGame::Options& options)
+{
+    auto source = std::make_unique<LiveSource>(options, this);
+    Live::PartyBytes party;
+    if (const std::optional<Live::LiveProblem> problem = source->connectAndRead(party))
+        return {Outcome::Kind::Failed, Live::Describe(*problem), {}, {}, false};
+    dropLive();
+    m_watcher->stop();
+    m_fileName.clear();
+    m_live = source.release();
+    connect(m_live, &LiveSource::changed, this, &OpenState::liveChanged);
+    connect(m_live, &LiveSource::lost, this, &OpenState::liveLost);
+    m_live->setShown(m_shown);
+    m_writeNoted = false;
+    takeLive(party);
+    return {};
+}
+
+void OpenState::dropLive()
+{
+    delete std::exchange(m_live, nullptr);
+    m_liveLost.reset();
+    m_liveAsRead = {};
+}
+
+// The game's bytes as the party shown, with a new history.
+void OpenState::takeLive(const Live::PartyBytes& party)
+{
+    m_liveAsRead = party;
+    m_state = stateOf(party, m_state.CurrentMember);
+    follow();
+    newHistory();
+    emit partyReplaced();
+}
+
 OpenState::Outcome OpenState::reload()
 {
-    return load(m_fileName);
+    if (!m_live)
+        return load(m_fileName);
+    Live::PartyBytes party;
+    if (const std::optional<Live::LiveProblem> problem = m_live->read(party))
+        return {Outcome::Kind::Failed, Live::Describe(*problem), {}, {}, false};
+    takeLive(party);
+    return {};
+}
+
+QString OpenState::liveGameName() const
+{
+    return m_live ? m_live->game().game().content : QString();
+}
+
+QString OpenState::displayName() const
+{
+    //: How a question names a game running in RetroArch, as in "Save changes to %1?".
+    return m_live ? tr("%1 in RetroArch").arg(liveGameName()) : m_fileName;
+}
+
+QString OpenState::goneMessage() const
+{
+    if (m_live)
+        return m_liveLost ? Live::Describe(*m_liveLost) : QString();
+    return SaveStates::DescribeGoneWhileOpen(m_fileName);
+}
+
+void OpenState::setShown(bool shown)
+{
+    m_shown = shown;
+    if (m_live)
+        m_live->setShown(shown);
+}
+
+QString OpenState::liveBackupPath()
+{
+    return QStringLiteral("retroarch:as-connected");
+}
+
+// Writing into the game: the note first, once a connection; then only the bytes
+// that differ, read back, all through LiveGame::save.
+OpenState::Outcome OpenState::saveLive(Consent consent)
+{
+    if (!m_writeNoted && !consent.writeNoted)
+        return {Outcome::Kind::NeedsWriteNote, tr("Writing into the running game turns off RetroArch's hardcore "
+                                                  "achievements mode for the rest of this session."),
+                {}, {}, false};
+    m_writeNoted = true;
+    const SaveStates::SavePlan plan = SaveStates::PlanSave(m_state, m_maxGold);
+    if (plan.problem)
+        return {Outcome::Kind::Failed, SaveStates::Describe(FileCommand::Save, displayName(), *plan.problem), {}, {},
+                false};
+    Live::PartyBytes written;
+    Outcome outcome = writeLive(plan.patches, consent, written);
+    if (!outcome.done())
+        return outcome;
+    // The page shows what was written; the game holds it now.
+    m_liveAsRead = written;
+    const SaveStates::EditorState inGame = stateOf(written, m_state.CurrentMember);
+    m_state.OnDisk = inGame.OnDisk;
+    m_state.Gold = inGame.Gold;
+    m_state.GoldOnDisk = inGame.GoldOnDisk;
+    m_history.setClean();
+    updateUnsaved();
+    follow();
+    return outcome;
+}
+
+OpenState::Outcome OpenState::writeLive(const std::vector<SaveStates::WorkRamPatch>& patches, Consent consent,
+                                        Live::PartyBytes& written)
+{
+    Live::PartyBytes asRead = m_liveAsRead;
+    if (consent.overwriteNewer) { // over whatever the game holds now
+        if (const std::optional<Live::LiveProblem> problem = m_live->read(asRead))
+            return {Outcome::Kind::Failed, Live::Describe(*problem), {}, {}, false};
+    }
+    const std::optional<Live::LiveProblem> problem = m_live->save(asRead, patches);
+    if (problem && problem->kind == Live::LiveProblemKind::ChangedInGame && !consent.overwriteNewer)
+        return {Outcome::Kind::NeedsOverwriteConsent, {}, {}, {}, false};
+    if (problem && problem->kind != Live::LiveProblemKind::NotResumed)
+        return {Outcome::Kind::Failed, Live::Describe(*problem), {}, {}, false};
+    written = patched(asRead, patches);
+    // Written and read back, only the game was left paused.
+    return {Outcome::Kind::Done, {}, {}, problem ? Live::Describe(*problem) : QString(), false};
 }
 
 OpenState::Outcome OpenState::save(Consent consent)
 {
     if (!isOpen())
         return {};
+    if (m_live)
+        return saveLive(consent);
     const auto ifChanged =
         consent.overwriteNewer ? SaveStates::IfChangedOnDisk::Overwrite : SaveStates::IfChangedOnDisk::Refuse;
     BackupBeforeWrite::Result kept;
@@ -174,6 +322,20 @@ OpenState::Outcome OpenState::save(Consent consent)
 
 OpenState::BackupList OpenState::backups() const
 {
+    if (m_live) {
+        const Live::PartyBytes& first = m_live->asConnected();
+        const SaveStates::EditorState state = stateOf(first, 0);
+        Backups::Summary connected;
+        connected.backup.path = liveBackupPath();
+        connected.backup.name = displayName();
+        connected.backup.time = m_live->connectedAt();
+        connected.restorable = true;
+        //: The live game's one backup in Restore Backup: its party (%1, names and levels) and gold (%2).
+        connected.text = tr("As it was when you connected: %1; %2 gold")
+                             .arg(Backups::PartyText(state))
+                             .arg(state.Gold ? QString::number(*state.Gold) : QString());
+        return {{connected}, {}};
+    }
     SaveStates::OrProblem<BackupList> list = Guarded([&] {
         BackupList found;
         const Backups::ListResult listed = Backups::list(m_backupSettings(), m_fileName);
@@ -192,6 +354,21 @@ OpenState::Outcome OpenState::restore(const QString& backupPath, Consent consent
 {
     if (!isOpen())
         return {};
+    if (m_live) {
+        if (backupPath != liveBackupPath())
+            return {Outcome::Kind::Failed, {}, {}, {}, false};
+        if (!m_writeNoted && !consent.writeNoted)
+            return saveLive(consent); // asks for the note, writing nothing
+        m_writeNoted = true;
+        const Live::PartyBytes& first = m_live->asConnected();
+        Live::PartyBytes written;
+        Outcome outcome = writeLive({{SaveStates::PartyInWorkRam, first.partyBlock},
+                                     {SaveStates::GoldInWorkRam, first.gold}},
+                                    consent, written);
+        if (outcome.done())
+            takeLive(written);
+        return outcome;
+    }
     // Read before the file as it is now is kept: that may remove the oldest
     // backups, the chosen one among them.
     SaveStates::OrProblem<Backups::ReadResult> read = Guarded([&] { return Backups::read(backupPath); });
@@ -426,12 +603,32 @@ void OpenState::follow()
     m_news = DiskNews::None;
     m_goneTold = false;
     m_newerOnDisk.reset();
+    if (m_live) {
+        m_liveLost.reset();
+        m_live->follow(m_liveAsRead);
+        return;
+    }
     m_watcher->follow(m_fileName, m_state.OnDisk);
 }
 
 void OpenState::recheckDisk()
 {
-    m_watcher->recheck();
+    if (m_live)
+        m_live->recheck();
+    else
+        m_watcher->recheck();
+}
+
+// The game as a file that changed on disk, and RetroArch gone as a file gone.
+void OpenState::liveChanged(const Live::PartyBytes& now)
+{
+    diskChanged(stateOf(now, m_state.CurrentMember));
+}
+
+void OpenState::liveLost(const Live::LiveProblem& problem)
+{
+    m_liveLost = problem;
+    diskFileRemoved();
 }
 
 void OpenState::diskChanged(const SaveStates::EditorState& onDisk)
@@ -440,7 +637,8 @@ void OpenState::diskChanged(const SaveStates::EditorState& onDisk)
         takeFromDisk(onDisk);
         return;
     }
-    if (onDisk.OnDisk == m_state.OnDisk) { // back to the party the edits began from
+    if (onDisk.OnDisk == m_state.OnDisk
+        && onDisk.GoldOnDisk == m_state.GoldOnDisk) { // back to the party the edits began from
         m_news = DiskNews::None;
         m_newerOnDisk.reset();
         return;
@@ -470,7 +668,7 @@ OpenState::DiskNews OpenState::takeNews()
 {
     const DiskNews news = std::exchange(m_news, DiskNews::None);
     if (news == DiskNews::Gone) {
-        if (QFileInfo::exists(m_fileName)) // back already: the watcher reads it as any change
+        if (!m_live && QFileInfo::exists(m_fileName)) // back already: the watcher reads it as any change
             return DiskNews::None;
         m_goneTold = true;
     }
@@ -493,6 +691,8 @@ void OpenState::keepEditsOverNewer()
 void OpenState::takeFromDisk(const SaveStates::EditorState& onDisk)
 {
     const int member = m_state.CurrentMember;
+    if (m_live) // the newest bytes read, which onDisk was made of
+        m_liveAsRead = m_live->known();
     m_state = onDisk;
     m_state.CurrentMember = member;
     m_news = DiskNews::None;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/backupbeforewrite.h"
+#include "live/livegame.h"
 #include "state/backupsummaries.h"
 #include "state/backups.h"
 #include "state/editorstate.h"
@@ -13,11 +14,14 @@
 #include <functional>
 #include <optional>
 
+class LiveSource;
 class StateWatcher;
 
-// The state file the editor has open: its name, the party as loaded and edited,
-// the gold choice, the backups kept before writes and the following of the file
-// while the emulator writes into it. Loads, saves, restores and reloads return
+// The state the editor has open, behind one of two sources: a state file, or a
+// game running in RetroArch (a live game). Its name, the party as loaded and
+// edited, the gold choice, the backups kept before writes (for a live game, the
+// party as it was when connecting) and the following of the source while the
+// emulator changes it. Loads, saves, restores and reloads return
 // what they came to; asking the player is the window's part, which calls again
 // with the answers. Nothing here shows anything.
 //
@@ -42,6 +46,8 @@ public:
             Done,
             NeedsOverwriteConsent, // the party on disk changed since the load
             NeedsNoBackupConsent,  // no backup could be kept; message says why
+            NeedsWriteNote,        // a live game: the first write of the connection waits for the player to read
+                                   // what writing into a running game does (message)
             Failed,                // message says why; nothing changed
         };
         Kind kind = Kind::Done;
@@ -58,12 +64,16 @@ public:
     {
         bool overwriteNewer = false;
         bool withoutBackup = false;
+        bool writeNoted = false; // the player read the note on writing into a live game
     };
 
     // Opens the state at path, which becomes the open state; on failure what was
     // open stays open, as it was.
     Outcome load(const QString& path);
-    // The open state again, as it is on disk now; the member shown stays.
+    // Connects to the game RetroArch runs on this computer (options.port) and makes
+    // it the open state; on failure what was open stays open, as it was.
+    Outcome connectLive(const Live::LiveGame::Options& options);
+    // The open state again, as it is on disk (in the game) now; the member shown stays.
     Outcome reload();
     // Writes the party (and the gold, when chosen) into the open state.
     Outcome save(Consent consent);
@@ -75,12 +85,27 @@ public:
         QString problem; // why they could not be listed
     };
     BackupList backups() const;
+    // The one backup of a live game, as backups() lists it: the party and gold as
+    // first read when connecting.
+    static QString liveBackupPath();
     // Puts a backup's bytes in the open state's place.
     Outcome restore(const QString& backupPath, Consent consent);
     Outcome restore(const QString& backupPath) { return restore(backupPath, Consent()); }
 
-    bool isOpen() const { return !m_fileName.isEmpty(); }
+    bool isOpen() const { return !m_fileName.isEmpty() || m_live; }
+    // The state file open; empty for a live game.
     const QString& fileName() const { return m_fileName; }
+    bool isLive() const { return m_live != nullptr; }
+    // The game RetroArch runs, as GET_STATUS names it; empty for a file.
+    QString liveGameName() const;
+    // The open state as a question names it: the file, or the game in RetroArch.
+    QString displayName() const;
+    // What the player reads when the news is Gone: the file is gone, or RetroArch
+    // went away (or changed games).
+    QString goneMessage() const;
+    // The window is shown (not hidden, not minimised): a live game is followed
+    // only then.
+    void setShown(bool shown);
     const SaveStates::EditorState& state() const { return m_state; }
 
     // Whether the next save would change the file: the history away from its
@@ -154,6 +179,12 @@ private:
     Outcome write(const std::function<SaveStates::FileResult(const SaveStates::BeforeWrite&)>& writeFile,
                   BackupBeforeWrite::When when, Consent consent, BackupBeforeWrite::Result& kept);
     Outcome failed(const SaveStates::FileResult& result);
+    Outcome saveLive(Consent consent);
+    Outcome writeLive(const std::vector<SaveStates::WorkRamPatch>& patches, Consent consent, Live::PartyBytes& written);
+    void takeLive(const Live::PartyBytes& party);
+    void dropLive();
+    void liveChanged(const Live::PartyBytes& now);
+    void liveLost(const Live::LiveProblem& problem);
     void follow();
     void diskChanged(const SaveStates::EditorState& onDisk);
     void diskFileRemoved();
@@ -169,6 +200,11 @@ private:
     bool m_toldUnsaved = false; // what unsavedChangesChanged said last
     BackupBeforeWrite m_backups;
     StateWatcher* m_watcher = nullptr;
+    LiveSource* m_live = nullptr;              // the live game, when that is what is open
+    Live::PartyBytes m_liveAsRead;             // the game's bytes that the party shown began from
+    std::optional<Live::LiveProblem> m_liveLost; // why following the game stopped, told as Gone
+    bool m_writeNoted = false;                 // the player read the note on writing, this connection
+    bool m_shown = false;
     DiskNews m_news = DiskNews::None;
     bool m_goneTold = false; // the player heard the file is gone; not again until it is back
     std::optional<SaveStates::EditorState> m_newerOnDisk; // what Reload shows, while edits wait

@@ -86,6 +86,53 @@ NewerOnDisk askReloadNewer(QWidget* parent, const QString& filePath)
     return NewerOnDisk(ask(parent, question));
 }
 
+ChangedOnDisk askOverwriteChangedInGame(QWidget* parent, const QString& gameName)
+{
+    // In the order of ChangedOnDisk.
+    const Question question{
+        //: Asked before a save into a game running in RetroArch. %1 is the game's name as RetroArch reports it.
+        Text::tr("The party of %1 has changed in the game since the editor read it. Save over it?").arg(gameName),
+        {
+            {Text::tr("&Overwrite"), QMessageBox::DestructiveRole},
+            {Text::tr("Cancel"), QMessageBox::RejectRole},
+        },
+        int(ChangedOnDisk::Cancel),
+        int(ChangedOnDisk::Cancel),
+    };
+    return ChangedOnDisk(ask(parent, question));
+}
+
+NewerOnDisk askReloadNewerInGame(QWidget* parent, const QString& gameName)
+{
+    // In the order of NewerOnDisk.
+    const Question question{
+        //: Asked when the player comes back to the window. %1 is the game's name as RetroArch reports it.
+        Text::tr("The party of %1 has changed in the game while you edited it.").arg(gameName),
+        {
+            {Text::tr("&Reload"), QMessageBox::DestructiveRole},
+            {Text::tr("&Keep My Edits"), QMessageBox::RejectRole},
+        },
+        int(NewerOnDisk::KeepMyEdits),
+        int(NewerOnDisk::KeepMyEdits),
+    };
+    return NewerOnDisk(ask(parent, question));
+}
+
+bool acknowledgeNote(QWidget* parent, const QString& note)
+{
+    const Question question{
+        note,
+        {
+            //: The button that acknowledges a note and goes on.
+            {Text::tr("OK"), QMessageBox::AcceptRole},
+            {Text::tr("Cancel"), QMessageBox::RejectRole},
+        },
+        0,
+        1,
+    };
+    return ask(parent, question) == 0;
+}
+
 WithoutBackup askWriteWithoutBackup(QWidget* parent, SaveStates::FileCommand command, const QString& filePath,
                                     const QString& why)
 {

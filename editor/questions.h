@@ -51,6 +51,15 @@ enum class NewerOnDisk { Reload, KeepMyEdits };
 // button: reloading throws them away.
 NewerOnDisk askReloadNewer(QWidget* parent, const QString& filePath);
 
+// The same two questions for a game running in RetroArch, named as RetroArch
+// reports it: the party changed in the game since the editor read it.
+ChangedOnDisk askOverwriteChangedInGame(QWidget* parent, const QString& gameName);
+NewerOnDisk askReloadNewerInGame(QWidget* parent, const QString& gameName);
+
+// A note the player reads before the editor goes on: OK, the default, goes on;
+// Cancel (and Escape) does not. True for OK.
+bool acknowledgeNote(QWidget* parent, const QString& note);
+
 enum class WithoutBackup { Write, Cancel };
 
 // Before a save or a restore whose backup of the file as it is could not be kept:

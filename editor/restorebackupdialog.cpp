@@ -22,7 +22,7 @@ QString timeText(const QDateTime& time)
 
 } // namespace
 
-RestoreBackupDialog::RestoreBackupDialog(const QString& statePath, const QList<Backups::Summary>& backups,
+RestoreBackupDialog::RestoreBackupDialog(const QString& statePath, const QList<Backups::Summary>& backups, Of of,
                                          QWidget* parent)
     : QDialog(parent)
 {
@@ -35,7 +35,11 @@ RestoreBackupDialog::RestoreBackupDialog(const QString& statePath, const QList<B
     m_heading->setTextFormat(Qt::PlainText);
     m_heading->setWordWrap(true);
     m_heading->setText(
-        backups.isEmpty()
+        of == Of::LiveGame
+            //: Restore Backup for a game running in RetroArch. %1 names the game, as in "party in RetroArch".
+            ? tr("%1 as it was when you connected. Restoring writes this party and gold into the running game.")
+                  .arg(stateName)
+        : backups.isEmpty()
             ? tr("There are no backups of %1 yet. One is kept before the editor first writes into it.")
                   .arg(stateName)
             : tr("Backups of %1, newest first. The one you restore takes the state's place; the state as "
@@ -55,7 +59,8 @@ RestoreBackupDialog::RestoreBackupDialog(const QString& statePath, const QList<B
         const Backups::Backup& backup = summary.backup;
         auto* item = new QTreeWidgetItem(m_list, {timeText(backup.time), summary.text});
         item->setData(0, PathRole, backup.path);
-        item->setToolTip(0, QDir::toNativeSeparators(backup.path));
+        if (of == Of::StateFile)
+            item->setToolTip(0, QDir::toNativeSeparators(backup.path));
         item->setToolTip(1, summary.text);
         if (!summary.restorable)
             item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));

@@ -19,8 +19,18 @@ class RestoreBackupDialog : public QDialog
     Q_OBJECT
 
 public:
-    // backups as Backups::list gives them, newest first, summarised.
-    RestoreBackupDialog(const QString& statePath, const QList<Backups::Summary>& backups, QWidget* parent = nullptr);
+    // What the backups are of: a state file, or a game running in RetroArch, whose
+    // one backup is its party as it was when the editor connected.
+    enum class Of { StateFile, LiveGame };
+
+    // backups as Backups::list gives them, newest first, summarised; statePath
+    // names the state (for a live game, as OpenState::displayName does).
+    RestoreBackupDialog(const QString& statePath, const QList<Backups::Summary>& backups, Of of = Of::StateFile,
+                        QWidget* parent = nullptr);
+    RestoreBackupDialog(const QString& statePath, const QList<Backups::Summary>& backups, QWidget* parent)
+        : RestoreBackupDialog(statePath, backups, Of::StateFile, parent)
+    {
+    }
 
     // The path of the backup chosen; empty while none that can be restored is selected.
     QString chosenBackup() const;

@@ -37,6 +37,21 @@ void StateWatcher::follow(const QString& path, const SaveStates::DiskSnapshot& k
     m_settle.start();
 }
 
+void StateWatcher::stop()
+{
+    m_settle.stop();
+    if (m_watcher) {
+        const QStringList watched = m_watcher->files() + m_watcher->directories();
+        if (!watched.isEmpty())
+            m_watcher->removePaths(watched);
+    }
+    m_path.clear();
+    m_folder.clear();
+    m_watched = {};
+    m_known = {};
+    m_gone = false;
+}
+
 void StateWatcher::recheck()
 {
     if (m_path.isEmpty() || m_settle.isActive())

@@ -32,6 +32,8 @@ public:
     // Looks at the file again without a notice: for file systems that send none,
     // and for a folder that was removed and made again.
     void recheck();
+    // Follows nothing until the next follow(): the open state is no longer a file.
+    void stop();
 
     bool isSettling() const { return m_settle.isActive(); }
 

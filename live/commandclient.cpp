@@ -42,39 +42,48 @@ void CommandClient::drop()
 
 CommandClient::Exchange CommandClient::send(const Request& request)
 {
-    Exchange exchange;
-    if (!open())
-        return exchange;
+    return send(std::span<const Request>(&request, 1)).front();
+}
+
+std::vector<CommandClient::Exchange> CommandClient::send(std::span<const Request> requests)
+{
+    std::vector<Exchange> exchanges(requests.size());
+    if (requests.empty() || !open())
+        return exchanges;
     // Whatever came in since the last answer answers nothing that is asked now.
     while (m_socket->hasPendingDatagrams()) {
         if (m_socket->readDatagram(nullptr, 0) < 0)
             break;
     }
-    if (m_socket->write(request.datagram) != request.datagram.size()) {
-        drop();
-        return exchange;
-    }
-    exchange.sent = true;
-    if (!request.hasReply())
-        return exchange;
-
-    const QDeadlineTimer deadline(m_timeout);
-    while (!m_socket->hasPendingDatagrams()) {
-        if (deadline.hasExpired() || !m_socket->waitForReadyRead(int(deadline.remainingTime()))) {
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        if (m_socket->write(requests[i].datagram) != requests[i].datagram.size()) {
             drop();
-            return exchange;
+            return exchanges;
         }
+        exchanges[i].sent = true;
     }
-    const qint64 size = m_socket->pendingDatagramSize();
-    QByteArray datagram(qMax<qint64>(size, 0), Qt::Uninitialized);
-    const qint64 read = m_socket->readDatagram(datagram.data(), datagram.size());
-    if (read < 0) {
-        drop();
-        return exchange;
+
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        if (!requests[i].hasReply())
+            continue;
+        const QDeadlineTimer deadline(m_timeout);
+        while (!m_socket->hasPendingDatagrams()) {
+            if (deadline.hasExpired() || !m_socket->waitForReadyRead(int(deadline.remainingTime()))) {
+                drop();
+                return exchanges;
+            }
+        }
+        const qint64 size = m_socket->pendingDatagramSize();
+        QByteArray datagram(qMax<qint64>(size, 0), Qt::Uninitialized);
+        const qint64 read = m_socket->readDatagram(datagram.data(), datagram.size());
+        if (read < 0) {
+            drop();
+            return exchanges;
+        }
+        datagram.truncate(read);
+        exchanges[i].reply = datagram;
     }
-    datagram.truncate(read);
-    exchange.reply = datagram;
-    return exchange;
+    return exchanges;
 }
 
 } // namespace Live

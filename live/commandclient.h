@@ -8,6 +8,8 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 class QUdpSocket;
 
@@ -41,6 +43,14 @@ public:
     // one: an answer arriving late then finds no socket, and cannot pass for the
     // answer to a later request.
     Exchange send(const Request& request);
+    // Sends the requests one after another, then waits for the answers of those
+    // that have one, taking them in the order they were asked: RetroArch reads every
+    // datagram waiting at its port in one turn of its loop and answers them in turn,
+    // so a batch costs one turn where single requests cost one each. Each answer
+    // gets the timeout from the one before; after a wait that ended without one,
+    // the socket is closed as for a single request, and the requests after it have
+    // no answer either.
+    std::vector<Exchange> send(std::span<const Request> requests);
 
     quint16 port() const { return m_port; }
     std::chrono::milliseconds timeout() const { return m_timeout; }

@@ -75,13 +75,40 @@ private:
         std::optional<LiveProblem> problem; // no answer, or not the answer asked for
         ParsedReply parsed;                 // the answer, which may be RetroArch's refusal
     };
+    // A run of work RAM to read.
+    struct Place
+    {
+        qint64 offset;
+        qint64 count;
+    };
+    // GET_STATUS and the bytes at some places, asked in one batch.
+    struct Look
+    {
+        Status status;
+        std::vector<QByteArray> bytes; // one for each place
+    };
+
+    // One batch of requests, the answers in the same order.
+    std::vector<Answer> ask(const std::vector<Formatted>& batch);
     Answer ask(const Formatted& formatted);
-    bool tell(Command command);
     LiveProblem problem(LiveProblemKind kind, const QString& detail = {}) const;
-    std::optional<LiveProblem> readStatus(Status& status);
-    std::optional<LiveProblem> checkSameGame(Status& status);
-    std::optional<LiveProblem> toggleTo(RunState wanted);
-    std::optional<LiveProblem> write(qint64 offset, QByteArrayView bytes);
+    // The press of a key-like command (or none), GET_STATUS, then the reads of places,
+    // in one batch; a problem unless RetroArch still runs the game connected to.
+    std::optional<LiveProblem> look(std::optional<Command> press, const std::vector<Place>& places, Look& seen);
+    std::optional<LiveProblem> checkSameGame(const Status& status) const;
+    // Toggles the pause until GET_STATUS shows wanted; seen holds the last look,
+    // with the places read in the turn that showed it.
+    std::optional<LiveProblem> toggleTo(RunState wanted, const std::vector<Place>& places, Look& seen);
+    // Bytes to write at an offset, at most one write piece.
+    struct Run
+    {
+        qint64 offset;
+        QByteArray bytes;
+    };
+    // Writes the runs in batches and stops at the first problem; or, when putting
+    // bytes back, only once RetroArch has gone away. All or nothing is the caller's
+    // part.
+    std::optional<LiveProblem> write(const std::vector<Run>& runs, bool puttingBack = false);
 
     Options m_options;
     CommandClient m_client;

@@ -20,7 +20,9 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(BackupSummaries)
 };
 
-QString partyText(const SaveStates::EditorState& state)
+} // namespace
+
+QString PartyText(const SaveStates::EditorState& state)
 {
     QStringList members;
     for (int member = 1; member <= SaveStates::MemberCount; ++member) {
@@ -35,6 +37,8 @@ QString partyText(const SaveStates::EditorState& state)
     //: Between the members of a party in the list of backups.
     return members.join(Text::tr(", "));
 }
+
+namespace {
 
 // A reason, which is a clause, as a sentence of its own.
 QString sentence(QString clause)
@@ -61,7 +65,7 @@ Summary summary(const Backup& backup)
             SaveStates::EditorState state;
             if (const std::optional<SaveStates::FileProblem> problem = SaveStates::ReadPartyFromBytes(read.bytes, state))
                 return Summary{backup, false, sentence(SaveStates::Reason(*problem))};
-            return Summary{backup, true, partyText(state)};
+            return Summary{backup, true, PartyText(state)};
         }));
 }
 

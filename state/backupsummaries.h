@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/backups.h"
+#include "state/editorstate.h"
 
 #include <QList>
 #include <QString>
@@ -20,5 +21,8 @@ struct Summary
 // it was kept, or that holds no state the editor reads, cannot be restored; nor can
 // one that cannot be read at all, running out of memory included.
 QList<Summary> summarise(const QList<Backup>& backups);
+
+// A party as the list of backups shows it: each member's name and level.
+QString PartyText(const SaveStates::EditorState& state);
 
 } // namespace Backups

@@ -98,6 +98,21 @@
         <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
         <translation>%1: höchstens einen Speicherstand angeben; der Editor öffnet einen nach dem anderen.</translation>
     </message>
+    <message>
+        <source>Open the game running in RetroArch on this computer instead of a save state: --retroarch [port], the port of RetroArch&apos;s network commands, %1 when none is given.</source>
+        <extracomment>--help&apos;s line for --retroarch, which takes its port where the file would be: quorvane-editor --retroarch [PORT]. %1 is the port RetroArch uses unless told otherwise.</extracomment>
+        <translation>Das Spiel öffnen, das in RetroArch auf diesem Computer läuft, statt eines Speicherstands: --retroarch [port], der Port der Netzwerkbefehle von RetroArch, %1, wenn keiner angegeben ist.</translation>
+    </message>
+    <message>
+        <source>%1: --retroarch takes one port at most.</source>
+        <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
+        <translation>%1: --retroarch nimmt höchstens einen Port.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a port: --retroarch takes a number from 1 to 65535, or none for %3, and no save state.</source>
+        <extracomment>%1 is the program&apos;s name, %2 what was given as the port, %3 the port taken when none is given.</extracomment>
+        <translation>%1: „%2“ ist kein Port: --retroarch nimmt eine Zahl von 1 bis 65535 oder keine für %3, und keinen Speicherstand.</translation>
+    </message>
 </context>
 <context>
     <name>EditorLayout</name>
@@ -957,6 +972,20 @@
         <extracomment>The step of Undo and Redo that the Max Out Gold button makes.</extracomment>
         <translation>Max. Gold</translation>
     </message>
+    <message>
+        <source>%1 in RetroArch</source>
+        <extracomment>How a question names a game running in RetroArch, as in &quot;Save changes to %1?&quot;.</extracomment>
+        <translation>%1 in RetroArch</translation>
+    </message>
+    <message>
+        <source>Writing into the running game turns off RetroArch&apos;s hardcore achievements mode for the rest of this session.</source>
+        <translation>Das Schreiben in das laufende Spiel schaltet den Hardcore-Modus der Errungenschaften von RetroArch für den Rest dieser Sitzung aus.</translation>
+    </message>
+    <message>
+        <source>As it was when you connected: %1; %2 gold</source>
+        <extracomment>The live game&apos;s one backup in Restore Backup: its party (%1, names and levels) and gold (%2).</extracomment>
+        <translation>Wie beim Verbinden: %1; %2 Gold</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -1016,6 +1045,21 @@
         <source>Save &amp;Without Backup</source>
         <translation>&amp;Ohne Sicherung speichern</translation>
     </message>
+    <message>
+        <source>The party of %1 has changed in the game since the editor read it. Save over it?</source>
+        <extracomment>Asked before a save into a game running in RetroArch. %1 is the game&apos;s name as RetroArch reports it.</extracomment>
+        <translation>Die Gruppe von %1 hat sich im Spiel geändert, seit der Editor sie gelesen hat. Trotzdem darüber speichern?</translation>
+    </message>
+    <message>
+        <source>The party of %1 has changed in the game while you edited it.</source>
+        <extracomment>Asked when the player comes back to the window. %1 is the game&apos;s name as RetroArch reports it.</extracomment>
+        <translation>Die Gruppe von %1 hat sich im Spiel geändert, während Sie sie bearbeitet haben.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that acknowledges a note and goes on.</extracomment>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>RestoreBackupDialog</name>
@@ -1043,6 +1087,10 @@
     <message>
         <source>&amp;Restore</source>
         <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>%1 as it was when you connected. Restoring writes this party and gold into the running game.</source>
+        <translation>%1, wie beim Verbinden. Die Wiederherstellung schreibt diese Gruppe und dieses Gold in das laufende Spiel.</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1476,21 @@ Vollständiger Wert: %2</translation>
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Connect to RetroArch...</source>
+        <extracomment>File menu: asks for RetroArch&apos;s network command port, then edits the party of the game it runs.</extracomment>
+        <translation>Mit RetroArch &amp;verbinden …</translation>
+    </message>
+    <message>
+        <source>RetroArch on this computer, Network Command Port:</source>
+        <extracomment>Asked before connecting; RetroArch&apos;s own name of the setting.</extracomment>
+        <translation>RetroArch auf diesem Computer, Network Command Port:</translation>
+    </message>
+    <message>
+        <source>%1 (live in RetroArch)[*] - %2</source>
+        <extracomment>The window&apos;s title while editing a game running in RetroArch: the game&apos;s name as RetroArch reports it, then the program&apos;s name. &quot;[*]&quot; marks unsaved changes.</extracomment>
+        <translation>%1 (live in RetroArch)[*] - %2</translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,21 @@
         <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
         <translation>%1: indique como máximo un estado guardado; el editor abre uno cada vez.</translation>
     </message>
+    <message>
+        <source>Open the game running in RetroArch on this computer instead of a save state: --retroarch [port], the port of RetroArch&apos;s network commands, %1 when none is given.</source>
+        <extracomment>--help&apos;s line for --retroarch, which takes its port where the file would be: quorvane-editor --retroarch [PORT]. %1 is the port RetroArch uses unless told otherwise.</extracomment>
+        <translation>Abrir el juego que se ejecuta en RetroArch en este equipo en lugar de un estado guardado: --retroarch [port], el puerto de los comandos de red de RetroArch, %1 si no se indica ninguno.</translation>
+    </message>
+    <message>
+        <source>%1: --retroarch takes one port at most.</source>
+        <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
+        <translation>%1: --retroarch admite un puerto como máximo.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a port: --retroarch takes a number from 1 to 65535, or none for %3, and no save state.</source>
+        <extracomment>%1 is the program&apos;s name, %2 what was given as the port, %3 the port taken when none is given.</extracomment>
+        <translation>%1: «%2» no es un puerto: --retroarch admite un número de 1 a 65535, o ninguno para %3, y ningún estado guardado.</translation>
+    </message>
 </context>
 <context>
     <name>EditorLayout</name>
@@ -957,6 +972,20 @@
         <extracomment>The step of Undo and Redo that the Max Out Gold button makes.</extracomment>
         <translation>Oro al máx.</translation>
     </message>
+    <message>
+        <source>%1 in RetroArch</source>
+        <extracomment>How a question names a game running in RetroArch, as in &quot;Save changes to %1?&quot;.</extracomment>
+        <translation>%1 en RetroArch</translation>
+    </message>
+    <message>
+        <source>Writing into the running game turns off RetroArch&apos;s hardcore achievements mode for the rest of this session.</source>
+        <translation>Escribir en el juego en marcha desactiva el modo hardcore de los logros de RetroArch durante el resto de esta sesión.</translation>
+    </message>
+    <message>
+        <source>As it was when you connected: %1; %2 gold</source>
+        <extracomment>The live game&apos;s one backup in Restore Backup: its party (%1, names and levels) and gold (%2).</extracomment>
+        <translation>Tal como estaba al conectar: %1; %2 de oro</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -1016,6 +1045,21 @@
         <source>Save &amp;Without Backup</source>
         <translation>Guardar &amp;sin copia de seguridad</translation>
     </message>
+    <message>
+        <source>The party of %1 has changed in the game since the editor read it. Save over it?</source>
+        <extracomment>Asked before a save into a game running in RetroArch. %1 is the game&apos;s name as RetroArch reports it.</extracomment>
+        <translation>El grupo de %1 ha cambiado en el juego desde que el editor lo leyó. ¿Guardar encima?</translation>
+    </message>
+    <message>
+        <source>The party of %1 has changed in the game while you edited it.</source>
+        <extracomment>Asked when the player comes back to the window. %1 is the game&apos;s name as RetroArch reports it.</extracomment>
+        <translation>El grupo de %1 ha cambiado en el juego mientras lo editabas.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that acknowledges a note and goes on.</extracomment>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>RestoreBackupDialog</name>
@@ -1043,6 +1087,10 @@
     <message>
         <source>&amp;Restore</source>
         <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>%1 as it was when you connected. Restoring writes this party and gold into the running game.</source>
+        <translation>%1 tal como estaba al conectar. Restaurar escribe este grupo y este oro en el juego en marcha.</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1476,21 @@ Valor completo: %2</translation>
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Connect to RetroArch...</source>
+        <extracomment>File menu: asks for RetroArch&apos;s network command port, then edits the party of the game it runs.</extracomment>
+        <translation>Co&amp;nectar con RetroArch…</translation>
+    </message>
+    <message>
+        <source>RetroArch on this computer, Network Command Port:</source>
+        <extracomment>Asked before connecting; RetroArch&apos;s own name of the setting.</extracomment>
+        <translation>RetroArch en este equipo, Network Command Port:</translation>
+    </message>
+    <message>
+        <source>%1 (live in RetroArch)[*] - %2</source>
+        <extracomment>The window&apos;s title while editing a game running in RetroArch: the game&apos;s name as RetroArch reports it, then the program&apos;s name. &quot;[*]&quot; marks unsaved changes.</extracomment>
+        <translation>%1 (en vivo en RetroArch)[*] - %2</translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,21 @@
         <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
         <translation>%1&#xa0;: indiquez au plus une sauvegarde d&apos;état&#xa0;; l&apos;éditeur en ouvre une à la fois.</translation>
     </message>
+    <message>
+        <source>Open the game running in RetroArch on this computer instead of a save state: --retroarch [port], the port of RetroArch&apos;s network commands, %1 when none is given.</source>
+        <extracomment>--help&apos;s line for --retroarch, which takes its port where the file would be: quorvane-editor --retroarch [PORT]. %1 is the port RetroArch uses unless told otherwise.</extracomment>
+        <translation>Ouvrir le jeu qui tourne dans RetroArch sur cet ordinateur au lieu d&apos;une sauvegarde d&apos;état&#xa0;: --retroarch [port], le port des commandes réseau de RetroArch, %1 si aucun n&apos;est donné.</translation>
+    </message>
+    <message>
+        <source>%1: --retroarch takes one port at most.</source>
+        <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
+        <translation>%1&#xa0;: --retroarch prend un port au plus.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a port: --retroarch takes a number from 1 to 65535, or none for %3, and no save state.</source>
+        <extracomment>%1 is the program&apos;s name, %2 what was given as the port, %3 the port taken when none is given.</extracomment>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un port&#xa0;: --retroarch prend un nombre de 1 à 65535, ou aucun pour %3, et pas de sauvegarde d&apos;état.</translation>
+    </message>
 </context>
 <context>
     <name>EditorLayout</name>
@@ -957,6 +972,20 @@
         <extracomment>The step of Undo and Redo that the Max Out Gold button makes.</extracomment>
         <translation>Or au max</translation>
     </message>
+    <message>
+        <source>%1 in RetroArch</source>
+        <extracomment>How a question names a game running in RetroArch, as in &quot;Save changes to %1?&quot;.</extracomment>
+        <translation>%1 dans RetroArch</translation>
+    </message>
+    <message>
+        <source>Writing into the running game turns off RetroArch&apos;s hardcore achievements mode for the rest of this session.</source>
+        <translation>Écrire dans le jeu en cours désactive le mode hardcore des succès de RetroArch pour le reste de cette session.</translation>
+    </message>
+    <message>
+        <source>As it was when you connected: %1; %2 gold</source>
+        <extracomment>The live game&apos;s one backup in Restore Backup: its party (%1, names and levels) and gold (%2).</extracomment>
+        <translation>Tel qu&apos;au moment de la connexion : %1 ; %2 pièces d&apos;or</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -1016,6 +1045,21 @@
         <source>Save &amp;Without Backup</source>
         <translation>Enregistrer &amp;sans copie de sauvegarde</translation>
     </message>
+    <message>
+        <source>The party of %1 has changed in the game since the editor read it. Save over it?</source>
+        <extracomment>Asked before a save into a game running in RetroArch. %1 is the game&apos;s name as RetroArch reports it.</extracomment>
+        <translation>Le groupe de %1 a changé dans le jeu depuis que l&apos;éditeur l&apos;a lu. Enregistrer par-dessus ?</translation>
+    </message>
+    <message>
+        <source>The party of %1 has changed in the game while you edited it.</source>
+        <extracomment>Asked when the player comes back to the window. %1 is the game&apos;s name as RetroArch reports it.</extracomment>
+        <translation>Le groupe de %1 a changé dans le jeu pendant que vous le modifiiez.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that acknowledges a note and goes on.</extracomment>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>RestoreBackupDialog</name>
@@ -1043,6 +1087,10 @@
     <message>
         <source>&amp;Restore</source>
         <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>%1 as it was when you connected. Restoring writes this party and gold into the running game.</source>
+        <translation>%1 tel qu&apos;au moment de la connexion. La restauration écrit ce groupe et cet or dans le jeu en cours.</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1476,21 @@ Valeur complète&#xa0;: %2</translation>
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Connect to RetroArch...</source>
+        <extracomment>File menu: asks for RetroArch&apos;s network command port, then edits the party of the game it runs.</extracomment>
+        <translation>Se c&amp;onnecter à RetroArch…</translation>
+    </message>
+    <message>
+        <source>RetroArch on this computer, Network Command Port:</source>
+        <extracomment>Asked before connecting; RetroArch&apos;s own name of the setting.</extracomment>
+        <translation>RetroArch sur cet ordinateur, Network Command Port :</translation>
+    </message>
+    <message>
+        <source>%1 (live in RetroArch)[*] - %2</source>
+        <extracomment>The window&apos;s title while editing a game running in RetroArch: the game&apos;s name as RetroArch reports it, then the program&apos;s name. &quot;[*]&quot; marks unsaved changes.</extracomment>
+        <translation>%1 (en direct dans RetroArch)[*] - %2</translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,21 @@
         <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
         <translation>%1: セーブステートは 1 つだけ指定してください。エディターは一度に 1 つずつ開きます。</translation>
     </message>
+    <message>
+        <source>Open the game running in RetroArch on this computer instead of a save state: --retroarch [port], the port of RetroArch&apos;s network commands, %1 when none is given.</source>
+        <extracomment>--help&apos;s line for --retroarch, which takes its port where the file would be: quorvane-editor --retroarch [PORT]. %1 is the port RetroArch uses unless told otherwise.</extracomment>
+        <translation>セーブステートの代わりに、このコンピューターの RetroArch で動いているゲームを開きます: --retroarch [port]。port は RetroArch のネットワークコマンドのポートで、指定しなければ %1 です。</translation>
+    </message>
+    <message>
+        <source>%1: --retroarch takes one port at most.</source>
+        <extracomment>%1 is the program&apos;s name, as on the command line.</extracomment>
+        <translation>%1: --retroarch に指定できるポートは 1 つだけです。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a port: --retroarch takes a number from 1 to 65535, or none for %3, and no save state.</source>
+        <extracomment>%1 is the program&apos;s name, %2 what was given as the port, %3 the port taken when none is given.</extracomment>
+        <translation>%1: 「%2」はポートではありません: --retroarch には 1 から 65535 までの数を指定するか、何も指定しないでください (%3 になります)。セーブステートは指定できません。</translation>
+    </message>
 </context>
 <context>
     <name>EditorLayout</name>
@@ -956,6 +971,20 @@
         <extracomment>The step of Undo and Redo that the Max Out Gold button makes.</extracomment>
         <translation>所持金MAX</translation>
     </message>
+    <message>
+        <source>%1 in RetroArch</source>
+        <extracomment>How a question names a game running in RetroArch, as in &quot;Save changes to %1?&quot;.</extracomment>
+        <translation>RetroArch の %1</translation>
+    </message>
+    <message>
+        <source>Writing into the running game turns off RetroArch&apos;s hardcore achievements mode for the rest of this session.</source>
+        <translation>実行中のゲームに書き込むと、このセッションの残りの間、RetroArch の実績のハードコアモードがオフになります。</translation>
+    </message>
+    <message>
+        <source>As it was when you connected: %1; %2 gold</source>
+        <extracomment>The live game&apos;s one backup in Restore Backup: its party (%1, names and levels) and gold (%2).</extracomment>
+        <translation>接続したときの状態: %1、ゴールド %2</translation>
+    </message>
 </context>
 <context>
     <name>Questions</name>
@@ -1015,6 +1044,21 @@
         <source>Save &amp;Without Backup</source>
         <translation>バックアップせずに保存(&amp;W)</translation>
     </message>
+    <message>
+        <source>The party of %1 has changed in the game since the editor read it. Save over it?</source>
+        <extracomment>Asked before a save into a game running in RetroArch. %1 is the game&apos;s name as RetroArch reports it.</extracomment>
+        <translation>エディターが読み込んだ後に、%1 のパーティーがゲーム内で変わりました。上書きして保存しますか?</translation>
+    </message>
+    <message>
+        <source>The party of %1 has changed in the game while you edited it.</source>
+        <extracomment>Asked when the player comes back to the window. %1 is the game&apos;s name as RetroArch reports it.</extracomment>
+        <translation>編集中に、%1 のパーティーがゲーム内で変わりました。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that acknowledges a note and goes on.</extracomment>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>RestoreBackupDialog</name>
@@ -1042,6 +1086,10 @@
     <message>
         <source>&amp;Restore</source>
         <translation>復元(&amp;R)</translation>
+    </message>
+    <message>
+        <source>%1 as it was when you connected. Restoring writes this party and gold into the running game.</source>
+        <translation>接続したときの %1 です。復元すると、このパーティーとゴールドが実行中のゲームに書き込まれます。</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1474,21 @@ Whole value: %2</source>
     <message>
         <source>&amp;Redo</source>
         <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Connect to RetroArch...</source>
+        <extracomment>File menu: asks for RetroArch&apos;s network command port, then edits the party of the game it runs.</extracomment>
+        <translation>RetroArch に接続(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>RetroArch on this computer, Network Command Port:</source>
+        <extracomment>Asked before connecting; RetroArch&apos;s own name of the setting.</extracomment>
+        <translation>このコンピューターの RetroArch、Network Command Port:</translation>
+    </message>
+    <message>
+        <source>%1 (live in RetroArch)[*] - %2</source>
+        <extracomment>The window&apos;s title while editing a game running in RetroArch: the game&apos;s name as RetroArch reports it, then the program&apos;s name. &quot;[*]&quot; marks unsaved changes.</extracomment>
+        <translation>%1 (RetroArch で実行中)[*] - %2</translation>
     </message>
 </context>
 </TS>

@@ -90,28 +90,43 @@ class TestEditorOpening : public QObject
     Q_OBJECT
 
 private slots:
-    void commandLineNamesTheFile_data()
+    // The command line names a state file, or with --retroarch the port of the game
+    // running in RetroArch, RetroArch's own 55355 when none is given.
+    void commandLineNamesWhatToOpen_data()
     {
         QTest::addColumn<QStringList>("arguments"); // "@" stands for the current folder
         QTest::addColumn<QString>("file");           // relative to it; empty for none
-        QTest::newRow("none") << QStringList{} << QString();
-        QTest::newRow("absolute") << QStringList{u"@/Game.zst"_s} << QStringLiteral("Game.zst");
-        QTest::newRow("relative") << QStringList{u"Game.zs1"_s} << QStringLiteral("Game.zs1");
-        QTest::newRow("in a folder") << QStringList{u"states/../states/Game.zs2"_s} << QStringLiteral("states/Game.zs2");
-        QTest::newRow("with spaces") << QStringList{u"My Game.zs3"_s} << QStringLiteral("My Game.zs3");
-        QTest::newRow("after --") << QStringList{u"--"_s, u"-odd.zst"_s} << QStringLiteral("-odd.zst");
+        QTest::addColumn<int>("port");               // -1 for no --retroarch
+        QTest::newRow("none") << QStringList{} << QString() << -1;
+        QTest::newRow("absolute") << QStringList{u"@/Game.zst"_s} << QStringLiteral("Game.zst") << -1;
+        QTest::newRow("relative") << QStringList{u"Game.zs1"_s} << QStringLiteral("Game.zs1") << -1;
+        QTest::newRow("in a folder") << QStringList{u"states/../states/Game.zs2"_s} << QStringLiteral("states/Game.zs2")
+                                     << -1;
+        QTest::newRow("with spaces") << QStringList{u"My Game.zs3"_s} << QStringLiteral("My Game.zs3") << -1;
+        QTest::newRow("after --") << QStringList{u"--"_s, u"-odd.zst"_s} << QStringLiteral("-odd.zst") << -1;
+        QTest::newRow("a file named like the option, after --")
+            << QStringList{u"--"_s, u"--retroarch=7"_s} << QStringLiteral("--retroarch=7") << -1;
+        QTest::newRow("a file named like a port") << QStringList{u"55356"_s} << QStringLiteral("55356") << -1;
+        QTest::newRow("--retroarch") << QStringList{u"--retroarch"_s} << QString() << 55355;
+        QTest::newRow("--retroarch and a port") << QStringList{u"--retroarch"_s, u"55356"_s} << QString() << 55356;
+        QTest::newRow("the port first") << QStringList{u"55400"_s, u"--retroarch"_s} << QString() << 55400;
+        QTest::newRow("--retroarch=port") << QStringList{u"--retroarch=1"_s} << QString() << 1;
+        QTest::newRow("the highest port") << QStringList{u"--retroarch"_s, u"65535"_s} << QString() << 65535;
     }
-    void commandLineNamesTheFile()
+    void commandLineNamesWhatToOpen()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, file);
+        QFETCH(int, port);
         QTemporaryDir dir;
         CurrentFolder inDir(dir.path());
         QStringList commandLine{QStringLiteral("quorvane-editor")};
         for (const QString& argument : arguments)
             commandLine << QString(argument).replace(u'@', QDir::currentPath());
-        const QString expected = file.isEmpty() ? QString() : QDir::current().absoluteFilePath(file);
-        QCOMPARE(stateFileFromCommandLine(commandLine), QDir::cleanPath(expected));
+        const QString expected = file.isEmpty() ? QString() : QDir::cleanPath(QDir::current().absoluteFilePath(file));
+        const CommandLine read = readCommandLine(commandLine);
+        QCOMPARE(read.stateFile, expected);
+        QCOMPARE(read.retroArchPort, port < 0 ? std::nullopt : std::optional<quint16>(quint16(port)));
     }
 
     // The file named on the command line opens in the window as File > Load would,
@@ -139,7 +154,7 @@ private slots:
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
 
-        const QString file = stateFileFromCommandLine({QStringLiteral("quorvane-editor"), name});
+        const QString file = readCommandLine({QStringLiteral("quorvane-editor"), name}).stateFile;
         MessageBoxCatcher message;
         QCOMPARE(f.window->loadFile(file), loads);
 
@@ -171,7 +186,8 @@ private slots:
         QTest::addColumn<QString>("error");      // must be in the error output
         const QStringList version{QStringLiteral("quorvane-editor " PROJECT_VERSION_TEXT "\n")};
         const QStringList help{QStringLiteral("Usage:"), QStringLiteral("[file]"), QStringLiteral("--version"),
-                               QStringLiteral("--help"), QStringLiteral("Quorvane I")};
+                               QStringLiteral("--help"), QStringLiteral("--retroarch"), QStringLiteral("55355"),
+                               QStringLiteral("Quorvane I")};
         QTest::newRow("--version") << QStringList{u"--version"_s} << false << 0 << version << QString();
         QTest::newRow("-v") << QStringList{u"-v"_s} << false << 0 << version << QString();
         QTest::newRow("--help") << QStringList{u"--help"_s} << false << 0 << help << QString();
@@ -179,6 +195,19 @@ private slots:
         QTest::newRow("--help with a file") << QStringList{u"Game.zst"_s, u"--help"_s} << false << 0 << help << QString();
         QTest::newRow("unknown option") << QStringList{u"--colour"_s} << true << 1 << QStringList{} << u"colour"_s;
         QTest::newRow("two files") << QStringList{u"a.zst"_s, u"b.zst"_s} << true << 1 << QStringList{} << u"one"_s;
+        // A port that is not one names what was given, and what would do.
+        const auto notAPort = [](const QString& given) {
+            return u"\"%1\" is not a port: --retroarch takes a number from 1 to 65535, or none for 55355"_s.arg(given);
+        };
+        for (const char* port : {"0", "65536", "99999999999", "5x", "0x10", " 80", "Game.zst"})
+            QTest::addRow("--retroarch %s", port) << QStringList{u"--retroarch"_s, QString::fromLatin1(port)} << true
+                                                  << 1 << QStringList{} << notAPort(QString::fromLatin1(port));
+        QTest::newRow("--retroarch=") << QStringList{u"--retroarch="_s} << true << 1 << QStringList{} << notAPort({});
+        QTest::newRow("--retroarch and a state file")
+            << QStringList{u"Game.zst"_s, u"--retroarch"_s} << true << 1 << QStringList{} << notAPort(u"Game.zst"_s);
+        QTest::newRow("--retroarch and two ports")
+            << QStringList{u"--retroarch"_s, u"55355"_s, u"55356"_s} << true << 1 << QStringList{}
+            << u"--retroarch takes one port at most"_s;
     }
     void program()
     {

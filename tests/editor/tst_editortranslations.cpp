@@ -36,6 +36,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using PseudoTranslation::wordsLeftUntranslated;
@@ -54,15 +55,17 @@ bool isGameWord(const QString& text)
     return GameWords.contains(text.endsWith(u':') ? text.chopped(1) : text);
 }
 
-// Names that no translation changes: the emulators' and the options'. Longer
-// first, so that none is taken out of a longer one.
-const QStringList FixedNames = {
-    u"Snes9x 2005 Plus"_s, u"Beetle Supafaust"_s, u"bsnes-hd beta"_s, u"bsnes-mercury"_s, u"Beetle bsnes"_s,
-    u"Snes9x 2002"_s,      u"Snes9x 2005"_s,      u"Snes9x 2010"_s,   u"bsnes 2014"_s,    u"RetroArch"_s,
-    u"Mednafen"_s,         u"Mesen-S"_s,          u"Mesen 2"_s,       u"Snes9x"_s,        u"ZSNES"_s,
-    u"bsnes"_s,            u"--help-all"_s,       u"--help"_s,        u"--version"_s,     u"-h"_s,
-    u"-v"_s,
-};
+// Names that stay as they are in every language: the emulators and cores of the
+// table and the command line's options, longest first, so that taking out "bsnes"
+// cannot leave the "Beetle" of "Beetle bsnes" behind.
+QStringList fixedNames()
+{
+    QStringList names = {u"--help-all"_s, u"--help"_s, u"--version"_s, u"-h"_s, u"-v"_s, u"--retroarch"_s};
+    for (const SaveStates::Emulator& emulator : SaveStates::Emulators())
+        names << emulator.name << emulator.cores;
+    std::ranges::stable_sort(names, std::greater{}, &QString::size);
+    return names;
+}
 
 // One text a player can read, and where it is.
 struct Text
@@ -129,7 +132,7 @@ QStringList untranslated(const QList<Text>& texts, const QStringList& names = {}
 {
     QStringList found;
     for (const Text& text : texts)
-        if (!isGameWord(text.text) && !wordsLeftUntranslated(text.text, names + FixedNames).isEmpty())
+        if (!isGameWord(text.text) && !wordsLeftUntranslated(text.text, names + fixedNames()).isEmpty())
             found << text.where + u": "_s + text.text;
     return found;
 }
@@ -260,9 +263,10 @@ private slots:
     void helpIsTranslated()
     {
         const QString help = commandLineHelp();
-        // The program as it was started, and the name of its argument.
+        // The program as it was started, the name of its argument and its own option.
         const QString left = wordsLeftUntranslated(
-            help, QStringList{QCoreApplication::arguments().constFirst(), u"[file]"_s, u"file"_s} + FixedNames);
+            help, QStringList{QCoreApplication::arguments().constFirst(), u"[file]"_s, u"file"_s, u"--retroarch"_s}
+                      + fixedNames());
         QVERIFY2(left.isEmpty(), qPrintable(help));
         QVERIFY2(help.contains(PseudoTranslation::marked(u"The save state to open."_s)), qPrintable(help));
     }
@@ -277,7 +281,7 @@ private slots:
         MessageBoxCatcher message;
         f.action("mnuFileLoad")->trigger();
         QVERIFY(message.seen());
-        QVERIFY2(wordsLeftUntranslated(message.text(), QStringList{QDir::toNativeSeparators(path)} + FixedNames).isEmpty(),
+        QVERIFY2(wordsLeftUntranslated(message.text(), QStringList{QDir::toNativeSeparators(path)} + fixedNames()).isEmpty(),
                  qPrintable(message.text()));
     }
 

@@ -95,6 +95,13 @@ Script faultNamed(const QString& name)
             for (FakeRetroArch::Answer& answer : turn.answers)
                 answer.delayMs = int(Timeout.count()) + 200;
         });
+    // Requests go out in batches, their answers taken in order: with one missing, the
+    // next answer must not pass for it.
+    if (name == QLatin1StringView("party read unanswered"))
+        return onReads([](FakeRetroArch&, Turn& turn, const ReadRequest& read) {
+            if (read.address % 0x10000 == PartyInWorkRam)
+                turn.answers.clear();
+        });
     if (name == QLatin1StringView("another game"))
         return onCommand("GET_STATUS", [](FakeRetroArch&, Turn& turn) {
             turn.answers = {{"GET_STATUS PLAYING super_nes,other,crc32=99\n"}};
@@ -367,6 +374,8 @@ private slots:
         QTest::newRow("read of garbage tokens") << "garbage tokens" << LiveProblemKind::BadAnswer << true << true;
         QTest::newRow("read answered after the timeout") << "late answer" << LiveProblemKind::GoneAway << true
                                                          << true;
+        QTest::newRow("one read of a batch unanswered") << "party read unanswered" << LiveProblemKind::BadAnswer
+                                                        << true << true;
         QTest::newRow("another game now") << "another game" << LiveProblemKind::OtherGame << true << true;
         QTest::newRow("not paused") << "does not pause" << LiveProblemKind::NotPaused << true << true;
         QTest::newRow("party changed in the game") << "party changes" << LiveProblemKind::ChangedInGame << true

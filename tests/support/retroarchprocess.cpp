@@ -501,23 +501,32 @@ QString RetroArchProcess::loadState()
 
 QString RetroArchProcess::readMemory(quint32 address, int count, QByteArray& bytes)
 {
+    return read("READ_CORE_MEMORY", address, count, bytes);
+}
+
+QString RetroArchProcess::readCoreRam(quint32 offset, int count, QByteArray& bytes)
+{
+    return read("READ_CORE_RAM", offset, count, bytes);
+}
+
+QString RetroArchProcess::read(const QByteArray& command, quint32 address, int count, QByteArray& bytes)
+{
     if (!isRunning())
         return QStringLiteral("RetroArch is not running");
     QByteArray result;
     while (result.size() < count) {
         const quint32 at = address + quint32(result.size());
         const int wanted = qMin(MemoryChunk, count - int(result.size()));
-        const QByteArray request = QByteArray("READ_CORE_MEMORY ") + QByteArray::number(at, 16) + ' '
-                                 + QByteArray::number(wanted);
+        const QByteArray request = command + ' ' + QByteArray::number(at, 16) + ' ' + QByteArray::number(wanted);
         QByteArray reply;
         if (QString problem = exchange(request, &reply, ReplyTimeoutMs); !problem.isEmpty())
             return failure(problem);
 
-        // "READ_CORE_MEMORY <address> <byte> <byte> ...", the bytes as two hex
-        // digits each, or "READ_CORE_MEMORY <address> -1 <why>".
+        // "<command> <address> <byte> <byte> ...", the bytes as two hex digits each,
+        // or "<command> <address> -1 [<why>]".
         const QList<QByteArray> words = reply.trimmed().split(' ');
         bool addressRead = false;
-        if (words.size() < 2 || words[0] != "READ_CORE_MEMORY" || words[1].toUInt(&addressRead, 16) != at
+        if (words.size() < 2 || words[0] != command || words[1].toUInt(&addressRead, 16) != at
             || !addressRead)
             return QStringLiteral("unexpected answer to %1: %2")
                 .arg(QString::fromLatin1(request), QString::fromLatin1(reply.trimmed()));

@@ -62,6 +62,9 @@ public:
     // READ_CORE_MEMORY: count bytes from a bus address of the core's memory map
     // (work RAM is 0x7E0000 to 0x7FFFFF on a SNES core).
     QString readMemory(quint32 address, int count, QByteArray& bytes);
+    // READ_CORE_RAM: count bytes from an offset into the core's system RAM (work RAM
+    // on a SNES core), for cores without a memory map.
+    QString readCoreRam(quint32 offset, int count, QByteArray& bytes);
     // Any other command: sends text and, when reply is given, waits for the
     // datagram that answers it.
     QString command(const QByteArray& text, QByteArray* reply = nullptr);
@@ -82,6 +85,7 @@ private:
     QString launch();
     QString waitUntil(const std::function<bool()>& done, const QString& what);
     QString exchange(const QByteArray& text, QByteArray* reply, int timeoutMs);
+    QString read(const QByteArray& command, quint32 address, int count, QByteArray& bytes);
     QString failure(const QString& what) const;
     QString howItEnded() const;
     int countInLog(const QString& text) const;
