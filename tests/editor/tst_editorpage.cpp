@@ -164,24 +164,26 @@ private slots:
         QVERIFY(!edits[1]->isEnabled());
 
         const auto items = bar[0]->menu()->actions();
-        QCOMPARE(items.size(), 7);
+        QCOMPARE(items.size(), 8);
         QCOMPARE(items[0], f.action("mnuFileLoad"));
         QCOMPARE(items[0]->text(), QStringLiteral("&Load"));
         QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-        QCOMPARE(items[1], f.action("mnuFileReload"));
-        QCOMPARE(items[1]->text(), QStringLiteral("Rel&oad"));
-        QCOMPARE(items[1]->shortcuts(),
+        QCOMPARE(items[1], f.action("mnuFileConnect"));
+        QCOMPARE(items[1]->text(), QStringLiteral("&Connect to RetroArch..."));
+        QCOMPARE(items[2], f.action("mnuFileReload"));
+        QCOMPARE(items[2]->text(), QStringLiteral("Rel&oad"));
+        QCOMPARE(items[2]->shortcuts(),
                  (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+R")), QKeySequence(QStringLiteral("F5"))}));
-        QCOMPARE(items[2]->menu(), f.find<QMenu>("mnuFileRecent"));
-        QCOMPARE(items[2]->text(), QStringLiteral("Open &Recent"));
-        QCOMPARE(items[3], f.action("mnuFileSave"));
-        QCOMPARE(items[3]->text(), QStringLiteral("&Save"));
-        QCOMPARE(items[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-        QCOMPARE(items[4], f.action("mnuFileRestoreBackup"));
-        QCOMPARE(items[4]->text(), QStringLiteral("Restore &Backup..."));
-        QVERIFY(items[5]->isSeparator());
-        QCOMPARE(items[6], f.action("mnuFileExit"));
-        QCOMPARE(items[6]->text(), QStringLiteral("&Exit"));
+        QCOMPARE(items[3]->menu(), f.find<QMenu>("mnuFileRecent"));
+        QCOMPARE(items[3]->text(), QStringLiteral("Open &Recent"));
+        QCOMPARE(items[4], f.action("mnuFileSave"));
+        QCOMPARE(items[4]->text(), QStringLiteral("&Save"));
+        QCOMPARE(items[4]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(items[5], f.action("mnuFileRestoreBackup"));
+        QCOMPARE(items[5]->text(), QStringLiteral("Restore &Backup..."));
+        QVERIFY(items[6]->isSeparator());
+        QCOMPARE(items[7], f.action("mnuFileExit"));
+        QCOMPARE(items[7]->text(), QStringLiteral("&Exit"));
     }
 
     void startState()
