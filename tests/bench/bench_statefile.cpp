@@ -275,8 +275,8 @@ int main()
     const Comparison load = compare(
         [&] {
             const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0 || ::pread(fd, block, sizeof block, PartyBlockPosition - 1) != sizeof block
-                || ::pread(fd, gold, sizeof gold, GoldPosition - 1) != sizeof gold)
+            if (fd < 0 || ::pread(fd, block, sizeof block, Layout::ZsnesPartyAt) != sizeof block
+                || ::pread(fd, gold, sizeof gold, Layout::ZsnesGoldAt) != sizeof gold)
                 fail("floor load");
             ::close(fd);
         },

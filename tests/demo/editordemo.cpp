@@ -33,7 +33,7 @@ QByteArray demoState()
     for (int i = 0; i < 4; ++i) {
         const DemoMember& d = members[i];
         SaveStates::PartyMember m = SaveStates::PartyMember::fromFileForm(
-            QByteArrayView(image).sliced(MemberPosition(i + 1) - 1, SaveStates::RecordSize));
+            QByteArrayView(image).sliced(Layout::ZsnesMemberAt(i + 1), SaveStates::RecordSize));
         const QByteArray name = SaveStates::EncodeName(QString::fromLatin1(d.name));
         std::copy_n(name.cbegin(), 4, m.Name.begin());
         m.Ailments = i == 2 ? 32 : 0;

@@ -63,7 +63,7 @@ void putParty(QByteArray& bytes, qsizetype partyAt, const QList<QByteArray>& nam
 QByteArray zsnesWithParty(quint32 seed, const QList<QByteArray>& names, const QList<int>& levels)
 {
     QByteArray state = randomStateImage(seed);
-    putParty(state, PartyBlockPosition - 1, names, levels);
+    putParty(state, Layout::ZsnesPartyAt, names, levels);
     return state;
 }
 
@@ -223,7 +223,7 @@ private slots:
             case Step::EmulatorSaves: versions << randomStateImage(quint32(100 + versions.size())); break;
             case Step::EmulatorSavesParty: {
                 QByteArray next = randomStateImage(quint32(100 + versions.size()));
-                const qsizetype party = PartyBlockPosition - 1;
+                const qsizetype party = Layout::ZsnesPartyAt;
                 next.replace(party, PartyBlockSize, readFile(f.statePath).mid(party, PartyBlockSize));
                 versions << next;
                 break;
@@ -323,7 +323,7 @@ private slots:
         QFETCH(Answer, answer);
         QFETCH(bool, written);
         constexpr qint64 TooLarge = (qint64(64) << 20) + 1;
-        const qint64 levelAt = MemberPosition(1) + 10 - 1; // the first member's level, from 0
+        const qint64 levelAt = Layout::ZsnesMemberAt(1) + 10; // the first member's level
         BackupsFixture f;
         if (why == NoBackup::FolderBlocked)
             QVERIFY(f.blockBackupFolder());

@@ -154,7 +154,7 @@ private slots:
 
         // Save still writes to the file that was loaded.
         f.action("mnuFileSave")->trigger();
-        QCOMPARE(quint8(readFile(f.statePath).at(MemberPosition(3) - 1 + 27)), quint8(123));
+        QCOMPARE(quint8(readFile(f.statePath).at(Layout::ZsnesMemberAt(3) + 27)), quint8(123));
     }
     void failedLaterLoad_data() { addFailedLoadRows(); }
 
@@ -175,7 +175,7 @@ private slots:
 
         f.type("txtLevel", QStringLiteral("77"));
         QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(quint8(readFile(f.statePath).at(MemberPosition(1) - 1 + 10)), quint8(77));
+        QCOMPARE(quint8(readFile(f.statePath).at(Layout::ZsnesMemberAt(1) + 10)), quint8(77));
 
         bool aboutOpened = false;
         onNextModal([&](QDialog* dialog) { aboutOpened = qobject_cast<frmAbout*>(dialog); });
@@ -242,7 +242,7 @@ private slots:
         QVERIFY(!f.window->isWindowModified()); // it holds 999,999 now
 
         const QString next = f.makeState(QStringLiteral("next.zs1"), 9);
-        QVERIFY(readFile(next).mid(GoldPosition - 1, 3) != bytesOf({0x3F, 0x42, 0x0F}));
+        QVERIFY(readFile(next).mid(Layout::ZsnesGoldAt, 3) != bytesOf({0x3F, 0x42, 0x0F}));
         f.chooser->next = next;
         f.action("mnuFileLoad")->trigger();
         QCOMPARE(f.window->fileName(), next);
@@ -253,7 +253,7 @@ private slots:
         f.window->close();
         QVERIFY(save.asked());
         QVERIFY(!f.window->isVisible());
-        QCOMPARE(readFile(next).mid(GoldPosition - 1, 3), bytesOf({0x3F, 0x42, 0x0F}));
+        QCOMPARE(readFile(next).mid(Layout::ZsnesGoldAt, 3), bytesOf({0x3F, 0x42, 0x0F}));
 
         // Back to a state that holds 999,999 already: nothing to save there.
         f.window->show();
@@ -288,7 +288,7 @@ private slots:
 
         QVERIFY(QFile::setPermissions(f.statePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         f.action("mnuFileSave")->trigger();
-        QCOMPARE(quint8(readFile(f.statePath).at(MemberPosition(1) - 1 + 33)), quint8(200));
+        QCOMPARE(quint8(readFile(f.statePath).at(Layout::ZsnesMemberAt(1) + 33)), quint8(200));
     }
 
     // The emulator saved into the slot after the load: Save asks before it puts the
@@ -310,11 +310,11 @@ private slots:
         f.type("txtStr", QStringLiteral("99"));
         const EditorState edited = f.window->editorState();
 
-        constexpr qint64 OtherMembersLevel = 7412 + 10;
-        constexpr qint64 OutsideTheParty = 5000;
+        constexpr qsizetype OtherMembersLevel = Layout::ZsnesMemberAt(2) + 10;
+        constexpr qsizetype OutsideTheParty = 4999;
         QByteArray byTheGame = f.stateImage;
-        patch(byTheGame, OtherMembersLevel, bytesOf({~quint8(byTheGame[OtherMembersLevel - 1]) & 0xFF}));
-        patch(byTheGame, OutsideTheParty, bytesOf({~quint8(byTheGame[OutsideTheParty - 1]) & 0xFF}));
+        byTheGame[OtherMembersLevel] = char(~byTheGame[OtherMembersLevel]);
+        byTheGame[OutsideTheParty] = char(~byTheGame[OutsideTheParty]);
         QVERIFY(writeFile(f.statePath, byTheGame));
 
         const std::unique_ptr<QuestionAnswerer> question = answerWith(answer);
@@ -337,7 +337,7 @@ private slots:
             return;
         }
         QByteArray expected = byTheGame; // the editor's party, the game's other bytes
-        patch(expected, OtherMembersLevel, bytesOf({quint8(f.stateImage[OtherMembersLevel - 1])}));
+        expected[OtherMembersLevel] = f.stateImage[OtherMembersLevel];
         patch(expected, PartyBlockPosition + 23, bytesOf({99}));
         QCOMPARE(readFile(f.statePath), expected);
         QVERIFY(!f.window->hasUnsavedEdits());

@@ -38,7 +38,7 @@ QByteArray topBitSet(const FieldLayout& layout)
 
 QByteArrayView recordOf(const QByteArray& image, int member)
 {
-    return QByteArrayView(image).sliced(MemberPosition(member) - 1, RecordSize);
+    return QByteArrayView(image).sliced(Layout::ZsnesMemberAt(member), RecordSize);
 }
 
 void addFieldAndMemberRows()

@@ -45,7 +45,7 @@ QByteArray stateOf(Form form, int mark)
 {
     QByteArray ram = EmulatorStates::workRam(7);
     for (int member = 1; member <= MemberCount; ++member)
-        ram[EmulatorStates::PartyInWorkRam + RecordSize * (member - 1) + layoutOf(MemberField::Level).offset] =
+        ram[Layout::MemberInWorkRam(member) + layoutOf(MemberField::Level).offset] =
             char(mark + member);
     switch (form) {
     case Form::Zsnes:
@@ -60,8 +60,7 @@ QByteArray stateOf(Form form, int mark)
 // A member's strength in every state of stateOf(), from the same work RAM.
 int strengthOf(int member)
 {
-    return quint8(EmulatorStates::workRam(7).at(EmulatorStates::PartyInWorkRam + RecordSize * (member - 1)
-                                                 + layoutOf(MemberField::Str).offset));
+    return quint8(EmulatorStates::workRam(7).at(Layout::MemberInWorkRam(member) + layoutOf(MemberField::Str).offset));
 }
 
 QString slotName(Form form)

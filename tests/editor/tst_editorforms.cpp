@@ -194,7 +194,7 @@ private slots:
             QCOMPARE(fromRetroArchCompressed(saved).chunkSize, fromRetroArchCompressed(built.file).chunkSize);
         if (form == Form::RetroArchPlain)
             QCOMPARE(saved.size(), built.file.size());
-        const qsizetype record = built.workRamAt + PartyInWorkRam + (built.member - 1) * RecordSize;
+        const qsizetype record = built.workRamAt + Layout::MemberInWorkRam(built.member);
         QByteArray expected = unwrapped(form, built.file);
         QVERIFY(!expected.isEmpty());
         expected[record + layoutOf(SaveStates::MemberField::Level).offset] = char(40);

@@ -25,7 +25,6 @@
 using SaveStates::GoldInWorkRam;
 using SaveStates::MemberField;
 using SaveStates::PartyInWorkRam;
-using SaveStates::RecordSize;
 
 namespace {
 
@@ -36,7 +35,7 @@ const char* const StrBox = layoutOf(MemberField::Str).box;
 // Where a member's strength is in work RAM.
 qint64 strengthAt(int member)
 {
-    return PartyInWorkRam + RecordSize * (member - 1) + layoutOf(MemberField::Str).offset;
+    return Layout::MemberInWorkRam(member) + layoutOf(MemberField::Str).offset;
 }
 
 // A strength other than the one the game holds.

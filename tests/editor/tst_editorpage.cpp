@@ -225,7 +225,7 @@ private slots:
         QVERIFY(f.load(f.statePath)); // the first load shows the member of the selected tab
         QCOMPARE(f.window->editorState().CurrentMember, 2);
         QCOMPARE(f.find<QLineEdit>("txtLevel")->text(),
-                 QString::number(quint8(f.stateImage[MemberPosition(2) - 1 + 10])));
+                 QString::number(quint8(f.stateImage[Layout::ZsnesMemberAt(2) + 10])));
     }
 
     void tabOrder()
@@ -408,7 +408,7 @@ private slots:
         const EditorState& state = f.window->editorState();
         QCOMPARE(state.CurrentMember, member);
         // Every box shows the member's bytes as the file holds them.
-        const QByteArrayView record = QByteArrayView(f.stateImage).sliced(MemberPosition(member) - 1, RecordSize);
+        const QByteArrayView record = QByteArrayView(f.stateImage).sliced(Layout::ZsnesMemberAt(member), RecordSize);
         QStringList shownNumbers, expectedNumbers; // "box: text"
         for (const FieldLayout& layout : MemberFieldLayout) {
             const QString box = QString::fromUtf8(layout.box) + QStringLiteral(": ");

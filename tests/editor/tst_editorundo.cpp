@@ -248,7 +248,7 @@ private slots:
         f.action("mnuFileSave")->trigger();
         QVERIFY(!f.window->isWindowModified());
         const QByteArray saved = readFile(f.statePath);
-        QCOMPARE(saved.at(MemberPosition(1) - 1 + layoutOf(MemberField::Level).offset), char(77));
+        QCOMPARE(saved.at(Layout::ZsnesMemberAt(1) + layoutOf(MemberField::Level).offset), char(77));
         make(f, Edit::HPLeft);
         QVERIFY(f.window->isWindowModified());
 

@@ -84,7 +84,7 @@ bool showAndLoad(EditorFixture& f, const QStringList& states)
 
 quint8 levelOnDisk(const QString& path, int member)
 {
-    return quint8(readFile(path).at(MemberPosition(member) - 1 + 10));
+    return quint8(readFile(path).at(Layout::ZsnesMemberAt(member) + 10));
 }
 
 // "Save changes?", as every way out of the edits asks it.
@@ -293,7 +293,7 @@ private slots:
         case Action::EditThenSave:
             f.type("txtAtk", QStringLiteral("500"));
             f.action("mnuFileSave")->trigger();
-            QCOMPARE(readFile(f.statePath).mid(MemberPosition(1) - 1 + 29, 2), bytesOf({0xF4, 0x01}));
+            QCOMPARE(readFile(f.statePath).mid(Layout::ZsnesMemberAt(1) + 29, 2), bytesOf({0xF4, 0x01}));
             break;
         }
         QCOMPARE(f.window->hasUnsavedEdits(), unsaved);
@@ -426,7 +426,7 @@ private slots:
             QVERIFY(showAndLoad(f, {other, f.statePath}));
             f.type("txtDef", QStringLiteral("321"));
             f.action("mnuFileSave")->trigger();
-            QCOMPARE(readFile(f.statePath).mid(MemberPosition(1) - 1 + 31, 2), bytesOf({0x41, 0x01}));
+            QCOMPARE(readFile(f.statePath).mid(Layout::ZsnesMemberAt(1) + 31, 2), bytesOf({0x41, 0x01}));
             break;
         case Before::TabsSwitched:
             QVERIFY(showAndLoad(f, {other, f.statePath}));

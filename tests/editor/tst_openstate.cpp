@@ -44,8 +44,8 @@ QByteArray retroArchState(quint32 seed, const QByteArray& gold = {})
 }
 
 // Where the party, and the level of member 1, lie in a ZSNES state file.
-constexpr qsizetype PartyInFile = EmulatorStates::ZsnesWorkRam + EmulatorStates::PartyInWorkRam;
-constexpr qsizetype PartyBytes = 4 * 160;
+constexpr qsizetype PartyInFile = Layout::ZsnesPartyAt;
+constexpr qsizetype PartyBytes = Layout::PartyBytes;
 constexpr qsizetype LevelOfMember1 = PartyInFile + 10;
 
 // What stands in the way of a save.
@@ -230,7 +230,7 @@ private slots:
         QVERIFY_LOADS(next, saved);
         QCOMPARE(saved.Gold, std::optional<quint32>(999999));
         if (!compressed)
-            QCOMPARE(readFile(next).mid(EmulatorStates::ZsnesWorkRam + EmulatorStates::GoldInWorkRam, 3), MaxGoldBytes);
+            QCOMPARE(readFile(next).mid(Layout::ZsnesGoldAt, Layout::GoldBytes), MaxGoldBytes);
     }
 
     // A state gone from disk is told once: by the save that found it gone, or by

@@ -32,7 +32,7 @@ MednafenProcess::Options optionsFor(Module module, bool compressed)
 // Bytes of work RAM a test expects to be changed, by member and record offset.
 void put(QByteArray& workRam, int member, int offset, const QByteArray& bytes)
 {
-    workRam.replace(TestCartridge::PartyAddress + 160 * (member - 1) + offset, bytes.size(), bytes);
+    workRam.replace(Layout::MemberInWorkRam(member) + offset, bytes.size(), bytes);
 }
 
 const QByteArray MaxGold = bytesOf({0x3F, 0x42, 0x0F}); // 999,999

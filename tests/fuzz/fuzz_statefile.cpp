@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (meanwhile) {
     case Meanwhile::Nothing: break;
     case Meanwhile::FlipPartyByte: {
-        const qsizetype at = PartyBlockPosition - 1 + qsizetype(where % PartyBlockSize);
+        const qsizetype at = Layout::ZsnesPartyAt + qsizetype(where % PartyBlockSize);
         before[at] = char(~before[at]);
         break;
     }
@@ -163,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(after[i] == before[i]);
     }
     if (maxGold)
-        require(after.mid(GoldPosition - 1, 3) == QByteArray("\x3F\x42\x0F"));
+        require(after.mid(Layout::ZsnesGoldAt, 3) == QByteArray("\x3F\x42\x0F"));
     require(sameParty(state, edited));
     return 0;
 }

@@ -81,7 +81,7 @@ private slots:
         flushLog = {flushFails, path, 0, {}};
         if (write == Write::Save) {
             // Level is byte 11 of member 1's record; nothing else changes.
-            const quint8 level = quint8(original[PartyBlockPosition - 1 + 10]) ^ 0x55;
+            const quint8 level = quint8(original[Layout::ZsnesPartyAt + 10]) ^ 0x55;
             state.Party(1).Level = level;
             patch(expected, PartyBlockPosition + 10, QByteArray(1, char(level)));
             result = SaveState(path, false, state);

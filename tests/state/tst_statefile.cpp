@@ -135,14 +135,14 @@ private slots:
         state.CurrentMember = 2;
         QVERIFY(LoadState(m_path, state).ok());
         for (int member = 1; member <= MemberCount; ++member) {
-            const QByteArray record = m_original.mid(MemberPosition(member) - 1, RecordSize);
+            const QByteArray record = m_original.mid(Layout::ZsnesMemberAt(member), RecordSize);
             QCOMPARE(state.Party(member).toFileForm(), record);
             const int expectedExp = quint8(record[20]) | quint8(record[21]) << 8 | quint8(record[22]) << 16;
             QCOMPARE(state.PartyExp(member), expectedExp);
         }
         QCOMPARE(state.CurrentMember, 2);
         QCOMPARE(state.OnDisk.size, m_original.size());
-        QCOMPARE(state.OnDisk.partyBlock, m_original.mid(PartyBlockPosition - 1, PartyBlockSize));
+        QCOMPARE(state.OnDisk.partyBlock, m_original.mid(Layout::ZsnesPartyAt, PartyBlockSize));
         QCOMPARE(readFile(m_path), m_original); // loading never writes
     }
 
@@ -363,21 +363,21 @@ private slots:
     // says to overwrite; any other byte is simply kept.
     void changedOnDisk_data()
     {
-        QTest::addColumn<qint64>("position"); // 0: the file changes length instead
+        QTest::addColumn<qsizetype>("flipped"); // the byte changed; -1: the file changes length instead
         QTest::addColumn<int>("lengthChange");
         QTest::addColumn<bool>("maxGold");
         QTest::addColumn<bool>("stops");
-        QTest::newRow("a member's record") << qint64(7412 + 23) << 0 << false << true;
-        QTest::newRow("an experience byte") << qint64(7272) << 0 << false << true;
-        QTest::newRow("the file grew") << qint64(0) << 1 << false << true;
-        QTest::newRow("the file shrank") << qint64(0) << -1 << false << true;
-        QTest::newRow("a byte before the party") << qint64(1000) << 0 << false << false;
-        QTest::newRow("a byte after the party") << qint64(200000) << 0 << false << false;
-        QTest::newRow("the gold, gold on") << qint64(23605) << 0 << true << false;
+        QTest::newRow("a member's record") << Layout::ZsnesMemberAt(2) + 23 << 0 << false << true;
+        QTest::newRow("an experience byte") << Layout::ZsnesPartyAt + 20 << 0 << false << true;
+        QTest::newRow("the file grew") << qsizetype(-1) << 1 << false << true;
+        QTest::newRow("the file shrank") << qsizetype(-1) << -1 << false << true;
+        QTest::newRow("a byte before the party") << qsizetype(999) << 0 << false << false;
+        QTest::newRow("a byte after the party") << qsizetype(199999) << 0 << false << false;
+        QTest::newRow("the gold, gold on") << Layout::ZsnesGoldAt + 1 << 0 << true << false;
     }
     void changedOnDisk()
     {
-        QFETCH(qint64, position);
+        QFETCH(qsizetype, flipped);
         QFETCH(int, lengthChange);
         QFETCH(bool, maxGold);
         QFETCH(bool, stops);
@@ -385,8 +385,8 @@ private slots:
         state.Party(2).Str = 77; // the user's edit
 
         QByteArray onDisk = m_original;
-        if (position > 0)
-            onDisk[position - 1] = char(~onDisk[position - 1]);
+        if (flipped >= 0)
+            onDisk[flipped] = char(~onDisk[flipped]);
         else if (lengthChange > 0)
             onDisk += QByteArray(lengthChange, 'x');
         else
@@ -394,7 +394,7 @@ private slots:
         QVERIFY(writeFile(m_path, onDisk));
 
         QByteArray expected = onDisk; // the other program's bytes with the user's party
-        patch(expected, PartyBlockPosition, m_original.mid(PartyBlockPosition - 1, PartyBlockSize));
+        patch(expected, PartyBlockPosition, m_original.mid(Layout::ZsnesPartyAt, PartyBlockSize));
         patch(expected, 7412 + 23, bytesOf({77}));
         if (maxGold)
             patch(expected, GoldPosition, bytesOf({0x3F, 0x42, 0x0F}));
@@ -592,7 +592,7 @@ private slots:
         state.Party(1).Wis = 3;
         QVERIFY(SaveState(m_path, false, state).ok());
         QCOMPARE(readFile(other), m_original);
-        QCOMPARE(quint8(readFile(m_path)[7252 - 1 + 25]), quint8(3));
+        QCOMPARE(quint8(readFile(m_path)[Layout::ZsnesMemberAt(1) + 25]), quint8(3));
     }
 
     // A name at the file system's limit leaves no room to add to it: the temporary
@@ -607,7 +607,7 @@ private slots:
         state.Party(2).Act = 9;
         FileResult result = SaveState(longest, false, state);
         QVERIFY2(result.ok(), qPrintable(result.message()));
-        QCOMPARE(quint8(readFile(longest)[7412 - 1 + 34]), quint8(9));
+        QCOMPARE(quint8(readFile(longest)[Layout::ZsnesMemberAt(2) + 34]), quint8(9));
 
         // Multi-byte characters are not cut in half.
         const QString accented = pathOf(longName);
@@ -655,7 +655,7 @@ private slots:
         QFile file(m_path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.read(ZsnesSignatureSize), QByteArray(ZsnesSignature));
-        QVERIFY(file.seek(7572 - 1 + 27));
+        QVERIFY(file.seek(Layout::ZsnesMemberAt(3) + 27));
         QCOMPARE(quint8(file.read(1)[0]), quint8(200));
         QVERIFY(file.seek(Size - 1));
         QCOMPARE(file.read(1), QByteArray("!"));

@@ -131,7 +131,7 @@ inline QByteArray withSampleEdits(QByteArray workRam)
 {
     for (const SampleEdit& edit : SampleEdits) {
         const FieldLayout& layout = layoutOf(edit.field);
-        workRam.replace(TestCartridge::PartyAddress + 160 * (edit.member - 1) + layout.offset, layout.width,
+        workRam.replace(Layout::MemberInWorkRam(edit.member) + layout.offset, layout.width,
                         fieldBytes(layout, edit.value));
     }
     workRam.replace(TestCartridge::GoldAddress, TestCartridge::GoldSize, QByteArray("\x3F\x42\x0F", 3));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/zsneslayout.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -13,9 +15,9 @@
 namespace EmulatorStates {
 
 inline constexpr qsizetype WorkRamSize = 128 * 1024;
-inline constexpr qsizetype PartyInWorkRam = 0x1040;
-inline constexpr qsizetype GoldInWorkRam = 0x5020;
-inline constexpr qsizetype ZsnesWorkRam = 0xC13;
+using Layout::GoldInWorkRam;
+using Layout::PartyInWorkRam;
+using Layout::ZsnesWorkRam;
 
 // Random work RAM, the same for the same seed.
 QByteArray workRam(quint32 seed);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/zsneslayout.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QtGlobal>
@@ -12,10 +14,10 @@ namespace TestCartridge {
 
 // Where the cartridge's code puts things, as offsets into work RAM (bank $7E).
 inline constexpr int WorkRamSize = 128 * 1024;
-inline constexpr int PartyAddress = 0x1040;
-inline constexpr int PartySize = 640;
-inline constexpr int GoldAddress = 0x5020;
-inline constexpr int GoldSize = 3;
+inline constexpr int PartyAddress = int(Layout::PartyInWorkRam);
+inline constexpr int PartySize = int(Layout::PartyBytes);
+inline constexpr int GoldAddress = int(Layout::GoldInWorkRam);
+inline constexpr int GoldSize = int(Layout::GoldBytes);
 
 // A 128 KiB LoROM image, its header at 0x7FC0 with a correct checksum, holding
 // batteryRamKiB of battery-backed RAM (0 for none, else a power of two from 2 to
