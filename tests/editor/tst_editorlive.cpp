@@ -59,14 +59,6 @@ std::set<qint64> differences(const QByteArray& before, const QByteArray& after)
     return offsets;
 }
 
-// A port on 127.0.0.1 where nothing listens.
-quint16 deadPort()
-{
-    QUdpSocket probe;
-    probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
-    return probe.localPort();
-}
-
 // An editor and a RetroArch, the player at the window.
 struct Session
 {
