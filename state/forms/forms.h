@@ -78,6 +78,15 @@ public:
         value = quint8(m_bytes[m_at++]);
         return true;
     }
+    // The next count bytes as they are.
+    bool read(qint64 count, QByteArrayView& bytes)
+    {
+        if (count < 0 || m_bytes.size() - m_at < count)
+            return false;
+        bytes = m_bytes.sliced(m_at, count);
+        m_at += count;
+        return true;
+    }
     bool skip(qint64 count)
     {
         if (m_bytes.size() - m_at < count)
