@@ -273,6 +273,17 @@ Unwrapping UnwrapFile(QByteArray bytes, qint64 fileSize)
     return result;
 }
 
+Unwrapping UnwrapWholeFile(const QByteArray& bytes)
+{
+    const ReadPlan plan = PlanRead(bytes, bytes.size());
+    if (plan.problem) {
+        Unwrapping refused;
+        refused.problem = plan.problem;
+        return refused;
+    }
+    return UnwrapFile(bytes.left(plan.bytes), bytes.size());
+}
+
 DiskSnapshot SnapshotOf(const UnwrappedState& state)
 {
     return {state.description(), state.coreStateSize(), PartyBlockOf(state.workRam()).toByteArray()};

@@ -87,6 +87,10 @@ ReadPlan PlanRead(QByteArrayView head, qint64 fileSize);
 // PlanRead said). Nothing is copied that does not have to be decompressed.
 Unwrapping UnwrapFile(QByteArray bytes, qint64 fileSize);
 
+// Takes apart a whole file already in memory (a backup, or a state read in one
+// piece): as much of it as PlanRead asks for, or PlanRead's refusal.
+Unwrapping UnwrapWholeFile(const QByteArray& bytes);
+
 // What the editor remembers of a state it read: its form, the size of the core's
 // state and the party block.
 DiskSnapshot SnapshotOf(const UnwrappedState& state);
