@@ -1,3 +1,4 @@
+// Loading, saving and restoring state files, each all or nothing.
 #include "state/statefile.h"
 
 #include "state/fileio.h"

@@ -1,3 +1,4 @@
+// Taking a state file apart through its forms down to work RAM, and back.
 #include "state/unwrapping.h"
 
 #include "state/emulators.h"

@@ -1,3 +1,4 @@
+// Taking a state file apart through its forms down to work RAM, and back.
 #pragma once
 
 #include "state/editorstate.h"

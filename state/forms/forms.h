@@ -1,3 +1,4 @@
+// The list of the editor's state forms, and what the forms share in reading headers.
 #pragma once
 
 #include "state/stateform.h"
