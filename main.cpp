@@ -1,3 +1,4 @@
+// Starts the editor: the command line, the language, the settings and the window.
 #include "editor/commandline.h"
 #include "editor/editorsettings.h"
 #include "editor/frmeditor.h"

@@ -1,3 +1,4 @@
+// The credits window's layout, picture and text.
 #include "about/frmabout.h"
 
 #include "about/version.h"

@@ -1,3 +1,4 @@
+// The credits window (Help > About).
 #pragma once
 
 #include <QDialog>

@@ -1,3 +1,4 @@
+// Choosing the program's font families for the player's language.
 #include "editor/applicationfont.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// The font the whole program uses, with letters for the player's language.
 #pragma once
 
 #include <QFont>

@@ -1,3 +1,4 @@
+// Keeping a backup of a state before the editor first writes into it.
 #include "editor/backupbeforewrite.h"
 
 BackupBeforeWrite::Result BackupBeforeWrite::beforeWrite(const Backups::Settings& settings, const QString& path,

@@ -1,3 +1,4 @@
+// When a save or a restore keeps a backup of the state it writes into.
 #pragma once
 
 #include "state/backups.h"

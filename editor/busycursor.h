@@ -1,3 +1,4 @@
+// The busy pointer while the editor works and the player waits.
 #pragma once
 
 #include <QCursor>

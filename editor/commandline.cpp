@@ -1,3 +1,4 @@
+// Reading the editor's command line and answering --help and --version.
 #include "editor/commandline.h"
 
 #include "about/version.h"

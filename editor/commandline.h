@@ -1,3 +1,4 @@
+// The editor's command line: what to open at start, --help and --version.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Where every control of the editor window sits, and its texts.
 #pragma once
 
 #include "state/memberfields.h"

@@ -1,3 +1,4 @@
+// The one name under which the editor keeps its settings and data.
 #include "editor/editorsettings.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// Where the editor keeps what outlives a session.
 #pragma once
 
 #include <QSettings>

@@ -1,3 +1,4 @@
+// The editor's main window: its menus, member pages and messages.
 #include "editor/frmeditor.h"
 
 #include "about/frmabout.h"

@@ -1,3 +1,4 @@
+// The editor's main window.
 #pragma once
 
 #include "editor/editorlayout.h"

@@ -1,3 +1,4 @@
+// A game running in RetroArch as a source of the open state.
 #include "editor/livesource.h"
 
 LiveSource::LiveSource(const Live::LiveGame::Options& options, QObject* parent)

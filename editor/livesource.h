@@ -1,3 +1,4 @@
+// A game running in RetroArch as a source of the open state.
 #pragma once
 
 #include "live/livegame.h"

@@ -1,3 +1,4 @@
+// The state the editor has open: its edits, their history, its saves and changes on disk.
 #include "editor/openstate.h"
 
 #include "editor/editorlayout.h"

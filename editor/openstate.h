@@ -1,3 +1,4 @@
+// The state the editor has open, whether a file or a game running in RetroArch.
 #pragma once
 
 #include "editor/backupbeforewrite.h"

@@ -1,3 +1,4 @@
+// The questions the editor asks before something that cannot be undone.
 #include "editor/questions.h"
 
 #include "editor/editorlayout.h"

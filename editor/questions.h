@@ -1,3 +1,4 @@
+// The questions the editor asks before something that cannot be undone.
 #pragma once
 
 #include "state/fileproblem.h"

@@ -1,3 +1,4 @@
+// The list of states loaded last, kept in the settings.
 #include "editor/recentfiles.h"
 
 #include "editor/editorsettings.h"

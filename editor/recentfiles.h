@@ -1,3 +1,4 @@
+// The list of states loaded last (File menu).
 #pragma once
 
 #include <QStringList>

@@ -1,3 +1,4 @@
+// The dialog that picks a backup of the open state to restore.
 #include "editor/restorebackupdialog.h"
 
 #include <QDialogButtonBox>

@@ -1,3 +1,4 @@
+// The open dialog: its filters and folders from the table of emulators.
 #include "editor/statefilechooser.h"
 
 #include "state/emulators.h"

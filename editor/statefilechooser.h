@@ -1,3 +1,4 @@
+// How the editor asks for a state file to open.
 #pragma once
 
 #include <QList>

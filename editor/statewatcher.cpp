@@ -1,3 +1,4 @@
+// Following the open state file while an emulator writes into it.
 #include "editor/statewatcher.h"
 
 #include "state/guarded.h"

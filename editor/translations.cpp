@@ -1,3 +1,4 @@
+// Loading the program's and Qt's translations for the player's languages.
 #include "editor/translations.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// The player's language for every text of the program.
 #pragma once
 
 #include <QLocale>

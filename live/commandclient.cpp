@@ -1,3 +1,4 @@
+// Sending RetroArch's network commands on this computer and waiting for each answer.
 #include "live/commandclient.h"
 
 #include <QDeadlineTimer>

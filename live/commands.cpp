@@ -1,3 +1,4 @@
+// Formatting the network commands sent to RetroArch and parsing its answers.
 #include "live/commands.h"
 
 #include "state/partyinworkram.h"

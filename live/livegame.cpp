@@ -1,3 +1,4 @@
+// Reading and saving the party of a game running in RetroArch.
 #include "live/livegame.h"
 
 #include "state/partymember.h"

@@ -1,3 +1,4 @@
+// The words a player reads when a live game could not be reached, read or saved.
 #include "live/liveproblem.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// The backup store: its folder, writing, publishing, trimming, listing and reading backups.
 #include "state/backups.h"
 
 #include "state/fileio.h"

@@ -1,3 +1,4 @@
+// The backup store: copies of state files as they were before the editor wrote into them.
 #pragma once
 
 #include "state/fileproblem.h"

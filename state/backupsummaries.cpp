@@ -1,3 +1,4 @@
+// What each backup holds, read for the player to choose one to restore.
 #include "state/backupsummaries.h"
 
 #include "state/guarded.h"

@@ -1,3 +1,4 @@
+// What each backup holds, for the player to choose one to restore.
 #pragma once
 
 #include "state/backups.h"

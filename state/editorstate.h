@@ -1,3 +1,4 @@
+// The party as the editor holds it, and what it last saw of the file on disk.
 #pragma once
 
 #include "state/partymember.h"

@@ -1,3 +1,4 @@
+// The table of emulators whose states the editor reads.
 #include "state/emulators.h"
 
 #include "state/forms/forms.h"

@@ -1,3 +1,4 @@
+// The emulators whose states the editor reads, and what players read about them.
 #pragma once
 
 #include "state/stateform.h"

@@ -1,3 +1,4 @@
+// A member's experience total, split over the game's two fields.
 #include "state/expcodec.h"
 
 namespace SaveStates {

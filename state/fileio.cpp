@@ -1,3 +1,4 @@
+// The POSIX calls of the safe file layer, each with its error as a value.
 #include "state/fileio.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// The one place that words every problem with a file for the player.
 #include "state/fileproblem.h"
 
 #include "state/expcodec.h"

@@ -1,3 +1,4 @@
+// Why a command on a state file or its backups did not happen, as a value.
 #pragma once
 
 #include "state/fileio.h"

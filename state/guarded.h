@@ -1,3 +1,4 @@
+// Runs work so that an exception comes back as a problem instead of escaping.
 #pragma once
 
 #include "state/fileproblem.h"

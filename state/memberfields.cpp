@@ -1,3 +1,4 @@
+// The numeric fields of a member as the member page edits them.
 #include "state/memberfields.h"
 
 #include "state/namecodec.h"

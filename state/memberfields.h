@@ -1,3 +1,4 @@
+// The numeric fields of a member as the member page edits them.
 #pragma once
 
 #include "state/editorstate.h"

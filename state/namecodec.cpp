@@ -1,3 +1,4 @@
+// The game's character codes for names.
 #include "state/namecodec.h"
 
 namespace SaveStates {

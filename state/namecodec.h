@@ -1,3 +1,4 @@
+// The game's character codes for names.
 #pragma once
 
 #include <QByteArray>

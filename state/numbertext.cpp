@@ -1,3 +1,4 @@
+// Reading the number a box's text starts with.
 #include "state/numbertext.h"
 
 #include <charconv>

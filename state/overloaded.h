@@ -1,3 +1,4 @@
+// A visitor for std::visit made of lambdas.
 #pragma once
 
 // One visitor for std::visit made of several lambdas, each handling the

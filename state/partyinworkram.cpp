@@ -1,3 +1,4 @@
+// The party and its gold in the console's work RAM.
 #include "state/partyinworkram.h"
 
 #include "state/expcodec.h"

@@ -1,3 +1,4 @@
+// The party and its gold in the console's work RAM.
 #pragma once
 
 #include "state/editorstate.h"

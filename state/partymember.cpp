@@ -1,3 +1,4 @@
+// A party member's record, from its bytes and back.
 #include "state/partymember.h"
 
 #include <QtEndian>

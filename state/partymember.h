@@ -1,3 +1,4 @@
+// A party member's record as the game stores it.
 #pragma once
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// Loading, saving and restoring state files, each all or nothing.
 #include "state/statefile.h"
 
 #include "state/fileio.h"
@@ -362,10 +363,7 @@ FileResult RestoreState(const QString& fileName, const QByteArray& content, Edit
     const auto failure = [&](FileProblem problem) {
         return FileResult::failure(FileCommand::Restore, fileName, std::move(problem));
     };
-    const ReadPlan plan = PlanRead(content, content.size());
-    if (plan.problem)
-        return failure(FileProblem::of(ProblemKind::BackupNotAState, Reason(*plan.problem)));
-    Unwrapping restored = UnwrapFile(content.left(plan.bytes), content.size());
+    const Unwrapping restored = UnwrapWholeFile(content);
     if (restored.problem)
         return failure(FileProblem::of(ProblemKind::BackupNotAState, Reason(*restored.problem)));
 
@@ -381,10 +379,7 @@ FileResult RestoreState(const QString& fileName, const QByteArray& content, Edit
 
 std::optional<FileProblem> ReadPartyFromBytes(const QByteArray& bytes, EditorState& state)
 {
-    const ReadPlan plan = PlanRead(bytes, bytes.size());
-    if (plan.problem)
-        return plan.problem;
-    Unwrapping unwrapped = UnwrapFile(bytes.left(plan.bytes), bytes.size());
+    const Unwrapping unwrapped = UnwrapWholeFile(bytes);
     if (unwrapped.problem)
         return unwrapped.problem;
     ReadParty(PartyBlockOf(unwrapped.state.workRam()), GoldOf(unwrapped.state.workRam()), SnapshotOf(unwrapped.state),

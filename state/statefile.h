@@ -1,3 +1,4 @@
+// Loading, saving and restoring a state file, each all or nothing.
 #pragma once
 
 #include "state/editorstate.h"

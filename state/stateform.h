@@ -1,3 +1,4 @@
+// What every emulator's state form offers: recognise, unwrap, wrap again.
 #pragma once
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// Taking a state file apart through its forms down to work RAM, and back.
 #include "state/unwrapping.h"
 
 #include "state/emulators.h"
@@ -271,6 +272,17 @@ Unwrapping UnwrapFile(QByteArray bytes, qint64 fileSize)
                                                        Text::tr("its work RAM ends before the party does"));
     }
     return result;
+}
+
+Unwrapping UnwrapWholeFile(const QByteArray& bytes)
+{
+    const ReadPlan plan = PlanRead(bytes, bytes.size());
+    if (plan.problem) {
+        Unwrapping refused;
+        refused.problem = plan.problem;
+        return refused;
+    }
+    return UnwrapFile(bytes.left(plan.bytes), bytes.size());
 }
 
 DiskSnapshot SnapshotOf(const UnwrappedState& state)

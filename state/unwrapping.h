@@ -1,3 +1,4 @@
+// Taking a state file apart through its forms down to work RAM, and back.
 #pragma once
 
 #include "state/editorstate.h"
@@ -86,6 +87,10 @@ ReadPlan PlanRead(QByteArrayView head, qint64 fileSize);
 // Takes apart a file of fileSize bytes, of which bytes are the first (as many as
 // PlanRead said). Nothing is copied that does not have to be decompressed.
 Unwrapping UnwrapFile(QByteArray bytes, qint64 fileSize);
+
+// Takes apart a whole file already in memory (a backup, or a state read in one
+// piece): as much of it as PlanRead asks for, or PlanRead's refusal.
+Unwrapping UnwrapWholeFile(const QByteArray& bytes);
 
 // What the editor remembers of a state it read: its form, the size of the core's
 // state and the party block.

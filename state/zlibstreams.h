@@ -1,3 +1,4 @@
+// Deflate streams through zlib, always into bounded room.
 #pragma once
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// Zstandard frames through libzstd, always into bounded room.
 #include "state/zstdframes.h"
 
 // The frame header's fields (window size, dictionary) are read with the library's

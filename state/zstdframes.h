@@ -1,3 +1,4 @@
+// Zstandard frames through libzstd, always into bounded room.
 #pragma once
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// The program's own pictures, made from its resources.
 #include "ui/pictures.h"
 
 #include <QBitmap>

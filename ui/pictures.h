@@ -1,3 +1,4 @@
+// The program's own pictures.
 #pragma once
 
 #include <QIcon>

@@ -1,3 +1,4 @@
+// Window layouts measured in twips, turned into pixels.
 #pragma once
 
 #include <QPoint>

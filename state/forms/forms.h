@@ -1,3 +1,4 @@
+// The list of the editor's state forms, and what the forms share in reading headers.
 #pragma once
 
 #include "state/stateform.h"
@@ -76,6 +77,15 @@ public:
         if (m_bytes.size() - m_at < 1)
             return false;
         value = quint8(m_bytes[m_at++]);
+        return true;
+    }
+    // The next count bytes as they are.
+    bool read(qint64 count, QByteArrayView& bytes)
+    {
+        if (count < 0 || m_bytes.size() - m_at < count)
+            return false;
+        bytes = m_bytes.sliced(m_at, count);
+        m_at += count;
         return true;
     }
     bool skip(qint64 count)

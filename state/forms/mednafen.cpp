@@ -26,7 +26,6 @@
 
 #include <QCoreApplication>
 #include <QSet>
-#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -43,9 +42,7 @@ struct Text
 
 constexpr char Magic[] = "MDFNSVST";
 constexpr qint64 HeaderSize = 32;
-constexpr qint64 VersionAt = 16;
-constexpr qint64 LengthAt = 20;
-constexpr qint64 PreviewSizeAt = 24;
+constexpr qint64 VersionAt = 16; // then the length and the preview's width and height
 constexpr quint32 BigEndianMark = 0x80000000u;
 constexpr quint32 OldestVersion = 0x900; // Mednafen refuses anything older
 constexpr quint32 BeetleBsnesVersion = 931;
@@ -55,6 +52,7 @@ constexpr qint64 SectionHeaderSize = SectionNameSize + 4;
 // The bsnes state inside the snes module's "OmniCat".
 constexpr char BsnesSignature[] = "BST1";
 constexpr quint32 BsnesVersion = 4;
+constexpr qint64 BsnesVersionAt = 4;
 constexpr qint64 BsnesWorkRamAt = 4 + 4 + 4 + 512;
 
 struct Module
@@ -68,12 +66,6 @@ constexpr std::array<Module, 2> Modules{{
     {"snes_faust", "SNES", "WRAM", false},
     {"snes", "DATA", "OmniCat", true},
 }};
-
-quint32 le32(QByteArrayView bytes, qint64 at)
-{
-    return qFromLittleEndian<quint32>(bytes.data() + at);
-}
-
 
 // Work RAM within the variable that holds it, or why that variable cannot hold it.
 Inside workRamIn(const Module& module, QByteArrayView variable, qint64 at)
@@ -90,7 +82,9 @@ Inside workRamIn(const Module& module, QByteArrayView variable, qint64 at)
         return InsideProblem{Text::tr("its snes module data (\"OmniCat\") is too short to hold work RAM")};
     if (!variable.startsWith(BsnesSignature))
         return InsideProblem{Text::tr("its snes module data (\"OmniCat\") is not a bsnes state")};
-    if (const quint32 version = le32(variable, 4); version != BsnesVersion)
+    quint32 version = 0;
+    LittleEndianFields(variable, BsnesVersionAt).read(version);
+    if (version != BsnesVersion)
         return InsideProblem{
             Text::tr("its snes module data is a bsnes state of version %1, not %2").arg(version).arg(BsnesVersion)};
     return InsideRun{at + BsnesWorkRamAt, WorkRamSize, detail};
@@ -114,61 +108,74 @@ public:
     {
         if (bytes.size() != size || size < HeaderSize)
             return InsideProblem{tr("its header is cut short")};
-        const qint64 length = le32(bytes, LengthAt) & ~BigEndianMark;
+        quint32 version = 0, recordedSize = 0, width = 0, height = 0;
+        LittleEndianFields header(bytes, VersionAt); // within the size checked above
+        header.read(version);
+        header.read(recordedSize);
+        header.read(width);
+        header.read(height);
+        const qint64 length = recordedSize & ~BigEndianMark;
         if (length != size)
             return InsideProblem{tr("it holds %2 bytes where its header gives %1, so it is cut short or "
                                                 "damaged")
                                      .arg(length)
                                      .arg(size)};
-        const quint32 version = le32(bytes, VersionAt);
         const bool beetleBsnes = version == BeetleBsnesVersion;
         if (qint32(version) < qint32(OldestVersion) && !beetleBsnes) // a signed number to Mednafen
             return InsideProblem{tr("its version number is damaged")};
         // Each side is checked on its own first, so that the product cannot overflow.
-        const quint32 width = le32(bytes, PreviewSizeAt);
-        const quint32 height = le32(bytes, PreviewSizeAt + 4);
         if (width > size || height > size || qint64(width) * height * 3 > size - HeaderSize)
             return InsideProblem{
                 tr("its preview picture of %1 x %2 pixels does not fit in it").arg(width).arg(height)};
 
-        QSet<QByteArrayView> sections;
+        QSet<QByteArrayView> seen;
         Inside workRam = InsideProblem{tr("it holds no work RAM of Mednafen's snes or snes_faust module "
                                                       "(it may be a state of another console)")};
         bool found = false;
         qint64 omniCatSize = -1;
         qint64 recordedLength = -1; // "LEN"'s "length"
-        for (qint64 at = HeaderSize + qint64(width) * height * 3; at < size;) {
-            if (size - at < SectionHeaderSize)
+        LittleEndianFields sections(bytes, HeaderSize + qint64(width) * height * 3);
+        while (sections.at() < size) {
+            const qint64 at = sections.at();
+            QByteArrayView sectionName;
+            quint32 sectionLength = 0;
+            if (!sections.read(SectionNameSize, sectionName) || !sections.read(sectionLength))
                 return InsideProblem{tr("it ends in the middle of a section header")};
-            const QByteArrayView section = UpToNul(bytes.sliced(at, SectionNameSize));
+            const QByteArrayView section = UpToNul(sectionName);
             if (!IsPrintableName(section))
                 return InsideProblem{tr("it is damaged at byte %1, where a section should begin").arg(at + 1)};
-            const qint64 data = at + SectionHeaderSize;
-            const qint64 end = data + le32(bytes, at + SectionNameSize);
-            if (end > size)
+            const qint64 data = sections.at();
+            if (!sections.skip(sectionLength))
                 return InsideProblem{tr("its section \"%1\" runs past the end").arg(QString::fromLatin1(section))};
-            if (sections.contains(section))
+            if (seen.contains(section))
                 return InsideProblem{tr("it has two sections \"%1\"").arg(QString::fromLatin1(section))};
-            sections.insert(section);
+            seen.insert(section);
 
-            for (qint64 variable = data; variable < end;) {
-                const qint64 nameLength = quint8(bytes[variable]);
-                if (end - variable < 1 + nameLength + 4)
+            const qint64 end = sections.at();
+            LittleEndianFields variables(bytes.first(end), data);
+            while (variables.at() < end) {
+                const qint64 variable = variables.at();
+                quint8 nameLength = 0;
+                QByteArrayView nameField;
+                quint32 valueLength = 0;
+                if (!variables.read(nameLength) || !variables.read(nameLength, nameField)
+                    || !variables.read(valueLength))
                     return InsideProblem{tr("a variable header runs past the end of its section \"%1\"")
                                              .arg(QString::fromLatin1(section))};
-                const QByteArrayView name = UpToNul(bytes.sliced(variable + 1, nameLength));
+                const QByteArrayView name = UpToNul(nameField);
                 if (!IsPrintableName(name))
                     return InsideProblem{
                         tr("it is damaged at byte %1, where a variable should begin").arg(variable + 1)};
-                const qint64 value = variable + 1 + nameLength + 4;
-                const qint64 valueLength = le32(bytes, value - 4);
-                if (valueLength > end - value)
+                const qint64 value = variables.at();
+                QByteArrayView valueBytes;
+                if (!variables.read(valueLength, valueBytes))
                     return InsideProblem{tr("its variable \"%1\" runs past the end of its section \"%2\"")
                                              .arg(QString::fromLatin1(name), QString::fromLatin1(section))};
                 if (section == "LEN" && name == "length") {
-                    if (valueLength != 4)
+                    quint32 announced = 0;
+                    if (valueLength != 4 || !LittleEndianFields(valueBytes, 0).read(announced))
                         return InsideProblem{tr("its section \"LEN\" is damaged")};
-                    recordedLength = le32(bytes, value);
+                    recordedLength = announced;
                 }
                 for (const Module& module : Modules) {
                     if (section != module.section || name != module.variable)
@@ -178,11 +185,9 @@ public:
                     if (found)
                         return InsideProblem{tr("it holds work RAM twice")};
                     found = true;
-                    workRam = workRamIn(module, bytes.sliced(value, valueLength), value);
+                    workRam = workRamIn(module, valueBytes, value);
                 }
-                variable = value + valueLength;
             }
-            at = end;
         }
         if (omniCatSize >= 0 && (beetleBsnes || recordedLength >= 0) && recordedLength != omniCatSize)
             return InsideProblem{tr("its section \"LEN\" does not give the size of its snes module data "

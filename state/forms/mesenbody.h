@@ -1,3 +1,4 @@
+// The zlib-compressed body that Mesen 2's and Mesen-S's states share.
 #pragma once
 
 #include "state/stateform.h"

@@ -20,7 +20,6 @@
 #include "state/stateform.h"
 
 #include <QCoreApplication>
-#include <QtEndian>
 
 #include <algorithm>
 
@@ -37,11 +36,6 @@ constexpr quint32 GameBoyFlagFormat = 8;
 constexpr qint64 HashSize = 40;
 constexpr qint64 MemoryManagerBlock = 1; // the second block of the body
 constexpr quint32 MemoryManagerHeadSize = 14;
-
-quint32 le32(QByteArrayView bytes, qint64 at)
-{
-    return qFromLittleEndian<quint32>(bytes.data() + at);
-}
 
 struct Header
 {
@@ -97,10 +91,10 @@ public:
 
     bool recognises(QByteArrayView head) const override
     {
-        if (head.size() < FormatAt + 4 || !head.startsWith(QByteArrayView(Magic, MagicSize)))
+        quint32 format = 0;
+        if (!head.startsWith(QByteArrayView(Magic, MagicSize)) || !LittleEndianFields(head, FormatAt).read(format))
             return false;
         // Mesen 2's formats are below 6; a later one is refused with its number.
-        const quint32 format = le32(head, FormatAt);
         return format >= OldestFormat && format < 256;
     }
 
@@ -111,7 +105,8 @@ public:
         const Header header = readHeader(bytes);
         if (!header.problem.isEmpty())
             return InsideProblem{header.problem};
-        const quint32 version = le32(bytes, MagicSize);
+        quint32 version = 0;
+        LittleEndianFields(bytes, MagicSize).read(version); // the header was read whole above
         const QString detail = tr("version %1.%2.%3, format %4")
                                    .arg(version >> 16)
                                    .arg((version >> 8) & 0xFF)
@@ -153,23 +148,25 @@ public:
         const qint64 used = bytes.rend() - lastUsed;
         qint64 workRam = -1;
         qint64 block = 0;
-        for (qint64 at = 0; at < used; ++block) {
-            if (size - at < 4)
+        LittleEndianFields blocks(bytes, 0);
+        for (; blocks.at() < used; ++block) {
+            const qint64 at = blocks.at();
+            quint32 length = 0;
+            if (!blocks.read(length))
                 return InsideProblem{tr("it is cut short in its last block")};
-            const qint64 data = at + 4;
-            const quint32 length = le32(bytes, at);
-            if (length > size - data)
+            const qint64 data = blocks.at();
+            QByteArrayView content;
+            if (!blocks.read(length, content))
                 return InsideProblem{tr("its block at byte %1 runs past the end").arg(at + 1)};
             if (block == MemoryManagerBlock) {
-                const QByteArrayView memory = bytes.sliced(data, length);
-                if (memory.size() < 4 + MemoryManagerHeadSize + 4 + WorkRamSize
-                    || le32(memory, 0) != MemoryManagerHeadSize
-                    || le32(memory, 4 + MemoryManagerHeadSize) != WorkRamSize)
+                LittleEndianFields memory(content, 0);
+                quint32 headSize = 0, workRamSize = 0;
+                if (!memory.read(headSize) || headSize != MemoryManagerHeadSize || !memory.skip(MemoryManagerHeadSize)
+                    || !memory.read(workRamSize) || workRamSize != WorkRamSize || !memory.skip(WorkRamSize))
                     return InsideProblem{tr("its second block is not the memory manager's with the console's "
                                             "work RAM")};
                 workRam = data + 4 + MemoryManagerHeadSize + 4;
             }
-            at = data + length;
         }
         if (workRam < 0)
             return InsideProblem{tr("it ends before the memory manager's block, which holds work RAM")};
