@@ -559,8 +559,6 @@ void frmEditor::enableStateCommands()
 
 void frmEditor::mnuFileConnect_Click()
 {
-    if (!maybeSave())
-        return;
     QInputDialog dialog(this);
     dialog.setObjectName(QStringLiteral("dlgConnectRetroArch"));
     dialog.setWindowTitle(caption());
@@ -569,7 +567,8 @@ void frmEditor::mnuFileConnect_Click()
     dialog.setLabelText(tr("RetroArch on this computer, Network Command Port:"));
     dialog.setIntRange(1, 65535);
     dialog.setIntValue(m_open.isLive() ? m_lastLivePort : Live::DefaultPort);
-    if (dialog.exec() != QDialog::Accepted)
+    // The edits are asked about only once the player has chosen to connect.
+    if (dialog.exec() != QDialog::Accepted || !maybeSave())
         return;
     connectToRetroArch(quint16(dialog.intValue()));
 }

@@ -143,6 +143,26 @@ private slots:
             QVERIFY(sender.isLoopback());
     }
 
+    // The edits of the open file are asked about only once the player has chosen a
+    // port: cancelling the port asks nothing and keeps them.
+    void cancellingThePortAsksNothing()
+    {
+        Session live;
+        QVERIFY(live.f.load(live.f.statePath));
+        const QString typed = live.boxText(StrBox) == u"7" ? QStringLiteral("8") : QStringLiteral("7");
+        live.typeStrength(1, typed.toInt());
+        QVERIFY(live.modified());
+        auto question = answerWith(Answer::Cancel);
+        onNextModal([](QDialog* dialog) {
+            QVERIFY(qobject_cast<QInputDialog*>(dialog));
+            dialog->reject();
+        });
+        live.f.action("mnuFileConnect")->trigger();
+        QVERIFY(!question->asked());
+        QVERIFY(live.modified());
+        QCOMPARE(live.boxText(StrBox), typed);
+    }
+
     // A RetroArch that cannot serve: a message saying why, and what was open stays.
     void connectFailures_data()
     {
