@@ -152,13 +152,14 @@ private slots:
         const QString typed = live.boxText(StrBox) == u"7" ? QStringLiteral("8") : QStringLiteral("7");
         live.typeStrength(1, typed.toInt());
         QVERIFY(live.modified());
-        auto question = answerWith(Answer::Cancel);
-        onNextModal([](QDialog* dialog) {
-            QVERIFY(qobject_cast<QInputDialog*>(dialog));
+        // The first window to come must be the port's, and no other comes after it.
+        QStringList shown;
+        onNextModal([&](QDialog* dialog) {
+            shown << QString::fromLatin1(dialog->metaObject()->className());
             dialog->reject();
         });
         live.f.action("mnuFileConnect")->trigger();
-        QVERIFY(!question->asked());
+        QCOMPARE(shown, QStringList{QStringLiteral("QInputDialog")});
         QVERIFY(live.modified());
         QCOMPARE(live.boxText(StrBox), typed);
     }
