@@ -6,7 +6,7 @@
 //   emulator-docs mime TEMPLATE OUTPUT    the MIME package, its file name globs put in
 //   emulator-docs readme README [--check] README's table put in (or, with --check,
 //                                         only compared; exit code 1 when it differs)
-#include "state/emulators.h"
+#include "forms/emulators.h"
 
 #include <QCoreApplication>
 #include <QDir>

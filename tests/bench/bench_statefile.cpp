@@ -6,7 +6,7 @@
 // twin; then the time and peak memory of saving a 1 GiB sparse
 // state. Prints the figures and exits non-zero when a target is missed. Run it with
 // scripts/bench.
-#include "state/statefile.h"
+#include "forms/statefile.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/emulatorstates.h"
 #include "tests/support/mednafenstates.h"

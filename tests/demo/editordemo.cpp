@@ -1,9 +1,9 @@
 // The editor with a made-up party already loaded, for looking at the window and
 // for the README's screenshot. Usage: editor-demo [member-tab 1..4] [about]
-#include "editor/frmeditor.h"
-#include "editor/translations.h"
-#include "state/namecodec.h"
-#include "state/partymember.h"
+#include "window/frmeditor.h"
+#include "window/translations.h"
+#include "party/namecodec.h"
+#include "party/partymember.h"
 #include "tests/support/statefixture.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 // while the editor stays open beside the game: the page follows each save by
 // itself, without a word, once RetroArch has finished writing. With and without
 // RetroArch's state compression.
-#include "editor/statewatcher.h"
-#include "tests/editor/editorfixture.h"
+#include "openstate/statewatcher.h"
+#include "tests/window/editorfixture.h"
 #include "tests/emulators/bsnesmercury.h"
 #include "tests/support/editorfacts.h"
 #include "tests/support/retroarchprocess.h"

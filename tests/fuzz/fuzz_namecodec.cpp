@@ -11,7 +11,7 @@
 //   never changes it.
 // - For any stored bytes, the round trip changes only the bytes the game and the
 //   box do not share (space, slash, plain letters, 255), and those as documented.
-#include "state/namecodec.h"
+#include "party/namecodec.h"
 #include "tests/fuzz/require.h"
 
 #include <QByteArray>

@@ -7,7 +7,7 @@
 //   text ClampField keeps reads back as a number inside 0 to the maximum, and its
 //   narrowed value lies inside the same range, so a stored field never leaves it.
 // - A text whose number already lies inside the range is kept exactly as typed.
-#include "state/numbertext.h"
+#include "party/numbertext.h"
 #include "tests/fuzz/require.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 // icons point at each other and at files that exist, and a MIME database built
 // from the installed package tells states from Zstandard archives.
 #include "about/frmabout.h"
-#include "state/emulators.h"
+#include "forms/emulators.h"
 #include "tests/support/statefixture.h"
 #include "ui/pictures.h"
 

@@ -1,6 +1,6 @@
 #include "live/commandclient.h"
 #include "live/livegame.h"
-#include "state/partymember.h"
+#include "party/partymember.h"
 #include "tests/live/fakeretroarch.h"
 
 #include <QTest>

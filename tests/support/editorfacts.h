@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/memberfields.h"
+#include "party/memberfields.h"
 #include "tests/support/testcartridge.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/memberfields.h"
-#include "state/statefile.h"
+#include "party/memberfields.h"
+#include "forms/statefile.h"
 #include "tests/support/zsneslayout.h"
 
 #include <QByteArray>

@@ -1,0 +1,398 @@
+// Loading, saving and restoring state files, each all or nothing.
+#include "forms/statefile.h"
+
+#include "files/fileio.h"
+#include "party/partyinworkram.h"
+#include "forms/unwrapping.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <variant>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace SaveStates {
+
+namespace {
+
+// The words a player reads, in a context of their own for translators.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(StateFile)
+};
+
+using FileIo::Descriptor;
+using Problem = std::optional<FileProblem>;
+
+// A state file opened for reading, what fstat said of it, and its state taken apart.
+struct OpenedState
+{
+    Descriptor fd;
+    struct stat info{};
+    FileIo::Stamp stamp;
+    UnwrappedState state;
+};
+
+// The gold of an opened state, also of one read only as far as the party (work RAM
+// then lies in the file as it is, and its three bytes are read on their own).
+std::optional<quint32> goldOf(const OpenedState& opened)
+{
+    const QByteArrayView workRam = opened.state.workRam();
+    if (const std::optional<quint32> gold = GoldOf(workRam))
+        return gold;
+    const qint64 inFile = opened.state.workRamInFile();
+    if (inFile < 0 || opened.state.workRamSize() < GoldInWorkRam + GoldSize)
+        return {};
+    char bytes[GoldSize];
+    if (FileIo::readInto(opened.fd.get(), inFile + GoldInWorkRam, bytes, GoldSize) != GoldSize)
+        return {};
+    return GoldFromBytes(QByteArrayView(bytes, GoldSize));
+}
+
+// Opens a state and takes it apart.
+Problem openState(const QString& fileName, OpenedState& opened)
+{
+    const FileIo::WholeFile open =
+        FileIo::openRegularFile(AT_FDCWD, QFile::encodeName(fileName).constData(), 0, opened.fd, opened.info);
+    if (Problem problem = ProblemOf(open, 0))
+        return problem;
+    opened.stamp = FileIo::stampOf(opened.info);
+    const int fd = opened.fd.get();
+    const qint64 size = opened.info.st_size;
+    QByteArray bytes(qMin(size, FirstReadBytes()), Qt::Uninitialized);
+    qint64 got = FileIo::readInto(fd, 0, bytes.data(), bytes.size());
+    if (got < 0)
+        return FileProblem::system(int(-got));
+    bytes.truncate(got);
+    const ReadPlan plan = PlanRead(bytes, size);
+    if (plan.problem)
+        return plan.problem;
+    if (plan.bytes > bytes.size()) {
+        const qint64 start = bytes.size();
+        QByteArray whole(plan.bytes, Qt::Uninitialized); // exactly, without room to grow
+        std::memcpy(whole.data(), bytes.constData(), start);
+        bytes = std::move(whole);
+        got = FileIo::readInto(fd, start, bytes.data() + start, plan.bytes - start);
+        if (got < 0)
+            return FileProblem::system(int(-got));
+        if (start + got < plan.bytes)
+            return FileProblem::system(ENODATA);
+    }
+    bytes.truncate(plan.bytes);
+    Unwrapping unwrapped = UnwrapFile(std::move(bytes), size);
+    if (unwrapped.problem)
+        return unwrapped.problem;
+    opened.state = std::move(unwrapped.state);
+    return {};
+}
+
+// Gives the copy the state's owner and group, or the group alone where this process
+// may not give away files but belongs to the group; otherwise the copy stays ours.
+void keepOwner(int copy, const struct stat& state)
+{
+    struct stat now{};
+    if (::fstat(copy, &now) == 0 && now.st_uid == state.st_uid && now.st_gid == state.st_gid)
+        return;
+    if (::fchown(copy, state.st_uid, state.st_gid) < 0)
+        (void)::fchown(copy, uid_t(-1), state.st_gid);
+}
+
+struct SplitPath
+{
+    QByteArray folder;
+    QByteArray name;
+};
+
+// The folder and the name of an absolute path.
+SplitPath split(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return {slash == 0 ? QByteArray("/") : path.left(slash), path.mid(slash + 1)};
+}
+
+FileProblem temporaryCopyProblem(int error, const QByteArray& folder)
+{
+    return {ProblemKind::TemporaryCopy, error, QFile::decodeName(folder), 0, 0};
+}
+
+// What a save found on disk: the state as it is now, and where it really lives.
+struct Inspection
+{
+    OpenedState old;
+    SplitPath where; // where a symbolic link leads
+};
+
+// Bytes to write at file offsets of a copy of the old file, or the whole new file.
+struct FilePatch
+{
+    qint64 offset;
+    QByteArray bytes;
+};
+using NewContent = std::variant<std::vector<FilePatch>, QByteArray>;
+
+// The first step of a save: what is on disk now, whether it may be written, and
+// whether its party changed since the load.
+Problem inspect(const QString& fileName, const DiskSnapshot& loaded, IfChangedOnDisk ifChanged, Inspection& now)
+{
+    if (Problem problem = openState(fileName, now.old))
+        return problem;
+    if ((now.old.info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return FileProblem::of(ProblemKind::ReadOnly);
+    if (ifChanged == IfChangedOnDisk::Refuse && loaded != SnapshotOf(now.old.state))
+        return FileProblem::of(ProblemKind::ChangedOnDisk);
+
+    // The copy goes beside the file itself, where a symbolic link leads.
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(QFile::encodeName(fileName).constData(), nullptr),
+                                                               &std::free);
+    if (!resolved)
+        return FileProblem::system(errno);
+    const QByteArray target(resolved.get());
+    if (!FileIo::stampAt(AT_FDCWD, target.constData()).isSameFileAs(now.old.stamp))
+        return FileProblem::of(ProblemKind::ChangedWhileSaving);
+    if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) < 0)
+        return errno == EACCES ? FileProblem::of(ProblemKind::NoPermissionToChange) : FileProblem::system(errno);
+    now.where = split(target);
+    return {};
+}
+
+// The second step: the new content, in the form the file has. Where nothing is
+// compressed, work RAM lies in the file as it is and only the patched bytes are
+// written; otherwise the whole file is made again.
+Problem prepare(UnwrappedState& state, const SavePlan& plan, NewContent& content)
+{
+    if (plan.end() > state.workRamSize()) {
+        const qint64 inFile = state.workRamInFile();
+        if (inFile < 0)
+            return FileProblem::of(ProblemKind::BrokenState, Text::tr("its work RAM is too short"));
+        return FileProblem::sizes(ProblemKind::EndsBeforeSave, qint64(state.levels().front().size), inFile + plan.end());
+    }
+    if (const qint64 inFile = state.workRamInFile(); inFile >= 0) {
+        std::vector<FilePatch> patches;
+        for (const WorkRamPatch& patch : plan.patches)
+            patches.push_back({inFile + patch.offset, patch.bytes});
+        content = std::move(patches);
+        return {};
+    }
+    const QString form = state.description();
+    QByteArray whole = std::move(state).rewrap(plan.patches);
+    if (whole.isNull())
+        return FileProblem::of(ProblemKind::BrokenState,
+                               Text::tr("it could not be put together again in its form (%1)").arg(form));
+    content = std::move(whole);
+    return {};
+}
+
+// Reads back what the copy holds where the new content was written: a last check,
+// for the price of a small read, that the file put in the state's place is right.
+bool copyHolds(int copy, qint64 size, const NewContent& content)
+{
+    struct stat info{};
+    if (::fstat(copy, &info) < 0 || info.st_size != size)
+        return false;
+    const auto holds = [copy](qint64 offset, QByteArrayView bytes) {
+        constexpr qint64 Piece = 64 * 1024; // bounded memory, whatever the content
+        std::array<char, Piece> written;
+        for (qint64 done = 0; done < bytes.size(); done += Piece) {
+            const qint64 length = qMin(Piece, bytes.size() - done);
+            if (FileIo::readInto(copy, offset + done, written.data(), length) != length
+                || QByteArrayView(written.data(), length) != bytes.sliced(done, length))
+                return false;
+        }
+        return true;
+    };
+    if (const auto* patches = std::get_if<std::vector<FilePatch>>(&content)) {
+        return std::all_of(patches->cbegin(), patches->cend(),
+                           [&](const FilePatch& patch) { return holds(patch.offset, patch.bytes); });
+    }
+    return holds(0, std::get<QByteArray>(content));
+}
+
+// The last step, where all or nothing is decided: a copy beside the state with the
+// new content, checked, given the old file's owner, attributes and mode, flushed,
+// and renamed over the state if the state is still what inspect saw; then the
+// folder is flushed. written is the file as the rename left it, set once it is in
+// the state's place (FolderNotFlushed is the one problem that comes after).
+Problem commit(const Inspection& now, const NewContent& content, FileIo::Stamp& written)
+{
+    const Descriptor folder(::open(now.where.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen())
+        return temporaryCopyProblem(errno, now.where.folder);
+    // Beside the state, named like it, and without a name at all where it can be.
+    FileIo::PendingFile copy(folder.get(), now.where.name);
+    if (const int error = copy.create())
+        return temporaryCopyProblem(error, now.where.folder);
+
+    const int old = now.old.fd.get();
+    qint64 size = now.old.info.st_size;
+    if (const auto* patches = std::get_if<std::vector<FilePatch>>(&content)) {
+        if (const int error = FileIo::copyContents(old, copy.fd(), size))
+            return error == ENODATA ? FileProblem::of(ProblemKind::ChangedWhileSaving) : FileProblem::system(error);
+        for (const FilePatch& patch : *patches)
+            if (const int error = FileIo::writeAt(copy.fd(), patch.offset, patch.bytes))
+                return FileProblem::system(error);
+    } else {
+        const QByteArray& whole = std::get<QByteArray>(content);
+        size = whole.size();
+        if (const int error = FileIo::writeAt(copy.fd(), 0, whole))
+            return FileProblem::system(error);
+    }
+    if (FileIo::stampOf(old) != now.old.stamp) // written to meanwhile
+        return FileProblem::of(ProblemKind::ChangedWhileSaving);
+    if (!copyHolds(copy.fd(), size, content))
+        return FileProblem::of(ProblemKind::CopyNotWhole);
+
+    keepOwner(copy.fd(), now.old.info);
+    QByteArray attribute;
+    if (const int error = FileIo::copyAttributes(old, copy.fd(), &attribute))
+        return FileProblem{ProblemKind::AttributeNotKept, error, QString::fromUtf8(attribute), 0, 0};
+    // After the owner and the ACL, which both can change the mode bits.
+    if (::fchmod(copy.fd(), now.old.info.st_mode & 07777) < 0)
+        return FileProblem{ProblemKind::PermissionsNotKept, errno, {}, 0, 0};
+    if (::fsync(copy.fd()) < 0)
+        return FileProblem::system(errno);
+
+    if (FileIo::stampAt(folder.get(), now.where.name.constData(), AT_SYMLINK_NOFOLLOW) != now.old.stamp)
+        return FileProblem::of(ProblemKind::ChangedWhileSaving);
+    if (const int error = copy.putAt(now.where.name, FileIo::PendingFile::IfTaken::Replace))
+        return error == EACCES || error == EPERM || error == ENAMETOOLONG ? temporaryCopyProblem(error, now.where.folder)
+                                                                          : FileProblem::system(error);
+    written = FileIo::stampOf(copy.fd());
+    // The rename lives in the folder: until the folder is flushed too, a power cut
+    // can bring back the old name's file although the new one was flushed.
+    if (::fsync(folder.get()) < 0)
+        return FileProblem{ProblemKind::FolderNotFlushed, errno, {}, 0, 0};
+    return {};
+}
+
+// What a save and a restore share once the new content is ready: the step before
+// the write, then the write. Its result says whether the file now holds content.
+FileResult replaceContent(FileCommand command, const QString& fileName, const Inspection& now,
+                          const NewContent& content, const BeforeWrite& beforeWrite)
+{
+    if (beforeWrite) {
+        if (Problem problem = beforeWrite(FileAboutToChange(now.old.fd.get(), now.old.stamp)))
+            return FileResult::failure(command, fileName, std::move(*problem));
+    }
+    FileResult result = FileResult::success(command, fileName);
+    result.problem = commit(now, content, result.written);
+    return result;
+}
+
+} // namespace
+
+FileAboutToChange::FileAboutToChange(int fd, const FileIo::Stamp& stamp) : m_fd(fd), m_stamp(stamp)
+{
+}
+
+std::optional<FileProblem> FileAboutToChange::readWhole(qint64 limit, QByteArray& bytes) const
+{
+    return ProblemOf(FileIo::readOpenFile(m_fd, m_stamp.size, limit, bytes), limit);
+}
+
+std::optional<FileProblem> ProblemOf(const FileIo::WholeFile& access, qint64 limit)
+{
+    using Outcome = FileIo::WholeFile::Outcome;
+    switch (access.outcome) {
+    case Outcome::Done: return {};
+    case Outcome::OpenFailed:
+        return access.error == EACCES ? FileProblem::of(ProblemKind::NoPermissionToRead)
+                                      : FileProblem::system(access.error);
+    case Outcome::Folder: return FileProblem::of(ProblemKind::Folder);
+    case Outcome::NotRegular: return FileProblem::of(ProblemKind::NotRegularFile);
+    case Outcome::TooLarge: return FileProblem::sizes(ProblemKind::TooLarge, access.size, limit);
+    case Outcome::ReadFailed: return FileProblem::system(access.error);
+    case Outcome::Changed: return FileProblem::of(ProblemKind::ChangedWhileReading);
+    }
+    Q_UNREACHABLE();
+    return FileProblem::of(ProblemKind::Unexpected);
+}
+
+FileResult LoadState(const QString& fileName, EditorState& state)
+{
+    if (fileName.isEmpty())
+        return FileResult::success(FileCommand::Open, fileName);
+    OpenedState opened;
+    if (Problem problem = openState(fileName, opened))
+        return FileResult::failure(FileCommand::Open, fileName, std::move(*problem));
+    ReadParty(PartyBlockOf(opened.state.workRam()), goldOf(opened), SnapshotOf(opened.state), state);
+    return FileResult::success(FileCommand::Open, fileName);
+}
+
+FileResult SaveState(const QString& fileName, bool maxGold, EditorState& state, IfChangedOnDisk ifChanged,
+                     const BeforeWrite& beforeWrite)
+{
+    if (fileName.isEmpty())
+        return FileResult::success(FileCommand::Save, fileName);
+    const auto failure = [&](FileProblem problem) {
+        return FileResult::failure(FileCommand::Save, fileName, std::move(problem));
+    };
+
+    const SavePlan plan = PlanSave(state, maxGold);
+    if (plan.problem)
+        return failure(FileProblem::sizes(ProblemKind::ExperienceOutOfRange, plan.problem->member, plan.problem->total));
+    Inspection now;
+    if (Problem problem = inspect(fileName, state.OnDisk, ifChanged, now))
+        return failure(std::move(*problem));
+    // The copy will be read back before it takes the state's place: the editor then
+    // holds exactly what the file holds, without opening it again.
+    DiskSnapshot saved = SnapshotOf(now.old.state);
+    saved.partyBlock = plan.partyBlock().toByteArray();
+    const std::optional<quint32> written = GoldToWrite(state, maxGold);
+    const std::optional<quint32> gold = written ? written : goldOf(now.old);
+    NewContent content;
+    if (Problem problem = prepare(now.old.state, plan, content))
+        return failure(std::move(*problem));
+    FileResult result = replaceContent(FileCommand::Save, fileName, now, content, beforeWrite);
+    if (result.wrote())
+        ReadParty(plan.partyBlock(), gold, std::move(saved), state);
+    return result;
+}
+
+FileResult RestoreState(const QString& fileName, const QByteArray& content, EditorState& state,
+                        const BeforeWrite& beforeWrite)
+{
+    const auto failure = [&](FileProblem problem) {
+        return FileResult::failure(FileCommand::Restore, fileName, std::move(problem));
+    };
+    const Unwrapping restored = UnwrapWholeFile(content);
+    if (restored.problem)
+        return failure(FileProblem::of(ProblemKind::BackupNotAState, Reason(*restored.problem)));
+
+    Inspection now;
+    if (Problem problem = inspect(fileName, state.OnDisk, IfChangedOnDisk::Overwrite, now))
+        return failure(std::move(*problem));
+    FileResult result = replaceContent(FileCommand::Restore, fileName, now, NewContent(content), beforeWrite);
+    if (result.wrote())
+        ReadParty(PartyBlockOf(restored.state.workRam()), GoldOf(restored.state.workRam()), SnapshotOf(restored.state),
+                  state);
+    return result;
+}
+
+std::optional<FileProblem> ReadPartyFromBytes(const QByteArray& bytes, EditorState& state)
+{
+    const Unwrapping unwrapped = UnwrapWholeFile(bytes);
+    if (unwrapped.problem)
+        return unwrapped.problem;
+    ReadParty(PartyBlockOf(unwrapped.state.workRam()), GoldOf(unwrapped.state.workRam()), SnapshotOf(unwrapped.state),
+              state);
+    return {};
+}
+
+void IgnoreFileSizeSignal()
+{
+    struct sigaction ignore{};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
+} // namespace SaveStates
