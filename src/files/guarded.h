@@ -34,6 +34,16 @@ auto Guarded(Work&& work) -> OrProblem<std::invoke_result_t<Work&>>
     }
 }
 
+// The same for work that itself gives a value or a problem.
+template <typename Work>
+auto GuardedOrProblem(Work&& work) -> std::invoke_result_t<Work&>
+{
+    auto result = Guarded(std::forward<Work>(work));
+    if (auto* problem = std::get_if<FileProblem>(&result))
+        return std::move(*problem);
+    return std::get<0>(std::move(result));
+}
+
 // A file command's result, also when the command threw: then it failed with the
 // problem it threw.
 template <typename Work>

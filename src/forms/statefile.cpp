@@ -221,7 +221,7 @@ bool copyHolds(int copy, qint64 size, const NewContent& content)
 // and renamed over the state if the state is still what inspect saw; then the
 // folder is flushed. written is the file as the rename left it, set once it is in
 // the state's place (FolderNotFlushed is the one problem that comes after).
-Problem commit(const Inspection& now, const NewContent& content, FileIo::Stamp& written)
+Problem replaceWithCopy(const Inspection& now, const NewContent& content, FileIo::Stamp& written)
 {
     const Descriptor folder(::open(now.where.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.isOpen())
@@ -273,20 +273,6 @@ Problem commit(const Inspection& now, const NewContent& content, FileIo::Stamp& 
     return {};
 }
 
-// What a save and a restore share once the new content is ready: the step before
-// the write, then the write. Its result says whether the file now holds content.
-FileResult replaceContent(FileCommand command, const QString& fileName, const Inspection& now,
-                          const NewContent& content, const BeforeWrite& beforeWrite)
-{
-    if (beforeWrite) {
-        if (Problem problem = beforeWrite(FileAboutToChange(now.old.fd.get(), now.old.stamp)))
-            return FileResult::failure(command, fileName, std::move(*problem));
-    }
-    FileResult result = FileResult::success(command, fileName);
-    result.problem = commit(now, content, result.written);
-    return result;
-}
-
 } // namespace
 
 FileAboutToChange::FileAboutToChange(int fd, const FileIo::Stamp& stamp) : m_fd(fd), m_stamp(stamp)
@@ -327,21 +313,51 @@ FileResult LoadState(const QString& fileName, EditorState& state)
     return FileResult::success(FileCommand::Open, fileName);
 }
 
-FileResult SaveState(const QString& fileName, bool maxGold, EditorState& state, IfChangedOnDisk ifChanged,
-                     const BeforeWrite& beforeWrite)
+// What the checks found and the content they made, and the party the editor
+// holds once the file holds that content.
+struct PreparedWrite::Parts
 {
-    if (fileName.isEmpty())
-        return FileResult::success(FileCommand::Save, fileName);
-    const auto failure = [&](FileProblem problem) {
-        return FileResult::failure(FileCommand::Save, fileName, std::move(problem));
-    };
+    FileCommand command;
+    QString fileName;
+    Inspection now;
+    NewContent content;
+    FileAboutToChange file;
+    QByteArray partyBlock;
+    std::optional<quint32> gold;
+    DiskSnapshot snapshot;
+};
 
+PreparedWrite::PreparedWrite(std::unique_ptr<Parts> parts) : m_parts(std::move(parts))
+{
+}
+PreparedWrite::PreparedWrite(PreparedWrite&&) noexcept = default;
+PreparedWrite& PreparedWrite::operator=(PreparedWrite&&) noexcept = default;
+PreparedWrite::~PreparedWrite() = default;
+
+const FileAboutToChange& PreparedWrite::file() const
+{
+    return m_parts->file;
+}
+
+FileResult PreparedWrite::commit(EditorState& state) &&
+{
+    Parts& parts = *m_parts;
+    FileResult result = FileResult::success(parts.command, parts.fileName);
+    result.problem = replaceWithCopy(parts.now, parts.content, result.written);
+    if (result.wrote())
+        ReadParty(parts.partyBlock, parts.gold, std::move(parts.snapshot), state);
+    return result;
+}
+
+OrProblem<PreparedWrite> PrepareSave(const QString& fileName, bool maxGold, const EditorState& state,
+                                     IfChangedOnDisk ifChanged)
+{
     const SavePlan plan = PlanSave(state, maxGold);
     if (plan.problem)
-        return failure(FileProblem::sizes(ProblemKind::ExperienceOutOfRange, plan.problem->member, plan.problem->total));
+        return FileProblem::sizes(ProblemKind::ExperienceOutOfRange, plan.problem->member, plan.problem->total);
     Inspection now;
     if (Problem problem = inspect(fileName, state.OnDisk, ifChanged, now))
-        return failure(std::move(*problem));
+        return std::move(*problem);
     // The copy will be read back before it takes the state's place: the editor then
     // holds exactly what the file holds, without opening it again.
     DiskSnapshot saved = SnapshotOf(now.old.state);
@@ -350,31 +366,51 @@ FileResult SaveState(const QString& fileName, bool maxGold, EditorState& state, 
     const std::optional<quint32> gold = written ? written : goldOf(now.old);
     NewContent content;
     if (Problem problem = prepare(now.old.state, plan, content))
-        return failure(std::move(*problem));
-    FileResult result = replaceContent(FileCommand::Save, fileName, now, content, beforeWrite);
-    if (result.wrote())
-        ReadParty(plan.partyBlock(), gold, std::move(saved), state);
-    return result;
+        return std::move(*problem);
+    const FileAboutToChange file(now.old.fd.get(), now.old.stamp);
+    return PreparedWrite(std::make_unique<PreparedWrite::Parts>(PreparedWrite::Parts{
+        FileCommand::Save, fileName, std::move(now), std::move(content), file, plan.partyBlock().toByteArray(), gold,
+        std::move(saved)}));
 }
 
-FileResult RestoreState(const QString& fileName, const QByteArray& content, EditorState& state,
-                        const BeforeWrite& beforeWrite)
+OrProblem<PreparedWrite> PrepareRestore(const QString& fileName, const QByteArray& content)
 {
-    const auto failure = [&](FileProblem problem) {
-        return FileResult::failure(FileCommand::Restore, fileName, std::move(problem));
-    };
     const Unwrapping restored = UnwrapWholeFile(content);
     if (restored.problem)
-        return failure(FileProblem::of(ProblemKind::BackupNotAState, Reason(*restored.problem)));
-
+        return FileProblem::of(ProblemKind::BackupNotAState, Reason(*restored.problem));
     Inspection now;
-    if (Problem problem = inspect(fileName, state.OnDisk, IfChangedOnDisk::Overwrite, now))
-        return failure(std::move(*problem));
-    FileResult result = replaceContent(FileCommand::Restore, fileName, now, NewContent(content), beforeWrite);
-    if (result.wrote())
-        ReadParty(PartyBlockOf(restored.state.workRam()), GoldOf(restored.state.workRam()), SnapshotOf(restored.state),
-                  state);
-    return result;
+    if (Problem problem = inspect(fileName, {}, IfChangedOnDisk::Overwrite, now))
+        return std::move(*problem);
+    const FileAboutToChange file(now.old.fd.get(), now.old.stamp);
+    const QByteArrayView workRam = restored.state.workRam();
+    return PreparedWrite(std::make_unique<PreparedWrite::Parts>(PreparedWrite::Parts{
+        FileCommand::Restore, fileName, std::move(now), NewContent(content), file, PartyBlockOf(workRam).toByteArray(),
+        GoldOf(workRam), SnapshotOf(restored.state)}));
+}
+
+namespace {
+
+// A prepared write's refusal as a command's result, or its commit.
+FileResult commitWithoutBackup(FileCommand command, const QString& fileName, OrProblem<PreparedWrite> prepared,
+                               EditorState& state)
+{
+    if (FileProblem* problem = std::get_if<FileProblem>(&prepared))
+        return FileResult::failure(command, fileName, std::move(*problem));
+    return std::get<PreparedWrite>(std::move(prepared)).commit(state);
+}
+
+} // namespace
+
+FileResult SaveState(const QString& fileName, bool maxGold, EditorState& state, IfChangedOnDisk ifChanged)
+{
+    if (fileName.isEmpty())
+        return FileResult::success(FileCommand::Save, fileName);
+    return commitWithoutBackup(FileCommand::Save, fileName, PrepareSave(fileName, maxGold, state, ifChanged), state);
+}
+
+FileResult RestoreState(const QString& fileName, const QByteArray& content, EditorState& state)
+{
+    return commitWithoutBackup(FileCommand::Restore, fileName, PrepareRestore(fileName, content), state);
 }
 
 std::optional<FileProblem> ReadPartyFromBytes(const QByteArray& bytes, EditorState& state)

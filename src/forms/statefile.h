@@ -3,10 +3,11 @@
 
 #include "party/editorstate.h"
 #include "files/fileproblem.h"
+#include "files/guarded.h"
 
 #include <QString>
 
-#include <functional>
+#include <memory>
 #include <optional>
 
 namespace SaveStates {
@@ -31,7 +32,8 @@ class FileAboutToChange
 public:
     FileAboutToChange(int fd, const FileIo::Stamp& stamp);
     const FileIo::Stamp& stamp() const { return m_stamp; }
-    // Its bytes, whole; refused when it has more than limit of them.
+    // Its bytes, whole, read from the very descriptor the write replaces; refused
+    // when it has more than limit of them.
     std::optional<FileProblem> readWhole(qint64 limit, QByteArray& bytes) const;
 
 private:
@@ -39,35 +41,55 @@ private:
     FileIo::Stamp m_stamp;
 };
 
-// Called once a write has passed every check and before the file changes; a
-// problem it returns stops the write, and the result carries it.
-using BeforeWrite = std::function<std::optional<FileProblem>(const FileAboutToChange&)>;
+// A save or a restore that has passed every check and has its new content ready,
+// holding the state file open as it inspected it. Nothing is written until commit:
+// a backup of file() is kept first, so the backup holds exactly what goes.
+class PreparedWrite
+{
+public:
+    struct Parts; // what the checks found and the content they made
 
-// Writes state's party, then the gold of GoldToWrite (if any), then each member's
-// experience total into work RAM, in the same form the file has (compressed stays
-// compressed, every other block and byte stays as it is), all at once: a copy of
-// the file is written beside it and renamed over it, so on any failure the file is
-// byte for byte as it was and state keeps the user's edits. The file is checked as
-// Load checks it, as it is on disk at save time. With Refuse, a file whose party
-// changed since the load is left alone and the result says changedOnDisk(). The
-// copy keeps the file's permissions, owner and group (where this process may set
-// them) and extended attributes. On success state holds the party as the file
-// now holds it, checked by reading the copy back before it replaced the state,
-// and the result's written stamp names the file as the write left it. The folder
-// is flushed after the rename; should that fail, the result's problem says so
-// although the file holds the new party (wrote() is true). beforeWrite, when
-// given, runs after every check, just before the copy is made.
-// An empty file name does nothing.
+    explicit PreparedWrite(std::unique_ptr<Parts> parts);
+    PreparedWrite(PreparedWrite&&) noexcept;
+    PreparedWrite& operator=(PreparedWrite&&) noexcept;
+    ~PreparedWrite();
+
+    const FileAboutToChange& file() const;
+
+    // Puts the new content in the file's place, all or nothing: a copy is written
+    // beside the file, read back, given the file's permissions, owner, group (where
+    // this process may set them) and extended attributes, and renamed over it if the
+    // file is still what the checks saw; then the folder is flushed. On any failure
+    // the file is byte for byte as it was and state keeps the player's edits. Once
+    // the file holds the new content (wrote()), state holds its party, and the
+    // result's written stamp names the file as the write left it; should the folder
+    // not be flushed, the result says so although the file holds the new party.
+    FileResult commit(EditorState& state) &&;
+
+private:
+    std::unique_ptr<Parts> m_parts;
+};
+
+// The first half of a save: writes state's party, then the gold of GoldToWrite
+// (if any), then each member's experience total into work RAM, in the same form the
+// file has (compressed stays compressed, every other block and byte stays as it
+// is). The file is checked as Load checks it, as it is on disk now. With Refuse, a
+// file whose party changed since the load is refused with ChangedOnDisk.
+OrProblem<PreparedWrite> PrepareSave(const QString& fileName, bool maxGold, const EditorState& state,
+                                     IfChangedOnDisk ifChanged);
+
+// The first half of a restore: content, the bytes of a whole state file (a backup,
+// say), to go in the file's place. Refused unless content is a state the editor
+// reads and the file on disk is one too.
+OrProblem<PreparedWrite> PrepareRestore(const QString& fileName, const QByteArray& content);
+
+// A save without a backup: PrepareSave, then commit. An empty file name does
+// nothing.
 FileResult SaveState(const QString& fileName, bool maxGold, EditorState& state,
-                     IfChangedOnDisk ifChanged = IfChangedOnDisk::Refuse, const BeforeWrite& beforeWrite = {});
+                     IfChangedOnDisk ifChanged = IfChangedOnDisk::Refuse);
 
-// Puts content, the bytes of a whole state file (a backup, say), in the file's
-// place, all or nothing, through the same copy as a save, which keeps the file's
-// permissions, owner and attributes. Refused, writing nothing, unless content is a
-// state the editor reads and the file on disk is one too. On success state holds
-// the party of content. written and beforeWrite as for a save.
-FileResult RestoreState(const QString& fileName, const QByteArray& content, EditorState& state,
-                        const BeforeWrite& beforeWrite = {});
+// A restore without a backup: PrepareRestore, then commit.
+FileResult RestoreState(const QString& fileName, const QByteArray& content, EditorState& state);
 
 // The problem an open or a whole read found, none when it is Done; limit is the
 // most that was to be read.

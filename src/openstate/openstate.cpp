@@ -19,6 +19,7 @@ using SaveStates::FileProblem;
 using SaveStates::FileResult;
 using SaveStates::Guarded;
 using SaveStates::GuardedCommand;
+using SaveStates::PreparedWrite;
 
 namespace {
 
@@ -302,20 +303,29 @@ OpenState::Outcome OpenState::save(Consent consent)
         return saveLive(consent);
     const auto ifChanged =
         consent.overwriteNewer ? SaveStates::IfChangedOnDisk::Overwrite : SaveStates::IfChangedOnDisk::Refuse;
-    BackupBeforeWrite::Result kept;
-    Outcome outcome = write(
-        [&](const SaveStates::BeforeWrite& beforeWrite) {
-            return SaveStates::SaveState(m_fileName, m_maxGold, m_state, ifChanged, beforeWrite);
-        },
-        BackupBeforeWrite::When::Needed, consent, kept);
-    if (!outcome.done())
-        return outcome;
+
+    // Prepare: plan, inspect the file as it is now, make the new content.
+    SaveStates::OrProblem<PreparedWrite> prepared = SaveStates::GuardedOrProblem(
+        [&] { return SaveStates::PrepareSave(m_fileName, m_maxGold, m_state, ifChanged); });
+    if (const FileProblem* refused = std::get_if<FileProblem>(&prepared))
+        return refusedWrite(FileCommand::Save, *refused);
+    PreparedWrite& write = std::get<PreparedWrite>(prepared);
+
+    // Keep a backup of the file as the checks found it, when it needs one.
+    const BackupBeforeWrite::Result kept = keepBackup(write.file(), BackupBeforeWrite::When::Needed);
+    if (kept.outcome == BackupBeforeWrite::Outcome::Failed && !consent.withoutBackup)
+        return needsNoBackupConsent(kept);
+
+    // Commit.
+    const FileResult result = commit(FileCommand::Save, std::move(write));
+    if (!result.wrote())
+        return failed(result);
     if (kept.outcome == BackupBeforeWrite::Outcome::TurnedOff)
         m_backups.forget(); // nothing was kept of what the file held: once turned on, the next write keeps it
     m_history.setClean(); // the page already shows what was saved
     updateUnsaved();
     follow();
-    return outcome;
+    return {Outcome::Kind::Done, {}, kept.note, result.message(), false};
 }
 
 OpenState::BackupList OpenState::backups() const
@@ -376,14 +386,22 @@ OpenState::Outcome OpenState::restore(const QString& backupPath, Consent consent
     if (!backup.ok())
         return {Outcome::Kind::Failed, backup.message(), {}, {}, false};
 
-    BackupBeforeWrite::Result kept;
-    Outcome outcome = write(
-        [&](const SaveStates::BeforeWrite& beforeWrite) {
-            return SaveStates::RestoreState(m_fileName, backup.bytes, m_state, beforeWrite);
-        },
-        BackupBeforeWrite::When::Always, consent, kept);
-    if (!outcome.done())
-        return outcome;
+    // Prepare: the backup's bytes must be a state, and so must the file as it is now.
+    SaveStates::OrProblem<PreparedWrite> prepared =
+        SaveStates::GuardedOrProblem([&] { return SaveStates::PrepareRestore(m_fileName, backup.bytes); });
+    if (const FileProblem* refused = std::get_if<FileProblem>(&prepared))
+        return refusedWrite(FileCommand::Restore, *refused);
+    PreparedWrite& write = std::get<PreparedWrite>(prepared);
+
+    // Keep a backup of the file as the checks found it: the whole file goes.
+    const BackupBeforeWrite::Result kept = keepBackup(write.file(), BackupBeforeWrite::When::Always);
+    if (kept.outcome == BackupBeforeWrite::Outcome::Failed && !consent.withoutBackup)
+        return needsNoBackupConsent(kept);
+
+    // Commit.
+    const FileResult result = commit(FileCommand::Restore, std::move(write));
+    if (!result.wrote())
+        return failed(result);
     // The restored bytes count as the editor's own while a backup holds them; if
     // the chosen one made room for the file as it was, the next save keeps them.
     if (kept.removed.contains(QDir::cleanPath(QFileInfo(backupPath).absoluteFilePath())))
@@ -391,40 +409,43 @@ OpenState::Outcome OpenState::restore(const QString& backupPath, Consent consent
     newHistory();
     follow();
     emit partyReplaced();
-    return outcome;
+    return {Outcome::Kind::Done, {}, kept.note, result.message(), false};
 }
 
-// Inspects, keeps a backup of a write that passed every check, then writes. The
-// backup's problem stops the write unless the player consented to go without.
-OpenState::Outcome OpenState::write(const std::function<FileResult(const SaveStates::BeforeWrite&)>& writeFile,
-                                    BackupBeforeWrite::When when, Consent consent, BackupBeforeWrite::Result& kept)
+// A write refused before anything was written: a newer party on disk asks the
+// player, anything else fails.
+OpenState::Outcome OpenState::refusedWrite(FileCommand command, const FileProblem& problem)
+{
+    const FileResult refused = FileResult::failure(command, m_fileName, problem);
+    if (refused.changedOnDisk())
+        return {Outcome::Kind::NeedsOverwriteConsent, {}, {}, {}, false};
+    return failed(refused);
+}
+
+BackupBeforeWrite::Result OpenState::keepBackup(const SaveStates::FileAboutToChange& file, BackupBeforeWrite::When when)
 {
     const Backups::Settings settings = m_backupSettings();
-    bool stoppedForBackup = false;
-    const SaveStates::BeforeWrite keepBackup =
-        [&](const SaveStates::FileAboutToChange& file) -> std::optional<FileProblem> {
-        SaveStates::OrProblem<BackupBeforeWrite::Result> result =
-            Guarded([&] { return m_backups.beforeWrite(settings, m_fileName, file, when); });
-        if (auto* problem = std::get_if<FileProblem>(&result))
-            kept = {BackupBeforeWrite::Outcome::Failed, std::move(*problem), {}, {}};
-        else
-            kept = std::get<BackupBeforeWrite::Result>(std::move(result));
-        if (kept.outcome != BackupBeforeWrite::Outcome::Failed || consent.withoutBackup)
-            return {};
-        stoppedForBackup = true;
-        return kept.problem;
-    };
-    const FileCommand command = when == BackupBeforeWrite::When::Always ? FileCommand::Restore : FileCommand::Save;
-    const FileResult result = GuardedCommand(command, m_fileName, [&] { return writeFile(keepBackup); });
-    if (stoppedForBackup)
-        return {Outcome::Kind::NeedsNoBackupConsent,
-                SaveStates::Describe(FileCommand::KeepBackup, m_fileName, *kept.problem), {}, {}, false};
-    if (result.changedOnDisk())
-        return {Outcome::Kind::NeedsOverwriteConsent, {}, {}, {}, false};
-    if (!result.wrote())
-        return failed(result);
-    m_backups.written(m_fileName, result.written);
-    return {Outcome::Kind::Done, {}, kept.note, result.message(), false};
+    SaveStates::OrProblem<BackupBeforeWrite::Result> kept =
+        Guarded([&] { return m_backups.beforeWrite(settings, m_fileName, file, when); });
+    if (auto* problem = std::get_if<FileProblem>(&kept))
+        return {BackupBeforeWrite::Outcome::Failed, std::move(*problem), {}, {}};
+    return std::get<BackupBeforeWrite::Result>(std::move(kept));
+}
+
+OpenState::Outcome OpenState::needsNoBackupConsent(const BackupBeforeWrite::Result& kept) const
+{
+    return {Outcome::Kind::NeedsNoBackupConsent, SaveStates::Describe(FileCommand::KeepBackup, m_fileName, *kept.problem),
+            {}, {}, false};
+}
+
+// Puts the prepared content in the file's place; the file the write left is the
+// editor's own from now on.
+FileResult OpenState::commit(FileCommand command, PreparedWrite&& write)
+{
+    const FileResult result = GuardedCommand(command, m_fileName, [&] { return std::move(write).commit(m_state); });
+    if (result.wrote())
+        m_backups.written(m_fileName, result.written);
+    return result;
 }
 
 OpenState::Outcome OpenState::failed(const FileResult& result)

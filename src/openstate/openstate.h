@@ -177,8 +177,10 @@ private:
     void newHistory();
     void updateUnsaved();
 
-    Outcome write(const std::function<SaveStates::FileResult(const SaveStates::BeforeWrite&)>& writeFile,
-                  BackupBeforeWrite::When when, Consent consent, BackupBeforeWrite::Result& kept);
+    Outcome refusedWrite(SaveStates::FileCommand command, const SaveStates::FileProblem& problem);
+    BackupBeforeWrite::Result keepBackup(const SaveStates::FileAboutToChange& file, BackupBeforeWrite::When when);
+    Outcome needsNoBackupConsent(const BackupBeforeWrite::Result& kept) const;
+    SaveStates::FileResult commit(SaveStates::FileCommand command, SaveStates::PreparedWrite&& write);
     Outcome failed(const SaveStates::FileResult& result);
     Outcome saveLive(Consent consent);
     Outcome writeLive(const std::vector<SaveStates::WorkRamPatch>& patches, Consent consent, Live::PartyBytes& written);
