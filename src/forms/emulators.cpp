@@ -1,8 +1,6 @@
 // The table of emulators whose states the editor reads.
 #include "forms/emulators.h"
 
-#include "forms/kinds/forms.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -10,6 +8,23 @@
 #include <algorithm>
 
 namespace SaveStates {
+
+// The forms, each defined in its own file under kinds/.
+const StateForm& ZsnesStateForm();
+const StateForm& RetroArchCompressionForm();
+const StateForm& RetroArchContainerForm();
+const StateForm& GzipForm();
+const StateForm& BsnesMercuryStateForm();
+const StateForm& BsnesStateForm();
+const StateForm& Snes9xSnapshotForm();
+const StateForm& Snes9x2002SnapshotForm(); // in snes9x.cpp: the same walk
+const StateForm& MednafenStateForm();
+const StateForm& MesenStateForm();
+const StateForm& MesenSuperNesStateForm();
+const StateForm& MesenSStateForm();
+const StateForm& MesenSBodyForm();
+const StateForm& SupafaustStateForm();
+const StateForm& Snes9x2005StateForm();
 
 namespace {
 

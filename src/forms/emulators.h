@@ -13,7 +13,8 @@
 // their states take. Everything a player reads about them (the open dialog's
 // filters and folders, the sentence of a refusal, --help, the manual page and
 // README's table, the file type) is made from it, so adding an emulator is one
-// form file under forms/ (declared in forms/forms.h) and one row in emulators.cpp.
+// form file under kinds/ (and in its build list) and one row in emulators.cpp,
+// which declares the form's function above the table.
 namespace SaveStates {
 
 struct Emulator

@@ -59,7 +59,7 @@ std::optional<quint32> goldOf(const OpenedState& opened)
 }
 
 // Opens a state and takes it apart.
-Problem openState(const QString& fileName, OpenedState& opened)
+Problem openAndUnwrap(const QString& fileName, OpenedState& opened)
 {
     const FileIo::WholeFile open =
         FileIo::openRegularFile(AT_FDCWD, QFile::encodeName(fileName).constData(), 0, opened.fd, opened.info);
@@ -143,7 +143,7 @@ using NewContent = std::variant<std::vector<FilePatch>, QByteArray>;
 // whether its party changed since the load.
 Problem inspect(const QString& fileName, const DiskSnapshot& loaded, IfChangedOnDisk ifChanged, Inspection& now)
 {
-    if (Problem problem = openState(fileName, now.old))
+    if (Problem problem = openAndUnwrap(fileName, now.old))
         return problem;
     if ((now.old.info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return FileProblem::of(ProblemKind::ReadOnly);
@@ -307,7 +307,7 @@ FileResult LoadState(const QString& fileName, EditorState& state)
     if (fileName.isEmpty())
         return FileResult::success(FileCommand::Open, fileName);
     OpenedState opened;
-    if (Problem problem = openState(fileName, opened))
+    if (Problem problem = openAndUnwrap(fileName, opened))
         return FileResult::failure(FileCommand::Open, fileName, std::move(*problem));
     ReadParty(PartyBlockOf(opened.state.workRam()), goldOf(opened), SnapshotOf(opened.state), state);
     return FileResult::success(FileCommand::Open, fileName);

@@ -13,7 +13,7 @@
 // emulator's core, which holds the console's work RAM somewhere inside. Reading a
 // state unwraps form after form until work RAM is reached; a save puts the edited
 // work RAM back and wraps it again in the same forms. The forms the editor knows
-// are listed in the table of emulators.cpp, one file each under forms/.
+// are listed in the table of emulators.cpp, one file each under kinds/.
 namespace SaveStates {
 
 // Where bytes of a form can lie.

@@ -162,7 +162,7 @@ OpenState::Outcome OpenState::load(const QString& path)
     const FileResult result =
         GuardedCommand(FileCommand::Open, absolutePath, [&] { return SaveStates::LoadState(absolutePath, m_state); });
     if (!result.ok())
-        return failed(result);
+        return tellFailure(result);
     dropLive();
     m_fileName = absolutePath;
     follow();
@@ -319,7 +319,7 @@ OpenState::Outcome OpenState::save(Consent consent)
     // Commit.
     const FileResult result = commit(FileCommand::Save, std::move(write));
     if (!result.wrote())
-        return failed(result);
+        return tellFailure(result);
     if (kept.outcome == BackupBeforeWrite::Outcome::TurnedOff)
         m_backups.forget(); // nothing was kept of what the file held: once turned on, the next write keeps it
     m_history.setClean(); // the page already shows what was saved
@@ -401,7 +401,7 @@ OpenState::Outcome OpenState::restore(const QString& backupPath, Consent consent
     // Commit.
     const FileResult result = commit(FileCommand::Restore, std::move(write));
     if (!result.wrote())
-        return failed(result);
+        return tellFailure(result);
     // The restored bytes count as the editor's own while a backup holds them; if
     // the chosen one made room for the file as it was, the next save keeps them.
     if (kept.removed.contains(QDir::cleanPath(QFileInfo(backupPath).absoluteFilePath())))
@@ -419,7 +419,7 @@ OpenState::Outcome OpenState::refusedWrite(FileCommand command, const FileProble
     const FileResult refused = FileResult::failure(command, m_fileName, problem);
     if (refused.changedOnDisk())
         return {Outcome::Kind::NeedsOverwriteConsent, {}, {}, {}, false};
-    return failed(refused);
+    return tellFailure(refused);
 }
 
 BackupBeforeWrite::Result OpenState::keepBackup(const SaveStates::FileAboutToChange& file, BackupBeforeWrite::When when)
@@ -448,7 +448,7 @@ FileResult OpenState::commit(FileCommand command, PreparedWrite&& write)
     return result;
 }
 
-OpenState::Outcome OpenState::failed(const FileResult& result)
+OpenState::Outcome OpenState::tellFailure(const FileResult& result)
 {
     const bool gone = result.gone();
     // The message names the file gone: it is not told again as news.

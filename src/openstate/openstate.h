@@ -181,7 +181,9 @@ private:
     BackupBeforeWrite::Result keepBackup(const SaveStates::FileAboutToChange& file, BackupBeforeWrite::When when);
     Outcome needsNoBackupConsent(const BackupBeforeWrite::Result& kept) const;
     SaveStates::FileResult commit(SaveStates::FileCommand command, SaveStates::PreparedWrite&& write);
-    Outcome failed(const SaveStates::FileResult& result);
+    // The outcome that tells the player why a command failed. When it says the
+    // open file is gone, that news counts as told and is not told again.
+    Outcome tellFailure(const SaveStates::FileResult& result);
     Outcome saveLive(Consent consent);
     Outcome writeLive(const std::vector<SaveStates::WorkRamPatch>& patches, Consent consent, Live::PartyBytes& written);
     void takeLive(const Live::PartyBytes& party);

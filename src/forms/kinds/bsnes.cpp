@@ -10,7 +10,7 @@
 // whatever the cartridge (measured on the cores themselves). The core refuses a
 // state whose size field, version or fast-PPU flag differ from its own, so those
 // are checked here too rather than trusted.
-#include "forms/kinds/forms.h"
+#include "forms/kinds/headerfields.h"
 #include "party/partyinworkram.h"
 #include "forms/stateform.h"
 

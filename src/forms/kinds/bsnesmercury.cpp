@@ -7,7 +7,7 @@
 // The battery RAM's size is not stored. It follows from the state's length: the
 // processors' state before work RAM has one size, and what follows work RAM one
 // size per profile, whatever the cartridge (measured on the cores themselves).
-#include "forms/kinds/forms.h"
+#include "forms/kinds/headerfields.h"
 #include "party/partyinworkram.h"
 #include "forms/stateform.h"
 

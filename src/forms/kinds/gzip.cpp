@@ -2,7 +2,7 @@
 // Game.009) and Mednafen its states: a header, one deflate stream, its CRC-32 and
 // length. A save keeps the header as it was (name, time, flags) and deflates the
 // edited state again, at the level the header hints at.
-#include "forms/kinds/forms.h"
+#include "forms/kinds/headerfields.h"
 #include "forms/stateform.h"
 #include "forms/zlibstreams.h"
 

@@ -20,7 +20,7 @@
 // the same form with version 931 (in decimal, unlike the later versions) into
 // RetroArch's state, and a section "LEN" before "DATA" whose variable "length" is
 // the size of "OmniCat": the core reads that many bytes, so the two must agree.
-#include "forms/kinds/forms.h"
+#include "forms/kinds/headerfields.h"
 #include "party/partyinworkram.h"
 #include "forms/stateform.h"
 

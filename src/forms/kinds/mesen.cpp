@@ -13,7 +13,7 @@
 //
 // A save keeps everything before the body byte for byte and compresses the body
 // again as hard as it was.
-#include "forms/kinds/forms.h"
+#include "forms/kinds/headerfields.h"
 #include "forms/kinds/mesenbody.h"
 #include "party/partyinworkram.h"
 #include "forms/stateform.h"

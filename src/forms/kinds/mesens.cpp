@@ -14,7 +14,7 @@
 // clocks and the open bus) and then holds work RAM as a u32 count and the bytes.
 // Blocks have no names, so work RAM is found by that order and those sizes, and
 // the rest of the list is walked to see that it holds together.
-#include "forms/kinds/forms.h"
+#include "forms/kinds/headerfields.h"
 #include "forms/kinds/mesenbody.h"
 #include "party/partyinworkram.h"
 #include "forms/stateform.h"

@@ -9,7 +9,7 @@
 //
 // A save compresses again only the chunks whose bytes changed; the others keep
 // their compressed bytes as they were.
-#include "forms/kinds/forms.h"
+#include "forms/kinds/headerfields.h"
 #include "forms/stateform.h"
 #include "forms/zlibstreams.h"
 #include "forms/zstdframes.h"

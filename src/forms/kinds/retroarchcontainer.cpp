@@ -2,7 +2,7 @@
 // 4-byte id, a u32 little-endian length, the data and zero padding up to a
 // multiple of 8. "MEM " holds the core's own state; the others (achievements,
 // an input replay, ...) are kept byte for byte; "END " closes the list.
-#include "forms/kinds/forms.h"
+#include "forms/kinds/headerfields.h"
 #include "forms/stateform.h"
 
 #include <QCoreApplication>

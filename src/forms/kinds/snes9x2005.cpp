@@ -9,7 +9,7 @@
 // built for each processor in the table below, and refused otherwise: a guess
 // would write the party somewhere else in the emulator's memory.
 #include "forms/emulators.h"
-#include "forms/kinds/forms.h"
+#include "forms/kinds/headerfields.h"
 #include "party/partyinworkram.h"
 #include "forms/stateform.h"
 

@@ -10,7 +10,7 @@
 // The core loads any bytes without a word, so a state read at the wrong place
 // would load silently wrong: work RAM is taken only where those exact section
 // headers put it, and every other byte is kept as it is.
-#include "forms/kinds/forms.h"
+#include "forms/kinds/headerfields.h"
 #include "party/partyinworkram.h"
 #include "forms/stateform.h"
 

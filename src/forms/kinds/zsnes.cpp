@@ -1,7 +1,7 @@
 // ZSNES save states (Game.zst, Game.zs1 to Game.zs9): a signature, the emulator's
 // own data, and the console's work RAM at a fixed place. The party lies near the
 // start, so a load reads only that far, however long the file is.
-#include "forms/kinds/forms.h"
+#include "forms/kinds/headerfields.h"
 #include "party/partyinworkram.h"
 #include "party/partymember.h"
 #include "forms/stateform.h"

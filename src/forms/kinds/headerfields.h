@@ -1,4 +1,4 @@
-// The list of the editor's state forms, and what the forms share in reading headers.
+// What the state forms share in reading their headers.
 #pragma once
 
 #include "forms/stateform.h"
@@ -9,27 +9,7 @@
 
 #include <algorithm>
 
-// Every form the editor knows, one function each in its own file here; the table
-// of emulators in emulators.cpp says which emulator's states take which forms.
 namespace SaveStates {
-
-const StateForm& ZsnesStateForm();
-const StateForm& RetroArchCompressionForm();
-const StateForm& RetroArchContainerForm();
-const StateForm& GzipForm();
-const StateForm& BsnesMercuryStateForm();
-const StateForm& BsnesStateForm();
-const StateForm& Snes9xSnapshotForm();
-const StateForm& Snes9x2002SnapshotForm(); // in snes9x.cpp: the same walk
-const StateForm& MednafenStateForm();
-const StateForm& MesenStateForm();
-const StateForm& MesenSuperNesStateForm();
-const StateForm& MesenSStateForm();
-const StateForm& MesenSBodyForm();
-const StateForm& SupafaustStateForm();
-const StateForm& Snes9x2005StateForm();
-
-// What the forms share in reading their headers.
 
 // A text field as the emulators compare it: up to its first NUL.
 inline QByteArrayView UpToNul(QByteArrayView field)
