@@ -1,6 +1,10 @@
 // The backup store: its folder, writing, publishing, trimming, listing and reading backups.
 #include "backups/backups.h"
 
+#include "backups/backupentries.h"
+#include "backups/checksums.h"
+#include "backups/storecommon.h"
+
 #include "files/fileio.h"
 #include "files/guarded.h"
 
@@ -30,134 +34,15 @@
 
 namespace Backups {
 
+using namespace Internal;
+
 namespace {
 
-using FileIo::Descriptor;
-using SaveStates::FileProblem;
-using SaveStates::ProblemKind;
-
-constexpr char PathRecordName[] = "state-path.txt";
-constexpr char ChecksumsName[] = "SHA256SUMS";
-// Files being written are named ".pending.Ab3xYz" until they are whole.
-constexpr char PendingBase[] = "pending";
-constexpr char PendingPrefix[] = ".pending.";
-// Twenty lines of a hundred bytes each are usual; more than this is not ours.
-constexpr qint64 MaxRecordSize = 1 << 20;
 constexpr int HashLetters = 8;
 constexpr int MaxSequence = 999; // backups of one state within one second
 // " 2026-12-12 15-04-05 (999)": what follows the state's name in a backup's name.
 constexpr int TimeAndSequenceLength = 26;
 const QString TimeFormat = QStringLiteral("yyyy-MM-dd HH-mm-ss");
-
-QString shown(const QByteArray& path)
-{
-    return QDir::toNativeSeparators(QFile::decodeName(path));
-}
-
-QByteArray joined(const QByteArray& folder, const QByteArray& name)
-{
-    return folder.endsWith('/') ? folder + name : folder + '/' + name;
-}
-
-// A problem about a file or folder of the store, named by its path.
-FileProblem problemAt(ProblemKind kind, const QByteArray& path, int error = 0)
-{
-    return {kind, error, QFile::decodeName(path), 0, 0};
-}
-
-// The sequence number of a backup's name ("<state> 2026-12-12 15-04-05" is 1,
-// "... (2)" is 2), or 0 for a name that is not a backup's.
-int sequenceOf(const QByteArray& name)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^.+ \\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2}(?: \\(([1-9]\\d{0,2})\\))?$"),
-        QRegularExpression::DotMatchesEverythingOption);
-    // Latin-1 keeps one character per byte, whatever the name's encoding.
-    const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(name));
-    if (!match.hasMatch())
-        return 0;
-    return match.hasCaptured(1) ? match.captured(1).toInt() : 1;
-}
-
-// A backup as found on disk.
-struct Entry
-{
-    QByteArray folder; // the state's folder, inside the backup folder
-    QByteArray name;
-    qint64 size = 0;
-    timespec modified{};
-    int sequence = 1;
-};
-
-// Newest first: by the time it was kept, then by its place within that second.
-bool newerThan(const Entry& a, const Entry& b)
-{
-    if (a.modified.tv_sec != b.modified.tv_sec)
-        return a.modified.tv_sec > b.modified.tv_sec;
-    if (a.modified.tv_nsec != b.modified.tv_nsec)
-        return a.modified.tv_nsec > b.modified.tv_nsec;
-    if (a.sequence != b.sequence)
-        return a.sequence > b.sequence;
-    return std::tie(a.folder, a.name) > std::tie(b.folder, b.name);
-}
-
-// The names in a folder, "." and ".." left out.
-int namesIn(int parent, const QByteArray& folder, QList<QByteArray>& names)
-{
-    const int fd = ::openat(parent, folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    DIR* dir = ::fdopendir(fd);
-    if (!dir) {
-        const int error = errno;
-        ::close(fd);
-        return error;
-    }
-    errno = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        if (name != "." && name != "..")
-            names.append(name);
-        errno = 0;
-    }
-    const int error = errno;
-    ::closedir(dir);
-    return error;
-}
-
-// The backups in a state's folder, in no particular order.
-int backupsIn(int stateFolder, const QByteArray& folderName, QList<Entry>& entries)
-{
-    QList<QByteArray> names;
-    if (const int error = namesIn(stateFolder, ".", names))
-        return error;
-    for (const QByteArray& name : names) {
-        const int sequence = sequenceOf(name);
-        struct stat info{};
-        if (sequence == 0 || ::fstatat(stateFolder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) < 0
-            || !S_ISREG(info.st_mode))
-            continue;
-        entries.append({folderName, name, qint64(info.st_size), info.st_mtim, sequence});
-    }
-    return 0;
-}
-
-// Reads a whole small file of a folder, refusing one larger than limit (EFBIG).
-int readSmallFile(int folder, const char* name, qint64 limit, QByteArray& content)
-{
-    using Outcome = FileIo::WholeFile::Outcome;
-    const FileIo::WholeFile read = FileIo::readWholeFile(folder, name, O_NOFOLLOW, limit, content);
-    switch (read.outcome) {
-    case Outcome::Done: return 0;
-    case Outcome::OpenFailed:
-    case Outcome::ReadFailed: return read.error;
-    case Outcome::Folder:
-    case Outcome::NotRegular: return EINVAL;
-    case Outcome::TooLarge: return EFBIG;
-    case Outcome::Changed: return ENODATA;
-    }
-    return EINVAL;
-}
 
 // Writes content into a pending file, makes it the user's alone, and flushes it.
 int fill(const FileIo::PendingFile& file, const QByteArray& content, const timespec* modified = nullptr)
@@ -197,102 +82,6 @@ int writeRecord(int folder, const char* name, const QByteArray& content)
     if (const int error = fill(file, content))
         return error;
     return file.putAt(name, FileIo::PendingFile::IfTaken::Replace);
-}
-
-// The checksum file in the format of sha256sum, which a player can check with
-// "sha256sum -c SHA256SUMS"; names with a backslash or a line break are escaped as
-// sha256sum escapes them.
-using Checksums = QList<std::pair<QByteArray, QByteArray>>; // name, hexadecimal SHA-256
-
-QByteArray checksumOf(const QByteArray& bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
-QByteArray checksumsText(const Checksums& sums)
-{
-    QByteArray text;
-    for (const auto& [name, sum] : sums) {
-        QByteArray escaped = name;
-        const bool escape = name.contains('\\') || name.contains('\n') || name.contains('\r');
-        if (escape)
-            escaped.replace("\\", "\\\\").replace("\n", "\\n").replace("\r", "\\r");
-        text += (escape ? "\\" : "") + sum + "  " + escaped + '\n';
-    }
-    return text;
-}
-
-Checksums parsedChecksums(const QByteArray& text)
-{
-    static const QByteArray HexDigits = "0123456789abcdef";
-    Checksums sums;
-    for (QByteArray line : text.split('\n')) {
-        const bool escaped = line.startsWith('\\');
-        if (escaped)
-            line.remove(0, 1);
-        const QByteArray sum = line.left(64).toLower();
-        if (line.size() < 67 || line[64] != ' ' || (line[65] != ' ' && line[65] != '*')
-            || !std::all_of(sum.cbegin(), sum.cend(), [](char c) { return HexDigits.contains(c); }))
-            continue;
-        QByteArray name = line.mid(66);
-        if (escaped) {
-            QByteArray plain;
-            for (qsizetype i = 0; i < name.size(); ++i) {
-                if (name[i] == '\\' && i + 1 < name.size()) {
-                    const char next = name[++i];
-                    plain += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
-                } else {
-                    plain += name[i];
-                }
-            }
-            name = plain;
-        }
-        sums.append({name, sum});
-    }
-    return sums;
-}
-
-int readChecksums(int stateFolder, Checksums& sums)
-{
-    QByteArray text;
-    const int error = readSmallFile(stateFolder, ChecksumsName, MaxRecordSize, text);
-    if (error == ENOENT)
-        return 0;
-    if (error == 0)
-        sums = parsedChecksums(text);
-    return error;
-}
-
-QByteArray recordedChecksum(const Checksums& sums, const QByteArray& name)
-{
-    for (const auto& [recorded, sum] : sums)
-        if (recorded == name)
-            return sum;
-    return {};
-}
-
-// The checksums of the backups still in the folder, in their order.
-Checksums withoutRemoved(int stateFolder, const Checksums& sums)
-{
-    Checksums left;
-    for (const auto& entry : sums) {
-        struct stat info{};
-        if (::fstatat(stateFolder, entry.first.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0)
-            left.append(entry);
-    }
-    return left;
-}
-
-QByteArray absolutePathOf(const QString& statePath)
-{
-    if (statePath.isEmpty())
-        return {};
-    return QFile::encodeName(QDir::cleanPath(QFileInfo(statePath).absoluteFilePath()));
-}
-
-QByteArray fileNameOf(const QByteArray& absolutePath)
-{
-    return absolutePath.mid(absolutePath.lastIndexOf('/') + 1);
 }
 
 // Gives the user alone access to a folder of ours that others may reach.
@@ -457,17 +246,6 @@ std::optional<FileProblem> readBackup(int stateFolder, const QByteArray& name, Q
     return {};
 }
 
-// What a step of keeping a backup gave, or the problem that stopped it.
-template <typename Value>
-using Step = SaveStates::OrProblem<Value>;
-
-template <typename Value>
-const FileProblem* problemOf(const Step<Value>& step)
-{
-    return std::get_if<FileProblem>(&step);
-}
-
-// The store of one state, open for a new backup: the backup folder, held against
 // other editors, the state's own folder in it, its backups and their checksums.
 struct Store
 {
