@@ -26,11 +26,11 @@ namespace {
 std::optional<FileProblem> refusal(const Settings& settings, const QByteArray& absolutePath, const QByteArray& bytes)
 {
     if (fileNameOf(absolutePath).isEmpty())
-        return FileProblem::of(ProblemKind::NoFileName);
+        return Problems::NoFileName{};
     if (bytes.size() > MaxBackupSize)
-        return FileProblem::sizes(ProblemKind::BackupTooLarge, bytes.size(), MaxBackupSize);
+        return Problems::BackupTooLarge{bytes.size(), MaxBackupSize};
     if (settings.folder.isEmpty())
-        return FileProblem::of(ProblemKind::NoDataFolder);
+        return Problems::NoDataFolder{};
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include "backups/checksums.h"
 #include "backups/unnamedwrite.h"
 
+#include <QFile>
 #include <QString>
 
 #include <cerrno>
@@ -53,9 +54,7 @@ Step<Entry> publish(const Store& store, FileIo::PendingFile& file, const QByteAr
         }
         return Entry{store.own.name, name, bytes.size(), modified, sequence};
     }
-    FileProblem full = problemAt(ProblemKind::SecondFull, store.ownPath);
-    full.first = MaxSequence;
-    return full;
+    return Problems::SecondFull{QFile::decodeName(store.ownPath), MaxSequence};
 }
 
 } // namespace Backups::Internal

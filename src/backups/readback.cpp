@@ -27,22 +27,22 @@ std::optional<FileProblem> readBackup(int stateFolder, const QByteArray& name, Q
     switch (read.outcome) {
     case Outcome::Done: break;
     case Outcome::OpenFailed:
-        return read.error == ELOOP ? FileProblem::of(ProblemKind::BackupIsLink) : FileProblem::system(read.error);
-    case Outcome::Folder: return FileProblem::of(ProblemKind::BackupIsFolder);
-    case Outcome::NotRegular: return FileProblem::of(ProblemKind::BackupNotRegular);
-    case Outcome::TooLarge: return FileProblem::sizes(ProblemKind::BackupTooLarge, read.size, MaxBackupSize);
-    case Outcome::ReadFailed: return FileProblem{ProblemKind::BackupNotRead, read.error, {}, 0, 0};
-    case Outcome::Changed: return FileProblem::of(ProblemKind::BackupChangedWhileRead);
+        return read.error == ELOOP ? FileProblem(Problems::BackupIsLink{}) : SystemProblem(read.error);
+    case Outcome::Folder: return Problems::BackupIsFolder{};
+    case Outcome::NotRegular: return Problems::BackupNotRegular{};
+    case Outcome::TooLarge: return Problems::BackupTooLarge{read.size, MaxBackupSize};
+    case Outcome::ReadFailed: return Problems::BackupNotRead{read.error};
+    case Outcome::Changed: return Problems::BackupChangedWhileRead{};
     }
 
     Checksums sums;
     if (const int error = readChecksums(stateFolder, sums))
-        return problemAt(ProblemKind::BackupChecksumNotRead, ChecksumsName, error);
+        return Problems::BackupChecksumNotRead{error, QString::fromLatin1(ChecksumsName)};
     const QByteArray expected = recordedChecksum(sums, name);
     if (expected.isEmpty())
-        return problemAt(ProblemKind::NoChecksum, ChecksumsName);
+        return Problems::NoChecksum{QString::fromLatin1(ChecksumsName)};
     if (checksumOf(content) != expected)
-        return FileProblem::sizes(ProblemKind::BackupDamaged, content.size(), 0);
+        return Problems::BackupDamaged{content.size()};
     bytes = content;
     return {};
 }
@@ -66,14 +66,14 @@ ListResult list(const Settings& settings, const QString& statePath)
     Descriptor top;
     QByteArray failedPath;
     if (const int error = openBackupFolder(topPath, false, top, failedPath))
-        return error == ENOENT ? result : failed(problemAt(ProblemKind::BackupFolderNotOpened, topPath, error));
+        return error == ENOENT ? result : failed(Problems::BackupFolderNotOpened{error, QFile::decodeName(topPath)});
     StateFolder own;
     if (const int error = openStateFolder(top.get(), absolute, false, own))
-        return error == ENOENT ? result : failed(problemAt(ProblemKind::StateFolderNotOpened, topPath, error));
+        return error == ENOENT ? result : failed(Problems::StateFolderNotOpened{error, QFile::decodeName(topPath)});
     QList<Entry> entries;
     const QByteArray ownPath = joined(topPath, own.name);
     if (const int error = backupsIn(own.fd.get(), own.name, entries))
-        return failed(problemAt(ProblemKind::FolderNotRead, ownPath, error));
+        return failed(Problems::FolderNotRead{error, QFile::decodeName(ownPath)});
     std::sort(entries.begin(), entries.end(), newerThan);
 
     for (const Entry& entry : std::as_const(entries)) {
@@ -93,7 +93,7 @@ ReadResult read(const QString& backupPath)
     result.backupPath = shown(path);
     const Descriptor folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.isOpen())
-        result.problem = FileProblem{ProblemKind::BackupFolderGone, errno, {}, 0, 0};
+        result.problem = Problems::BackupFolderGone{errno};
     else
         result.problem = readBackup(folder.get(), path.mid(slash + 1), result.bytes);
     return result;

@@ -21,11 +21,6 @@ QByteArray joined(const QByteArray& folder, const QByteArray& name)
     return folder.endsWith('/') ? folder + name : folder + '/' + name;
 }
 
-FileProblem problemAt(ProblemKind kind, const QByteArray& path, int error)
-{
-    return {kind, error, QFile::decodeName(path), 0, 0};
-}
-
 QByteArray absolutePathOf(const QString& statePath)
 {
     if (statePath.isEmpty())

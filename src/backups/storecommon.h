@@ -14,7 +14,8 @@ namespace Backups::Internal {
 
 using FileIo::Descriptor;
 using SaveStates::FileProblem;
-using SaveStates::ProblemKind;
+namespace Problems = SaveStates::Problems;
+using SaveStates::SystemProblem;
 
 inline constexpr char PathRecordName[] = "state-path.txt";
 inline constexpr char ChecksumsName[] = "SHA256SUMS";
@@ -29,8 +30,6 @@ QString shown(const QByteArray& path);
 
 QByteArray joined(const QByteArray& folder, const QByteArray& name);
 
-// A problem about a file or folder of the store, named by its path.
-FileProblem problemAt(ProblemKind kind, const QByteArray& path, int error = 0);
 
 // The state's path made absolute and cleaned (symbolic links are not followed);
 // empty for an empty path.

@@ -152,23 +152,23 @@ Step<Store> openStore(const Settings& settings, const QByteArray& absolutePath)
     if (const int error = openBackupFolder(store.topPath, true, store.top, failedPath)) {
         struct stat info{};
         if (error == ENOTDIR && ::stat(failedPath.constData(), &info) == 0 && !S_ISDIR(info.st_mode))
-            return problemAt(ProblemKind::FileAsBackupFolder, failedPath);
-        return problemAt(ProblemKind::BackupFolderNotMade, failedPath, error);
+            return Problems::FileAsBackupFolder{QFile::decodeName(failedPath)};
+        return Problems::BackupFolderNotMade{error, QFile::decodeName(failedPath)};
     }
     if (const int error = makePrivate(store.top.get()))
-        return problemAt(ProblemKind::BackupFolderNotPrivate, store.topPath, error);
+        return Problems::BackupFolderNotPrivate{error, QFile::decodeName(store.topPath)};
     if (const int error = store.lock.take(store.top.get()))
-        return error == EWOULDBLOCK ? problemAt(ProblemKind::BackupFolderBusy, store.topPath)
-                                    : problemAt(ProblemKind::BackupFolderNotLocked, store.topPath, error);
+        return error == EWOULDBLOCK ? FileProblem(Problems::BackupFolderBusy{QFile::decodeName(store.topPath)})
+                                    : Problems::BackupFolderNotLocked{error, QFile::decodeName(store.topPath)};
     if (const int error = openStateFolder(store.top.get(), absolutePath, true, store.own))
-        return problemAt(ProblemKind::StateFolderNotMade, store.topPath, error);
+        return Problems::StateFolderNotMade{error, QFile::decodeName(store.topPath)};
     store.ownPath = joined(store.topPath, store.own.name);
 
     removeLeftovers(store.own.fd.get());
     if (const int error = backupsIn(store.own.fd.get(), store.own.name, store.backups))
-        return problemAt(ProblemKind::FolderNotRead, store.ownPath, error);
+        return Problems::FolderNotRead{error, QFile::decodeName(store.ownPath)};
     if (const int error = readChecksums(store.own.fd.get(), store.sums))
-        return problemAt(ProblemKind::ChecksumsNotRead, joined(store.ownPath, ChecksumsName), error);
+        return Problems::ChecksumsNotRead{error, QFile::decodeName(joined(store.ownPath, ChecksumsName))};
     store.sums = withoutRemoved(store.own.fd.get(), store.sums);
     return Step<Store>(std::move(store));
 }

@@ -5,6 +5,7 @@
 #include "backups/checksums.h"
 #include "backups/unnamedwrite.h"
 
+#include <QFile>
 #include <algorithm>
 #include <cerrno>
 
@@ -22,7 +23,7 @@ Trimmed trim(const Settings& settings, const Store& store, const Entry& kept)
     const auto remove = [&](int folder, const Entry& entry) {
         const QByteArray path = joined(joined(store.topPath, entry.folder), entry.name);
         if (::unlinkat(folder, entry.name.constData(), 0) < 0 && errno != ENOENT) {
-            trimmed.notices += problemAt(ProblemKind::OldBackupNotRemoved, path, errno);
+            trimmed.notices += Problems::OldBackupNotRemoved{errno, QFile::decodeName(path)};
             return false;
         }
         trimmed.removed += shown(path);
@@ -46,7 +47,7 @@ Trimmed trim(const Settings& settings, const Store& store, const Entry& kept)
     }
 
     if (kept.size > settings.maxTotalBytes) {
-        trimmed.notices += FileProblem::sizes(ProblemKind::LargerThanAllBackups, kept.size, settings.maxTotalBytes);
+        trimmed.notices += Problems::LargerThanAllBackups{kept.size, settings.maxTotalBytes};
     } else {
         QList<QByteArray> names;
         namesIn(top, ".", names);

@@ -1,6 +1,7 @@
 // Writing a file of the store whole before it has a name: a new backup, or a record that replaces the old one.
 #include "backups/unnamedwrite.h"
 
+#include <QFile>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -42,7 +43,7 @@ int writeRecord(int folder, const char* name, const QByteArray& content)
 
 FileProblem cannotWrite(const Store& store, int error)
 {
-    return problemAt(ProblemKind::BackupNotWritten, store.ownPath, error);
+    return Problems::BackupNotWritten{error, QFile::decodeName(store.ownPath)};
 }
 
 Step<std::unique_ptr<FileIo::PendingFile>> writeUnnamed(const Store& store, const QByteArray& bytes,

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <optional>
+#include <variant>
 
 // Why opening or saving a state, or keeping, listing or reading its backups, did not
 // happen, as a value: what went wrong, the system's error number where it said why,
@@ -16,79 +17,91 @@ namespace SaveStates {
 
 enum class FileCommand { Open, Save, Restore, KeepBackup, ListBackups, ReadBackup };
 
-enum class ProblemKind {
-    SystemError,          // error says why (no space left, ...)
-    Gone,                 // there is no such file or folder (any more); error says which
-    FolderNotFlushed,     // error: the file was written, but its folder could not be flushed
-    NoPermissionToRead,
-    NoPermissionToChange, // the user may not write the file
-    ReadOnly,             // the file has no write permission for anyone
-    Folder,
-    NotRegularFile,       // a device, a pipe or a socket
-    NotAState,            // detail: what the file is instead, as a clause
-    BrokenState,          // detail: what is wrong inside it, as a clause
-    TooShort,             // first: the file's size; second: the last byte the party needs
-    EndsBeforeSave,       // first: the file's size; second: the last byte a save writes
-    ExperienceOutOfRange, // first: the member; second: the total
-    ChangedOnDisk,        // the party differs from what was loaded
-    ChangedWhileSaving,
-    ChangedWhileReading,
-    TemporaryCopy,        // error, with detail the folder where the copy was to go
-    AttributeNotKept,     // error, with detail the attribute's name
-    PermissionsNotKept,   // error
-    CopyNotWhole,
-    OutOfMemory,
-    Unexpected,           // detail: what the exception said, when anything
-    BackupNotAState,      // detail: what the bytes to restore are instead
-    TooLarge,             // first: the file's size; second: the most that is read
+// Each way a command can fail, with the facts its sentence needs and nothing else.
+// Reason() words them. A path is shown with native separators.
+namespace Problems {
 
-    // The backup store's. A detail that is a path is shown with native separators.
-    NoFileName,              // the state's path names no file
-    BackupTooLarge,          // first: the size; second: the most a backup may hold
-    NoDataFolder,            // the system names no place for the program's data
-    FileAsBackupFolder,      // detail: the file that is where the backup folder should be
-    BackupFolderNotMade,     // error, with detail the folder that cannot be made or opened
-    BackupFolderNotOpened,   // error, with detail the backup folder
-    BackupFolderNotPrivate,  // error, with detail the backup folder
-    BackupFolderBusy,        // detail: the backup folder, which another editor is writing into
-    BackupFolderNotLocked,   // error, with detail the backup folder
-    StateFolderNotMade,      // error, with detail the backup folder that was to hold the state's
-    StateFolderNotOpened,    // error, with detail the backup folder that holds the state's
-    FolderNotRead,           // error, with detail the folder whose names cannot be read
-    ChecksumsNotRead,        // error, with detail the checksum file of a state's backups
-    BackupNotWritten,        // error, with detail the folder it was to go into
-    SecondFull,              // detail: the folder; first: how many backups one second may have
-    BackupFolderGone,        // error: the folder of a backup cannot be opened
-    BackupIsLink,
-    BackupIsFolder,
-    BackupNotRegular,        // a device, a pipe or a socket
-    BackupNotRead,           // error
-    BackupChangedWhileRead,
-    BackupChecksumNotRead,   // error, with detail the name of the checksum file
-    NoChecksum,              // detail: the name of the checksum file
-    BackupDamaged,           // first: its size
-    // Notices: the backup was kept, but the player may want to know this.
-    OldBackupNotRemoved,     // error, with detail the backup
-    LargerThanAllBackups,    // first: its size; second: the most all backups may take
-};
+struct SystemError { int error; };          // the system said why (no space left, ...)
+struct Gone { int error; };                 // there is no such file or folder (any more)
+struct FolderNotFlushed { int error; };     // the file was written, but its folder could not be flushed
+struct NoPermissionToRead {};
+struct NoPermissionToChange {};             // the user may not write the file
+struct ReadOnly {};                         // the file has no write permission for anyone
+struct Folder {};
+struct NotRegularFile {};                   // a device, a pipe or a socket
+struct NotAState { QString what; };         // what the file is instead, as a clause
+struct BrokenState { QString what; };       // what is wrong inside it, as a clause
+struct TooShort { qint64 size; qint64 partyEnd; };
+struct EndsBeforeSave { qint64 size; qint64 saveEnd; };
+struct ExperienceOutOfRange { int member; qint64 total; qint64 most; };
+struct ChangedOnDisk {};                    // the party differs from what was loaded
+struct ChangedWhileSaving {};
+struct ChangedWhileReading {};
+struct TemporaryCopy { int error; QString folder; };
+struct AttributeNotKept { int error; QString attribute; };
+struct PermissionsNotKept { int error; };
+struct CopyNotWhole {};
+struct OutOfMemory {};
+struct Unexpected { QString what = {}; };   // what the exception said, when anything
+struct BackupNotAState { QString what; };   // what the bytes to restore are instead
+struct TooLarge { qint64 size; qint64 most; };
 
-struct FileProblem
+// The backup store's.
+struct NoFileName {};                       // the state's path names no file
+struct BackupTooLarge { qint64 size; qint64 most; };
+struct NoDataFolder {};                     // the system names no place for the program's data
+struct FileAsBackupFolder { QString file; };
+struct BackupFolderNotMade { int error; QString folder; };
+struct BackupFolderNotOpened { int error; QString folder; };
+struct BackupFolderNotPrivate { int error; QString folder; };
+struct BackupFolderBusy { QString folder; }; // another editor is writing into it
+struct BackupFolderNotLocked { int error; QString folder; };
+struct StateFolderNotMade { int error; QString backupFolder; };
+struct StateFolderNotOpened { int error; QString backupFolder; };
+struct FolderNotRead { int error; QString folder; };
+struct ChecksumsNotRead { int error; QString file; };
+struct BackupNotWritten { int error; QString folder; };
+struct SecondFull { QString folder; qint64 most; }; // the numbers of backups kept within one second
+struct BackupFolderGone { int error; };     // the folder of a backup cannot be opened
+struct BackupIsLink {};
+struct BackupIsFolder {};
+struct BackupNotRegular {};                 // a device, a pipe or a socket
+struct BackupNotRead { int error; };
+struct BackupChangedWhileRead {};
+struct BackupChecksumNotRead { int error; QString file; };
+struct NoChecksum { QString file; };
+struct BackupDamaged { qint64 size; };
+
+// Notices: the backup was kept, but the player may want to know this.
+struct OldBackupNotRemoved { int error; QString backup; };
+struct LargerThanAllBackups { qint64 size; qint64 most; };
+
+} // namespace Problems
+
+using FileProblem = std::variant<Problems::SystemError, Problems::Gone, Problems::FolderNotFlushed,
+    Problems::NoPermissionToRead, Problems::NoPermissionToChange, Problems::ReadOnly, Problems::Folder,
+    Problems::NotRegularFile, Problems::NotAState, Problems::BrokenState, Problems::TooShort, Problems::EndsBeforeSave,
+    Problems::ExperienceOutOfRange, Problems::ChangedOnDisk, Problems::ChangedWhileSaving,
+    Problems::ChangedWhileReading, Problems::TemporaryCopy, Problems::AttributeNotKept, Problems::PermissionsNotKept,
+    Problems::CopyNotWhole, Problems::OutOfMemory, Problems::Unexpected, Problems::BackupNotAState, Problems::TooLarge,
+    Problems::NoFileName, Problems::BackupTooLarge, Problems::NoDataFolder, Problems::FileAsBackupFolder,
+    Problems::BackupFolderNotMade, Problems::BackupFolderNotOpened, Problems::BackupFolderNotPrivate,
+    Problems::BackupFolderBusy, Problems::BackupFolderNotLocked, Problems::StateFolderNotMade,
+    Problems::StateFolderNotOpened, Problems::FolderNotRead, Problems::ChecksumsNotRead, Problems::BackupNotWritten,
+    Problems::SecondFull, Problems::BackupFolderGone, Problems::BackupIsLink, Problems::BackupIsFolder,
+    Problems::BackupNotRegular, Problems::BackupNotRead, Problems::BackupChangedWhileRead,
+    Problems::BackupChecksumNotRead, Problems::NoChecksum, Problems::BackupDamaged, Problems::OldBackupNotRemoved,
+    Problems::LargerThanAllBackups>;
+
+// An error the system gave; "no such file or folder" is a kind of its own.
+FileProblem SystemProblem(int error);
+
+// Whether problem is of the kind Kind: Is<Problems::Gone>(problem).
+template <typename Kind>
+bool Is(const FileProblem& problem)
 {
-    ProblemKind kind = ProblemKind::Unexpected;
-    int error = 0;
-    QString detail;
-    qint64 first = 0;
-    qint64 second = 0;
-
-    // An error the system gave; "no such file or folder" is a kind of its own.
-    static FileProblem system(int error)
-    {
-        return {isGoneError(error) ? ProblemKind::Gone : ProblemKind::SystemError, error, {}, 0, 0};
-    }
-    static bool isGoneError(int error);
-    static FileProblem of(ProblemKind kind, QString detail = {}) { return {kind, 0, std::move(detail), 0, 0}; }
-    static FileProblem sizes(ProblemKind kind, qint64 first, qint64 second) { return {kind, 0, {}, first, second}; }
-};
+    return std::holds_alternative<Kind>(problem);
+}
 
 // The outcome of reading or writing a state file.
 struct FileResult
@@ -99,11 +112,11 @@ struct FileResult
     FileIo::Stamp written;              // after a save or a restore that wrote: the file as it left it
 
     bool ok() const { return !problem.has_value(); }
-    bool changedOnDisk() const { return problem && problem->kind == ProblemKind::ChangedOnDisk; }
+    bool changedOnDisk() const { return problem && Is<Problems::ChangedOnDisk>(*problem); }
     // The file is not there (deleted, moved or renamed, or its folder gone).
-    bool gone() const { return problem && problem->kind == ProblemKind::Gone; }
+    bool gone() const { return problem && Is<Problems::Gone>(*problem); }
     // The new content is in the file's place, whatever else went wrong after.
-    bool wrote() const { return !problem || problem->kind == ProblemKind::FolderNotFlushed; }
+    bool wrote() const { return !problem || Is<Problems::FolderNotFlushed>(*problem); }
     // The message for the player, naming the file; empty when it worked.
     QString message() const;
 

@@ -26,11 +26,11 @@ auto Guarded(Work&& work) -> OrProblem<std::invoke_result_t<Work&>>
     try {
         return work();
     } catch (const std::bad_alloc&) {
-        return FileProblem::of(ProblemKind::OutOfMemory);
+        return FileProblem(Problems::OutOfMemory{});
     } catch (const std::exception& e) {
-        return FileProblem::of(ProblemKind::Unexpected, QString::fromLocal8Bit(e.what()));
+        return FileProblem(Problems::Unexpected{QString::fromLocal8Bit(e.what())});
     } catch (...) {
-        return FileProblem::of(ProblemKind::Unexpected);
+        return FileProblem(Problems::Unexpected{});
     }
 }
 

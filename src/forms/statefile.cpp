@@ -2,6 +2,7 @@
 #include "forms/statefile.h"
 
 #include "files/fileio.h"
+#include "party/expcodec.h"
 #include "party/partyinworkram.h"
 #include "forms/unwrapping.h"
 
@@ -71,7 +72,7 @@ Problem openAndUnwrap(const QString& fileName, OpenedState& opened)
     QByteArray bytes(qMin(size, FirstReadBytes()), Qt::Uninitialized);
     qint64 got = FileIo::readInto(fd, 0, bytes.data(), bytes.size());
     if (got < 0)
-        return FileProblem::system(int(-got));
+        return SystemProblem(int(-got));
     bytes.truncate(got);
     const ReadPlan plan = PlanRead(bytes, size);
     if (plan.problem)
@@ -83,9 +84,9 @@ Problem openAndUnwrap(const QString& fileName, OpenedState& opened)
         bytes = std::move(whole);
         got = FileIo::readInto(fd, start, bytes.data() + start, plan.bytes - start);
         if (got < 0)
-            return FileProblem::system(int(-got));
+            return SystemProblem(int(-got));
         if (start + got < plan.bytes)
-            return FileProblem::system(ENODATA);
+            return SystemProblem(ENODATA);
     }
     bytes.truncate(plan.bytes);
     Unwrapping unwrapped = UnwrapFile(std::move(bytes), size);
@@ -121,7 +122,7 @@ SplitPath split(const QByteArray& path)
 
 FileProblem temporaryCopyProblem(int error, const QByteArray& folder)
 {
-    return {ProblemKind::TemporaryCopy, error, QFile::decodeName(folder), 0, 0};
+    return Problems::TemporaryCopy{error, QFile::decodeName(folder)};
 }
 
 // What a save found on disk: the state as it is now, and where it really lives.
@@ -146,20 +147,20 @@ Problem inspect(const QString& fileName, const DiskSnapshot& loaded, IfChangedOn
     if (Problem problem = openAndUnwrap(fileName, now.old))
         return problem;
     if ((now.old.info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        return FileProblem::of(ProblemKind::ReadOnly);
+        return FileProblem(Problems::ReadOnly{});
     if (ifChanged == IfChangedOnDisk::Refuse && loaded != SnapshotOf(now.old.state))
-        return FileProblem::of(ProblemKind::ChangedOnDisk);
+        return FileProblem(Problems::ChangedOnDisk{});
 
     // The copy goes beside the file itself, where a symbolic link leads.
     const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(QFile::encodeName(fileName).constData(), nullptr),
                                                                &std::free);
     if (!resolved)
-        return FileProblem::system(errno);
+        return SystemProblem(errno);
     const QByteArray target(resolved.get());
     if (!FileIo::stampAt(AT_FDCWD, target.constData()).isSameFileAs(now.old.stamp))
-        return FileProblem::of(ProblemKind::ChangedWhileSaving);
+        return FileProblem(Problems::ChangedWhileSaving{});
     if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) < 0)
-        return errno == EACCES ? FileProblem::of(ProblemKind::NoPermissionToChange) : FileProblem::system(errno);
+        return errno == EACCES ? FileProblem(Problems::NoPermissionToChange{}) : SystemProblem(errno);
     now.where = split(target);
     return {};
 }
@@ -172,8 +173,8 @@ Problem prepare(UnwrappedState& state, const SavePlan& plan, NewContent& content
     if (plan.end() > state.workRamSize()) {
         const qint64 inFile = state.workRamInFile();
         if (inFile < 0)
-            return FileProblem::of(ProblemKind::BrokenState, Text::tr("its work RAM is too short"));
-        return FileProblem::sizes(ProblemKind::EndsBeforeSave, qint64(state.levels().front().size), inFile + plan.end());
+            return Problems::BrokenState{Text::tr("its work RAM is too short")};
+        return Problems::EndsBeforeSave{qint64(state.levels().front().size), inFile + plan.end()};
     }
     if (const qint64 inFile = state.workRamInFile(); inFile >= 0) {
         std::vector<FilePatch> patches;
@@ -185,8 +186,7 @@ Problem prepare(UnwrappedState& state, const SavePlan& plan, NewContent& content
     const QString form = state.description();
     QByteArray whole = std::move(state).rewrap(plan.patches);
     if (whole.isNull())
-        return FileProblem::of(ProblemKind::BrokenState,
-                               Text::tr("it could not be put together again in its form (%1)").arg(form));
+        return Problems::BrokenState{Text::tr("it could not be put together again in its form (%1)").arg(form)};
     content = std::move(whole);
     return {};
 }
@@ -235,41 +235,41 @@ Problem replaceWithCopy(const Inspection& now, const NewContent& content, FileIo
     qint64 size = now.old.info.st_size;
     if (const auto* patches = std::get_if<std::vector<FilePatch>>(&content)) {
         if (const int error = FileIo::copyContents(old, copy.fd(), size))
-            return error == ENODATA ? FileProblem::of(ProblemKind::ChangedWhileSaving) : FileProblem::system(error);
+            return error == ENODATA ? FileProblem(Problems::ChangedWhileSaving{}) : SystemProblem(error);
         for (const FilePatch& patch : *patches)
             if (const int error = FileIo::writeAt(copy.fd(), patch.offset, patch.bytes))
-                return FileProblem::system(error);
+                return SystemProblem(error);
     } else {
         const QByteArray& whole = std::get<QByteArray>(content);
         size = whole.size();
         if (const int error = FileIo::writeAt(copy.fd(), 0, whole))
-            return FileProblem::system(error);
+            return SystemProblem(error);
     }
     if (FileIo::stampOf(old) != now.old.stamp) // written to meanwhile
-        return FileProblem::of(ProblemKind::ChangedWhileSaving);
+        return FileProblem(Problems::ChangedWhileSaving{});
     if (!copyHolds(copy.fd(), size, content))
-        return FileProblem::of(ProblemKind::CopyNotWhole);
+        return FileProblem(Problems::CopyNotWhole{});
 
     keepOwner(copy.fd(), now.old.info);
     QByteArray attribute;
     if (const int error = FileIo::copyAttributes(old, copy.fd(), &attribute))
-        return FileProblem{ProblemKind::AttributeNotKept, error, QString::fromUtf8(attribute), 0, 0};
+        return Problems::AttributeNotKept{error, QString::fromUtf8(attribute)};
     // After the owner and the ACL, which both can change the mode bits.
     if (::fchmod(copy.fd(), now.old.info.st_mode & 07777) < 0)
-        return FileProblem{ProblemKind::PermissionsNotKept, errno, {}, 0, 0};
+        return Problems::PermissionsNotKept{errno};
     if (::fsync(copy.fd()) < 0)
-        return FileProblem::system(errno);
+        return SystemProblem(errno);
 
     if (FileIo::stampAt(folder.get(), now.where.name.constData(), AT_SYMLINK_NOFOLLOW) != now.old.stamp)
-        return FileProblem::of(ProblemKind::ChangedWhileSaving);
+        return FileProblem(Problems::ChangedWhileSaving{});
     if (const int error = copy.putAt(now.where.name, FileIo::PendingFile::IfTaken::Replace))
         return error == EACCES || error == EPERM || error == ENAMETOOLONG ? temporaryCopyProblem(error, now.where.folder)
-                                                                          : FileProblem::system(error);
+                                                                          : SystemProblem(error);
     written = FileIo::stampOf(copy.fd());
     // The rename lives in the folder: until the folder is flushed too, a power cut
     // can bring back the old name's file although the new one was flushed.
     if (::fsync(folder.get()) < 0)
-        return FileProblem{ProblemKind::FolderNotFlushed, errno, {}, 0, 0};
+        return Problems::FolderNotFlushed{errno};
     return {};
 }
 
@@ -290,16 +290,16 @@ std::optional<FileProblem> ProblemOf(const FileIo::WholeFile& access, qint64 lim
     switch (access.outcome) {
     case Outcome::Done: return {};
     case Outcome::OpenFailed:
-        return access.error == EACCES ? FileProblem::of(ProblemKind::NoPermissionToRead)
-                                      : FileProblem::system(access.error);
-    case Outcome::Folder: return FileProblem::of(ProblemKind::Folder);
-    case Outcome::NotRegular: return FileProblem::of(ProblemKind::NotRegularFile);
-    case Outcome::TooLarge: return FileProblem::sizes(ProblemKind::TooLarge, access.size, limit);
-    case Outcome::ReadFailed: return FileProblem::system(access.error);
-    case Outcome::Changed: return FileProblem::of(ProblemKind::ChangedWhileReading);
+        return access.error == EACCES ? FileProblem(Problems::NoPermissionToRead{})
+                                      : SystemProblem(access.error);
+    case Outcome::Folder: return FileProblem(Problems::Folder{});
+    case Outcome::NotRegular: return FileProblem(Problems::NotRegularFile{});
+    case Outcome::TooLarge: return Problems::TooLarge{access.size, limit};
+    case Outcome::ReadFailed: return SystemProblem(access.error);
+    case Outcome::Changed: return FileProblem(Problems::ChangedWhileReading{});
     }
     Q_UNREACHABLE();
-    return FileProblem::of(ProblemKind::Unexpected);
+    return FileProblem(Problems::Unexpected{});
 }
 
 FileResult LoadState(const QString& fileName, EditorState& state)
@@ -354,7 +354,7 @@ OrProblem<PreparedWrite> PrepareSave(const QString& fileName, bool maxGold, cons
 {
     const SavePlan plan = PlanSave(state, maxGold);
     if (plan.problem)
-        return FileProblem::sizes(ProblemKind::ExperienceOutOfRange, plan.problem->member, plan.problem->total);
+        return Problems::ExperienceOutOfRange{plan.problem->member, plan.problem->total, MaxExpTotal};
     Inspection now;
     if (Problem problem = inspect(fileName, state.OnDisk, ifChanged, now))
         return std::move(*problem);
@@ -377,7 +377,7 @@ OrProblem<PreparedWrite> PrepareRestore(const QString& fileName, const QByteArra
 {
     const Unwrapping restored = UnwrapWholeFile(content);
     if (restored.problem)
-        return FileProblem::of(ProblemKind::BackupNotAState, Reason(*restored.problem));
+        return Problems::BackupNotAState{Reason(*restored.problem)};
     Inspection now;
     if (Problem problem = inspect(fileName, {}, IfChangedOnDisk::Overwrite, now))
         return std::move(*problem);

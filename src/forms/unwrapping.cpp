@@ -213,15 +213,14 @@ ReadPlan PlanRead(QByteArrayView head, qint64 fileSize)
 {
     const StateForm* form = FileForm(head);
     if (!form)
-        return {0, FileProblem::of(ProblemKind::NotAState, whatElseItIs(head))};
+        return {0, Problems::NotAState{whatElseItIs(head)}};
     const qint64 leading = form->leadingBytesToRead();
     const qint64 bytes = leading > 0 ? qMin(fileSize, leading) : fileSize;
     if (bytes > MaxStateBytes)
-        return {0, FileProblem::of(ProblemKind::NotAState,
-                                   Text::tr("it begins like a %1, but at %2 bytes it is far larger than any "
-                                                  "save state")
-                                       .arg(form->name())
-                                       .arg(fileSize))};
+        return {0, Problems::NotAState{Text::tr("it begins like a %1, but at %2 bytes it is far larger than any "
+                                                "save state")
+                                           .arg(form->name())
+                                           .arg(fileSize)}};
     return {bytes, {}};
 }
 
@@ -235,11 +234,10 @@ Unwrapping UnwrapFile(QByteArray bytes, qint64 fileSize)
     for (int depth = 0; depth < MaxLevels; ++depth) {
         const StateForm* form = formAt(place, current);
         if (!form) {
-            result.problem = FileProblem::of(
-                ProblemKind::NotAState,
+            result.problem = Problems::NotAState{
                 levels.empty() ? whatElseItIs(current)
                                : Text::tr("it is a %1, but what it holds is not %2 (%3)")
-                                     .arg(levels.back().form->name(), formsAt(place), WhatTheEditorReads()));
+                                     .arg(levels.back().form->name(), formsAt(place), WhatTheEditorReads())};
             return result;
         }
         Inside inside = form->unwrap(current, size);
@@ -247,8 +245,7 @@ Unwrapping UnwrapFile(QByteArray bytes, qint64 fileSize)
             run && (run->offset < 0 || run->length < 0 || (run->length > 0 && run->offset + run->length > size)))
             inside = InsideProblem{Text::tr("its parts do not add up")}; // a form's mistake, never trusted
         if (const auto* problem = std::get_if<InsideProblem>(&inside)) {
-            result.problem = FileProblem::of(ProblemKind::BrokenState,
-                                             Text::tr("it is a %1, but %2").arg(form->name(), problem->clause));
+            result.problem = Problems::BrokenState{Text::tr("it is a %1, but %2").arg(form->name(), problem->clause)};
             return result;
         }
         levels.push_back({form, std::move(current), size, std::move(inside)});
@@ -259,7 +256,7 @@ Unwrapping UnwrapFile(QByteArray bytes, qint64 fileSize)
         size = insideLength(levels.back());
     }
     if (levels.empty() || levels.back().form->holds() != Place::WorkRam) {
-        result.problem = FileProblem::of(ProblemKind::NotAState, whatElseItIs({}));
+        result.problem = Problems::NotAState{whatElseItIs({})};
         return result;
     }
 
@@ -267,9 +264,10 @@ Unwrapping UnwrapFile(QByteArray bytes, qint64 fileSize)
     constexpr qint64 PartyEnd = PartyInWorkRam + PartyBlockSize;
     if (result.state.workRam().size() < PartyEnd) {
         const qint64 inFile = result.state.workRamInFile();
-        result.problem = inFile >= 0 ? FileProblem::sizes(ProblemKind::TooShort, fileSize, inFile + PartyEnd)
-                                     : FileProblem::of(ProblemKind::BrokenState,
-                                                       Text::tr("its work RAM ends before the party does"));
+        if (inFile >= 0)
+            result.problem = Problems::TooShort{fileSize, inFile + PartyEnd};
+        else
+            result.problem = Problems::BrokenState{Text::tr("its work RAM ends before the party does")};
     }
     return result;
 }

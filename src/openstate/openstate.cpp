@@ -6,6 +6,7 @@
 #include "backups/backupsummaries.h"
 #include "files/guarded.h"
 #include "forms/statefile.h"
+#include "party/expcodec.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -259,7 +260,8 @@ OpenState::Outcome OpenState::saveLive(Consent consent)
     const SaveStates::SavePlan plan = SaveStates::PlanSave(m_state, m_maxGold);
     if (plan.problem)
         return {Outcome::Kind::Failed, SaveStates::Describe(FileCommand::Save, displayName(),
-                    FileProblem::sizes(SaveStates::ProblemKind::ExperienceOutOfRange, plan.problem->member, plan.problem->total)), {}, {},
+                    SaveStates::Problems::ExperienceOutOfRange{plan.problem->member, plan.problem->total,
+                                                               SaveStates::MaxExpTotal}), {}, {},
                 false};
     Live::PartyBytes written;
     Outcome outcome = writeLive(plan.patches, consent, written);

@@ -102,8 +102,9 @@ private slots:
             return;
         }
         QVERIFY(!result.ok());
-        QCOMPARE(result.problem->kind, ProblemKind::FolderNotFlushed);
-        QCOMPARE(result.problem->error, EIO);
+        const auto* notFlushed = std::get_if<SaveStates::Problems::FolderNotFlushed>(&*result.problem);
+        QVERIFY(notFlushed);
+        QCOMPARE(notFlushed->error, EIO);
         // Not "not changed": the file holds the write, and the player hears what is unsure.
         QVERIFY2(!result.message().contains(QStringLiteral("not changed")), qPrintable(result.message()));
         QVERIFY2(result.message().contains(QStringLiteral("power cut")), qPrintable(result.message()));

@@ -117,14 +117,14 @@ private slots:
         QFETCH(HeadOutcome, outcome);
         const ReadPlan plan = PlanRead(head, fileSize);
         if (plan.problem) {
-            QCOMPARE(plan.problem->kind, ProblemKind::NotAState);
+            QVERIFY(SaveStates::Is<SaveStates::Problems::NotAState>(*plan.problem));
             QCOMPARE(outcome, HeadOutcome::NotAState);
             return;
         }
         QCOMPARE(plan.bytes, qMin(fileSize, PartyBlockEnd)); // never more than the party needs
         const Unwrapping unwrapped = UnwrapFile(head.left(plan.bytes), fileSize);
         const HeadOutcome got = !unwrapped.problem ? HeadOutcome::State
-            : unwrapped.problem->kind == ProblemKind::TooShort ? HeadOutcome::TooShort
+            : SaveStates::Is<SaveStates::Problems::TooShort>(*unwrapped.problem) ? HeadOutcome::TooShort
                                                                 : HeadOutcome::NotAState;
         QCOMPARE(got, outcome);
     }

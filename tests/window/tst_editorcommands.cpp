@@ -409,7 +409,7 @@ private slots:
             busyWhileWorking = QGuiApplication::overrideCursor() != nullptr;
             switch (outcome) {
             case Outcome::Failure:
-                return FileResult::failure(FileCommand::Open, QStringLiteral("x"), FileProblem::of(ProblemKind::Folder));
+                return FileResult::failure(FileCommand::Open, QStringLiteral("x"), SaveStates::Problems::Folder{});
             case Outcome::OutOfMemory: throw std::bad_alloc();
             case Outcome::OtherException: throw std::runtime_error("broken");
             case Outcome::NotAnException: throw 42;

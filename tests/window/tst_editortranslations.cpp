@@ -365,9 +365,7 @@ private slots:
         QFETCH(QString, reads);
         PseudoTranslation::remove();
         QCOMPARE(Translations::install(QLocale(language), QStringLiteral(TRANSLATIONS_FOLDER)), language);
-        SaveStates::FileProblem full =
-            SaveStates::FileProblem::of(SaveStates::ProblemKind::SecondFull, u"/backups/game.zs1-1f2e3d4c"_s);
-        full.first = count;
+        const SaveStates::FileProblem full = SaveStates::Problems::SecondFull{u"/backups/game.zs1-1f2e3d4c"_s, count};
         const QString reason = SaveStates::Reason(full);
         QVERIFY2(reason.contains(reads), qPrintable(reason));
     }
