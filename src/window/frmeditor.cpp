@@ -291,7 +291,7 @@ void frmEditor::createMenus()
     mnuFileReload->setEnabled(false);
 
     mnuFileRecent = new RecentFilesMenu(
-        mnuFile, [this](const QString& path) { return maybeSave() && openState(path).fileGone; }, this);
+        mnuFile, [this](const QString& path) { return maybeSave() && loadAndShow(path).fileGone; }, this);
 
     mnuFileSave = mnuFile->addAction(tr("&Save"), this, &frmEditor::mnuFileSave_Click);
     mnuFileSave->setObjectName(QStringLiteral("mnuFileSave"));
@@ -506,10 +506,10 @@ void frmEditor::mnuFileLoad_Click()
 
 bool frmEditor::loadFile(const QString& path)
 {
-    return openState(path).done();
+    return loadAndShow(path).done();
 }
 
-OpenState::Outcome frmEditor::openState(const QString& path)
+OpenState::Outcome frmEditor::loadAndShow(const QString& path)
 {
     if (path.isEmpty())
         return {OpenState::Outcome::Kind::Failed, {}, {}, {}, false};

@@ -81,7 +81,7 @@ private:
     void updateEditMenu();
 
     // Loads path and shows it, or says why not.
-    OpenState::Outcome openState(const QString& path);
+    OpenState::Outcome loadAndShow(const QString& path);
     bool save();
     // Asks what a write needs answered and tries again with the answers; true once
     // it is done.
