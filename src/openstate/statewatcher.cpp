@@ -116,10 +116,8 @@ void StateWatcher::readSettled(const Stamp& settled)
         m_settle.start();
         return;
     }
-    if (!result.ok()) {
-        emit unreadable(result);
+    if (!result.ok()) // half-written, or not a state: the next change is awaited
         return;
-    }
     if (m_gone) {
         m_gone = false;
         emit returned();

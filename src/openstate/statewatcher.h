@@ -40,11 +40,10 @@ public:
 
 signals:
     // The file settled as a state whose party, form or size differs from the last
-    // one known; onDisk is the file as a load reads it.
+    // one known; onDisk is the file as a load reads it. A file that settled as
+    // something a load refuses (half-written, not a state) says nothing: there is
+    // nothing to show, and the next change is awaited.
     void changed(const SaveStates::EditorState& onDisk);
-    // The file settled as something a load refuses (half-written, not a state):
-    // nothing to show, the next change is awaited.
-    void unreadable(const SaveStates::FileResult& result);
     // The file is gone (deleted, renamed away, its folder removed): once each time.
     void removed();
     // The file is there again after removed(); changed() follows if it differs.

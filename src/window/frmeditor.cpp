@@ -7,7 +7,9 @@
 #include "window/busycursor.h"
 #include "window/questions.h"
 #include "openstate/recentfiles.h"
+#include "window/recentfilesmenu.h"
 #include "window/restorebackupdialog.h"
+#include "window/statedrop.h"
 #include "window/translations.h"
 #include "party/namecodec.h"
 #include "party/overloaded.h"
@@ -18,7 +20,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
@@ -31,7 +32,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
@@ -201,31 +201,6 @@ private:
     QAction* m_redo;
 };
 
-// The one local file a drag carries, or an empty string when it carries anything
-// else: several files, a web address, text.
-QString draggedStateFile(const QMimeData* data)
-{
-    if (!data || !data->hasUrls())
-        return {};
-    const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
-        return {};
-    return urls.constFirst().toLocalFile();
-}
-
-// Takes a drag of one state file as a copy, never a move: a move would let the
-// source delete the file once it is dropped.
-bool acceptStateDrag(QDropEvent* event)
-{
-    if (draggedStateFile(event->mimeData()).isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
-        event->ignore();
-        return false;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    return true;
-}
-
 // The player's backup settings, read at each use: they may change them meanwhile.
 Backups::Settings backupSettings()
 {
@@ -253,7 +228,11 @@ frmEditor::frmEditor(std::unique_ptr<StateFileChooser> chooser, QWidget* parent)
     setObjectName(QStringLiteral("frmEditor"));
     setWindowTitle(caption());
     setWindowIcon(Pictures::EditorIcon());
-    setAcceptDrops(true);
+    // A state dropped onto the window opens as one chosen from File > Load does.
+    new StateDrop(this, [this](const QString& path) {
+        if (maybeSave())
+            loadFile(path);
+    });
     // The whole program, menus and message boxes too, in the layout's face: one
     // face to load rather than two, and one look throughout.
     const QFont font = applicationFont(layoutFontFamily(), EditorLayout::FontPointSize, Translations::language());
@@ -311,12 +290,8 @@ void frmEditor::createMenus()
     mnuFileReload->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::Key_F5)});
     mnuFileReload->setEnabled(false);
 
-    mnuFileRecent = mnuFile->addMenu(tr("Open &Recent"));
-    mnuFileRecent->setObjectName(QStringLiteral("mnuFileRecent"));
-    mnuFileRecent->setToolTipsVisible(true); // each item's tooltip is its full path
-    // Another editor window may have loaded a state meanwhile.
-    connect(mnuFile, &QMenu::aboutToShow, this, &frmEditor::updateRecentMenu);
-    updateRecentMenu();
+    mnuFileRecent = new RecentFilesMenu(
+        mnuFile, [this](const QString& path) { return maybeSave() && loadAndShow(path).fileGone; }, this);
 
     mnuFileSave = mnuFile->addAction(tr("&Save"), this, &frmEditor::mnuFileSave_Click);
     mnuFileSave->setObjectName(QStringLiteral("mnuFileSave"));
@@ -531,10 +506,10 @@ void frmEditor::mnuFileLoad_Click()
 
 bool frmEditor::loadFile(const QString& path)
 {
-    return openState(path).done();
+    return loadAndShow(path).done();
 }
 
-OpenState::Outcome frmEditor::openState(const QString& path)
+OpenState::Outcome frmEditor::loadAndShow(const QString& path)
 {
     if (path.isEmpty())
         return {OpenState::Outcome::Kind::Failed, {}, {}, {}, false};
@@ -749,58 +724,6 @@ void frmEditor::mnuFileAbout_Click()
     about.exec();
 }
 
-// An entry goes from the list only when its file is gone; one that failed for
-// another reason (caught half-written, say) may open next time.
-void frmEditor::openRecentFile(const QString& path)
-{
-    if (!maybeSave())
-        return;
-    if (openState(path).fileGone) {
-        RecentFiles::remove(path);
-        updateRecentMenu();
-    }
-}
-
-void frmEditor::updateRecentMenu()
-{
-    // An item may be running this very update, so the old items go later.
-    for (QAction* item : mnuFileRecent->actions()) {
-        mnuFileRecent->removeAction(item);
-        item->deleteLater();
-    }
-    const QStringList paths = RecentFiles::list();
-    for (int i = 0; i < paths.size(); ++i) {
-        QString name = QFileInfo(paths[i]).fileName();
-        name.replace(u'&', QStringLiteral("&&")); // shown as it is, not as an access key
-        QAction* item = mnuFileRecent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
-        item->setToolTip(QDir::toNativeSeparators(paths[i]));
-        connect(item, &QAction::triggered, this, [this, path = paths[i]] { openRecentFile(path); });
-    }
-    mnuFileRecent->setEnabled(!paths.isEmpty());
-}
-
-void frmEditor::dragEnterEvent(QDragEnterEvent* event)
-{
-    acceptStateDrag(event);
-}
-
-void frmEditor::dragMoveEvent(QDragMoveEvent* event)
-{
-    acceptStateDrag(event);
-}
-
-void frmEditor::dropEvent(QDropEvent* event)
-{
-    if (!acceptStateDrag(event))
-        return;
-    // Opened once the drop is over, so that the source is not kept waiting while
-    // the editor asks about unsaved edits.
-    QTimer::singleShot(0, this, [this, path = draggedStateFile(event->mimeData())] {
-        if (maybeSave())
-            loadFile(path);
-    });
-}
-
 void frmEditor::setCurrentFile(const QString& path)
 {
     setWindowFilePath(path);
@@ -810,8 +733,7 @@ void frmEditor::setCurrentFile(const QString& path)
     //: The window's title: the open state's file name, then the program's name. "[*]" marks unsaved changes.
     setWindowTitle(tr("%1[*] - %2").arg(name, caption()));
     setWindowModified(m_open.hasUnsavedChanges());
-    RecentFiles::add(path);
-    updateRecentMenu();
+    mnuFileRecent->add(path);
 }
 
 // The title names the game as RetroArch reports it, and says that it runs.

@@ -14,8 +14,8 @@
 
 class QAction;
 class QLineEdit;
-class QMenu;
 class QTabWidget;
+class RecentFilesMenu;
 
 // The editor's main window: pick a member on the tab strip, edit the member page,
 // load and save the state file from the File menu.
@@ -54,9 +54,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private slots:
     void tbsOptions_Click();
@@ -74,7 +71,6 @@ private slots:
     void mnuFileRestoreBackup_Click();
     void mnuFileExit_Click();
     void mnuFileAbout_Click();
-    void openRecentFile(const QString& path);
 
 private:
     void createMenus();
@@ -83,10 +79,9 @@ private:
     void showGold();
     void showStep(int member);
     void updateEditMenu();
-    void updateRecentMenu();
 
     // Loads path and shows it, or says why not.
-    OpenState::Outcome openState(const QString& path);
+    OpenState::Outcome loadAndShow(const QString& path);
     bool save();
     // Asks what a write needs answered and tries again with the answers; true once
     // it is done.
@@ -117,7 +112,7 @@ private:
     QAction* mnuFileConnect = nullptr;
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileRestoreBackup = nullptr;
-    QMenu* mnuFileRecent = nullptr;
+    RecentFilesMenu* mnuFileRecent = nullptr;
     QAction* mnuEditUndo = nullptr;
     QAction* mnuEditRedo = nullptr;
     quint16 m_lastLivePort = 0; // the port of the live game open

@@ -2,6 +2,7 @@
 // while the editor stays open beside the game: the page follows each save by
 // itself, without a word, once RetroArch has finished writing. With and without
 // RetroArch's state compression.
+#include "openstate/openstate.h"
 #include "openstate/statewatcher.h"
 #include "tests/window/editorfixture.h"
 #include "tests/emulators/bsnesmercury.h"
@@ -61,7 +62,8 @@ private slots:
         auto* watcher = f.window->findChild<StateWatcher*>();
         QTRY_VERIFY_WITH_TIMEOUT(!watcher->isSettling(), Patience); // its first look after the load
         QSignalSpy changed(watcher, &StateWatcher::changed);
-        QSignalSpy unreadable(watcher, &StateWatcher::unreadable);
+        auto* open = f.window->findChild<OpenState*>();
+        QSignalSpy news(open, &OpenState::newsArrived);
 
         // The game changes the member's level; the player saves into the same slot,
         // in place, while the editor watches. Twice.
@@ -84,9 +86,11 @@ private slots:
             QVERIFY(!f.window->hasUnsavedEdits());
             QCOMPARE(f.window->editorState().CurrentMember, 2);
         }
-        // One reload for each save; a read that caught RetroArch mid-write showed nothing.
+        // One reload for each save; a read that caught RetroArch mid-write showed
+        // nothing and had nothing to tell.
         QCOMPARE(changed.count(), 2);
-        qInfo("reads of a state not yet whole: %d", int(unreadable.count()));
+        QCOMPARE(news.count(), 0);
+        QVERIFY(open->pendingNews() == OpenState::DiskNews::None);
         QVERIFY(retroArch.quit().isEmpty());
     }
 };

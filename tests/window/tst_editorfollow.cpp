@@ -1,6 +1,7 @@
 // The open state followed while an emulator saves into its slot: the page shows
 // what the emulator wrote once the write is over, edits are never replaced without
 // the player's answer, and a state that disappears is said to be gone.
+#include "openstate/openstate.h"
 #include "openstate/statewatcher.h"
 #include "forms/statefile.h"
 #include "tests/window/editorfixture.h"
@@ -177,6 +178,7 @@ struct Follow
     }
 
     StateWatcher* watcher() const { return f.window->findChild<StateWatcher*>(); }
+    OpenState* openState() const { return f.window->findChild<OpenState*>(); }
     QString shown(const char* box) const { return f.find<QLineEdit>(box)->text(); }
     // The level box of the selected member in the state of that mark.
     static QString levelOf(int mark, int member) { return QString::number(mark + member); }
@@ -293,17 +295,28 @@ private slots:
             s.f.type(StrBox, QStringLiteral("99"));
         const EditorState before = s.f.window->editorState();
         QSignalSpy changed(s.watcher(), &StateWatcher::changed);
-        QSignalSpy unreadable(s.watcher(), &StateWatcher::unreadable);
         QSignalSpy removed(s.watcher(), &StateWatcher::removed);
+        QSignalSpy replaced(s.openState(), &OpenState::partyReplaced);
+        QSignalSpy news(s.openState(), &OpenState::newsArrived);
         DialogWatch dialogs;
+        QTRY_VERIFY_WITH_TIMEOUT(!s.watcher()->isSettling(), Patience); // its first look after the load
 
         SlotWriter writer(s.path, Write::InPlace);
         QVERIFY(writer.begin(stateOf(form, 50), part));
-        QTRY_VERIFY_WITH_TIMEOUT(unreadable.count() >= 1, Patience);
+        // The writer's notices start the wait for the file to settle; once over, the
+        // file was read as the writer left it: looking again starts no new wait.
+        QTRY_VERIFY_WITH_TIMEOUT(s.watcher()->isSettling(), Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!s.watcher()->isSettling(), Patience);
+        s.openState()->recheckDisk();
+        QVERIFY(!s.watcher()->isSettling());
         QCoreApplication::processEvents();
         QCOMPARE(dialogs.seen, QStringList());
+        // Refused: read as a state, its size alone would differ from the one known.
         QCOMPARE(changed.count(), 0);
         QCOMPARE(removed.count(), 0);
+        QCOMPARE(replaced.count(), 0);
+        QCOMPARE(news.count(), 0);
+        QVERIFY(s.openState()->pendingNews() == OpenState::DiskNews::None);
         QCOMPARE(s.f.window->editorState(), before);
         QCOMPARE(s.shown(LevelBox), Follow::levelOf(0, 2));
 
