@@ -58,6 +58,8 @@ enum class KeepOutcome {
     Failed,       // nothing was kept; problem says why
 };
 
+// Its own type, not a value or a problem: a backup that was kept may still carry
+// notices, and the trim says what it removed.
 struct KeepResult
 {
     KeepOutcome outcome = KeepOutcome::Failed;
@@ -101,6 +103,7 @@ struct Backup
     friend bool operator==(const Backup&, const Backup&) = default;
 };
 
+// Like a value or a problem, with the state's path as messages name it.
 struct ListResult
 {
     QList<Backup> backups; // newest first
@@ -117,6 +120,7 @@ struct ListResult
 // when there are none. Nothing is checked or changed: read() checks a backup.
 ListResult list(const Settings& settings, const QString& statePath);
 
+// Like a value or a problem, with the backup's path as messages name it.
 struct ReadResult
 {
     QByteArray bytes;

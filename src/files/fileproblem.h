@@ -103,7 +103,8 @@ bool Is(const FileProblem& problem)
     return std::holds_alternative<Kind>(problem);
 }
 
-// The outcome of reading or writing a state file.
+// The outcome of reading or writing a state file: a problem or none, with what the
+// message names (the command and the file), and the file a write left behind.
 struct FileResult
 {
     FileCommand command = FileCommand::Open;

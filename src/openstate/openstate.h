@@ -40,7 +40,8 @@ public:
 
     explicit OpenState(SettingsSource backupSettings, QObject* parent = nullptr);
 
-    // What a command came to.
+    // What a command came to. Its own type, not a value or a problem: besides done
+    // and failed, a command can stop at a question the player answers first.
     struct Outcome
     {
         enum class Kind {
