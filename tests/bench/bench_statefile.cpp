@@ -265,6 +265,7 @@ int main()
     const QString path = dir.filePath(QStringLiteral("Game.zst"));
     const QByteArray nativePath = QFile::encodeName(path);
     const QByteArray nativeCopy = QFile::encodeName(dir.filePath(QStringLiteral(".Game.zst.copy")));
+    const QByteArray nativeFolder = QFile::encodeName(dir.path());
     writeFile(path, randomStateImage(42, StateSize));
     std::printf("State of %lld bytes in %s\n\n", qlonglong(StateSize), qPrintable(dir.path()));
 
@@ -288,7 +289,8 @@ int main()
         60, 200);
 
     // Save: the editor's SaveState against reading the file, writing a copy,
-    // syncing it and renaming it over the state.
+    // syncing it, renaming it over the state and syncing the folder, which a save
+    // that survives a power cut needs as much as the copy's own sync.
     std::vector<char> whole(StateSize);
     EditorState state;
     if (!LoadState(path, state).ok())
@@ -305,6 +307,10 @@ int main()
             ::close(out);
             if (::rename(nativeCopy.constData(), nativePath.constData()) < 0)
                 fail("floor rename");
+            const int folder = ::open(nativeFolder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (folder < 0 || ::fsync(folder) < 0)
+                fail("floor folder sync");
+            ::close(folder);
         },
         [&] { saveAnEdit(path, state); },
         25, 4);
