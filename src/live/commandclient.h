@@ -11,8 +11,6 @@
 #include <span>
 #include <vector>
 
-class QUdpSocket;
-
 namespace Live {
 
 // The port RetroArch listens on unless its settings say otherwise.
@@ -61,7 +59,8 @@ private:
 
     quint16 m_port;
     std::chrono::milliseconds m_timeout;
-    std::unique_ptr<QUdpSocket> m_socket;
+    class Socket;
+    std::unique_ptr<Socket> m_socket;
 };
 
 } // namespace Live
