@@ -1,9 +1,9 @@
 // Starts the editor: the command line, the language, the settings and the window.
-#include "window/commandline.h"
+#include "forms/statefile.h"
 #include "openstate/editorsettings.h"
+#include "window/commandline.h"
 #include "window/frmeditor.h"
 #include "window/translations.h"
-#include "forms/statefile.h"
 
 #include <QApplication>
 

@@ -2,9 +2,9 @@
 #include "backups/backupsummaries.h"
 
 #include "files/guarded.h"
+#include "forms/statefile.h"
 #include "party/namecodec.h"
 #include "party/overloaded.h"
-#include "forms/statefile.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -2,9 +2,9 @@
 #include "forms/statefile.h"
 
 #include "files/fileio.h"
+#include "forms/unwrapping.h"
 #include "party/expcodec.h"
 #include "party/partyinworkram.h"
-#include "forms/unwrapping.h"
 
 #include <QCoreApplication>
 #include <QFile>

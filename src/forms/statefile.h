@@ -1,9 +1,9 @@
 // Loading, saving and restoring a state file, each all or nothing.
 #pragma once
 
-#include "party/editorstate.h"
 #include "files/fileproblem.h"
 #include "files/guarded.h"
+#include "party/editorstate.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 // Taking a state file apart through its forms down to work RAM, and back.
 #pragma once
 
-#include "party/editorstate.h"
 #include "files/fileproblem.h"
-#include "party/partyinworkram.h"
 #include "forms/stateform.h"
+#include "party/editorstate.h"
+#include "party/partyinworkram.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

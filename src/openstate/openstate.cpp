@@ -1,11 +1,11 @@
 // The state the editor has open: its edits, their history, its saves and changes on disk.
 #include "openstate/openstate.h"
 
-#include "openstate/livesource.h"
-#include "openstate/statewatcher.h"
 #include "backups/backupsummaries.h"
 #include "files/guarded.h"
 #include "forms/statefile.h"
+#include "openstate/livesource.h"
+#include "openstate/statewatcher.h"
 #include "party/expcodec.h"
 
 #include <QCoreApplication>

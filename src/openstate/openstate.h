@@ -1,10 +1,10 @@
 // The state the editor has open, whether a file or a game running in RetroArch.
 #pragma once
 
-#include "openstate/backupbeforewrite.h"
-#include "live/livegame.h"
-#include "backups/backupsummaries.h"
 #include "backups/backups.h"
+#include "backups/backupsummaries.h"
+#include "live/livegame.h"
+#include "openstate/backupbeforewrite.h"
 #include "party/editorstate.h"
 #include "party/memberfields.h"
 

@@ -1,9 +1,8 @@
 // Following the open state file while an emulator writes into it.
 #pragma once
 
-#include "party/editorstate.h"
 #include "files/fileio.h"
-#include "files/fileproblem.h"
+#include "party/editorstate.h"
 
 #include <QObject>
 #include <QString>

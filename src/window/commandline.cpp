@@ -2,9 +2,9 @@
 #include "window/commandline.h"
 
 #include "about/version.h"
-#include "window/translations.h"
-#include "live/commandclient.h"
 #include "forms/emulators.h"
+#include "live/commandclient.h"
+#include "window/translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

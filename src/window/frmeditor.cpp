@@ -2,20 +2,20 @@
 #include "window/frmeditor.h"
 
 #include "about/frmabout.h"
-#include "window/applicationfont.h"
+#include "files/fileproblem.h"
 #include "openstate/editorsettings.h"
+#include "openstate/recentfiles.h"
+#include "party/namecodec.h"
+#include "party/overloaded.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
+#include "window/applicationfont.h"
 #include "window/busycursor.h"
 #include "window/questions.h"
-#include "openstate/recentfiles.h"
 #include "window/recentfilesmenu.h"
 #include "window/restorebackupdialog.h"
 #include "window/statedrop.h"
 #include "window/translations.h"
-#include "party/namecodec.h"
-#include "party/overloaded.h"
-#include "files/fileproblem.h"
-#include "ui/pictures.h"
-#include "ui/twips.h"
 
 #include <QApplication>
 #include <QCheckBox>

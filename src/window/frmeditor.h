@@ -1,11 +1,11 @@
 // The editor's main window.
 #pragma once
 
-#include "window/editorlayout.h"
 #include "openstate/openstate.h"
-#include "window/statefilechooser.h"
 #include "party/editorstate.h"
 #include "party/memberfields.h"
+#include "window/editorlayout.h"
+#include "window/statefilechooser.h"
 
 #include <QMainWindow>
 

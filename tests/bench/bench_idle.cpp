@@ -3,9 +3,9 @@
 // as long in the same run. Following a state must cost nothing between changes: no
 // timer, no polling. Prints the figures and exits non-zero when a target is missed.
 // Run it with scripts/bench.
-#include "window/frmeditor.h"
 #include "tests/support/emulatorstates.h"
 #include "tests/support/statefixture.h"
+#include "window/frmeditor.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 // The editor with a made-up party already loaded, for looking at the window and
 // for the README's screenshot. Usage: editor-demo [member-tab 1..4] [about]
-#include "window/frmeditor.h"
-#include "window/translations.h"
 #include "party/namecodec.h"
 #include "party/partymember.h"
 #include "tests/support/statefixture.h"
+#include "window/frmeditor.h"
+#include "window/translations.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,12 +4,12 @@
 // state, plays on and writes it again with exactly those edits in work RAM. Work
 // RAM is read from the files by the layout (tests/support/mednafenstates.h), never
 // by the editor's code.
-#include "tests/window/editorfixture.h"
 #include "tests/support/editorfacts.h"
 #include "tests/support/mednafenprocess.h"
 #include "tests/support/mednafenstates.h"
 #include "tests/support/statefixture.h"
 #include "tests/support/testcartridge.h"
+#include "tests/window/editorfixture.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "party/memberfields.h"
 #include "forms/statefile.h"
+#include "party/memberfields.h"
 #include "tests/emulators/bsnesmercury.h"
 #include "tests/support/editorfacts.h"
 #include "tests/support/emulatorstates.h"

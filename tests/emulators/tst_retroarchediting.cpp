@@ -2,11 +2,11 @@
 // editor's window opens it, shows the party, takes edits typed into its boxes and
 // saves; RetroArch loads the state again and the game's memory holds exactly the
 // edits. With and without RetroArch's state compression, on each bsnes-mercury core.
-#include "tests/window/editorfixture.h"
 #include "tests/emulators/bsnesmercury.h"
 #include "tests/support/retroarchprocess.h"
 #include "tests/support/statefixture.h"
 #include "tests/support/testcartridge.h"
+#include "tests/window/editorfixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>

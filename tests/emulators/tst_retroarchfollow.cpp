@@ -4,11 +4,11 @@
 // RetroArch's state compression.
 #include "openstate/openstate.h"
 #include "openstate/statewatcher.h"
-#include "tests/window/editorfixture.h"
 #include "tests/emulators/bsnesmercury.h"
 #include "tests/support/editorfacts.h"
 #include "tests/support/retroarchprocess.h"
 #include "tests/support/testcartridge.h"
+#include "tests/window/editorfixture.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,13 +1,13 @@
 #include "live/livegame.h"
-#include "party/partymember.h"
 #include "party/memberfields.h"
 #include "party/partyinworkram.h"
+#include "party/partymember.h"
 #include "tests/emulators/bsnesmercury.h"
-#include "tests/support/retroarchprocess.h"
-#include "tests/window/editorfixture.h"
 #include "tests/support/editorfacts.h"
 #include "tests/support/modal.h"
+#include "tests/support/retroarchprocess.h"
 #include "tests/support/testcartridge.h"
+#include "tests/window/editorfixture.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -5,14 +5,14 @@
 // tests/support/emulatorstates.h and bsnesstates.h) and read back with zlib itself;
 // the bsnes layout is checked on the states that the core wrote itself
 // (tests/fixtures/bsnes115).
-#include "party/memberfields.h"
 #include "forms/statefile.h"
-#include "tests/support/capitalstranslator.h"
+#include "party/memberfields.h"
 #include "tests/support/bsnesstates.h"
+#include "tests/support/capitalstranslator.h"
 #include "tests/support/editorfacts.h"
 #include "tests/support/emulatorstates.h"
-#include "tests/support/mesenstates.h"
 #include "tests/support/mednafenstates.h"
+#include "tests/support/mesenstates.h"
 #include "tests/support/statefixture.h"
 #include "tests/support/testcartridge.h"
 

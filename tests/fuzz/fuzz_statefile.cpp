@@ -10,9 +10,9 @@
 // - A successful save keeps the file's length and changes no byte outside the
 //   party block and, when the gold was asked for, the gold field (set to 999,999);
 //   reading the file back gives exactly the party that was saved.
+#include "forms/statefile.h"
 #include "party/expcodec.h"
 #include "party/memberfields.h"
-#include "forms/statefile.h"
 #include "tests/fuzz/require.h"
 #include "tests/support/zsneslayout.h"
 

@@ -9,8 +9,8 @@
 // - Put together with the party (and the gold) written into work RAM, it reads
 //   again as the same form, with exactly those bytes changed in work RAM; where
 //   nothing is compressed, no byte of the file outside them changes.
-#include "party/partymember.h"
 #include "forms/unwrapping.h"
+#include "party/partymember.h"
 #include "tests/fuzz/require.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "party/memberfields.h"
 #include "forms/statefile.h"
+#include "party/memberfields.h"
 #include "tests/support/zsneslayout.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "tests/window/editorfixture.h"
 
-#include "openstate/recentfiles.h"
 #include "forms/statefile.h"
+#include "openstate/recentfiles.h"
 #include "tests/support/statefixture.h"
 
 #include <QCoreApplication>

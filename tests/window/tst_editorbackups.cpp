@@ -1,11 +1,11 @@
 // Backups through the window: which writes keep one, what a backup that cannot be
 // kept asks, and File > Restore Backup....
-#include "openstate/editorsettings.h"
 #include "backups/backups.h"
-#include "tests/window/editorfixture.h"
+#include "openstate/editorsettings.h"
 #include "tests/support/emulatorstates.h"
 #include "tests/support/modal.h"
 #include "tests/support/statefixture.h"
+#include "tests/window/editorfixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "about/frmabout.h"
-#include "window/busycursor.h"
 #include "files/guarded.h"
 #include "forms/statefile.h"
-#include "tests/window/editorfixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/statefixture.h"
+#include "tests/window/editorfixture.h"
+#include "window/busycursor.h"
 
 #include <QCheckBox>
 #include <QDir>

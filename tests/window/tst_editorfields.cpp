@@ -1,9 +1,9 @@
 // Each numeric box of the member page against the record layout, for every member:
 // bytes set by hand show in the right box, an edit of a box changes exactly its
 // bytes in the saved file, and each box keeps to its range.
-#include "tests/window/editorfixture.h"
 #include "tests/support/editorfacts.h"
 #include "tests/support/statefixture.h"
+#include "tests/window/editorfixture.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,14 +1,14 @@
 // The open state followed while an emulator saves into its slot: the page shows
 // what the emulator wrote once the write is over, edits are never replaced without
 // the player's answer, and a state that disappears is said to be gone.
+#include "forms/statefile.h"
 #include "openstate/openstate.h"
 #include "openstate/statewatcher.h"
-#include "forms/statefile.h"
-#include "tests/window/editorfixture.h"
 #include "tests/support/editorfacts.h"
 #include "tests/support/emulatorstates.h"
 #include "tests/support/modal.h"
 #include "tests/support/statefixture.h"
+#include "tests/window/editorfixture.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,13 +2,13 @@
 // party, and Save writes typed edits back in the file's own form. The forms are
 // built here from the emulators' layouts, and for the cores Debian lacks taken from
 // the states the real cores wrote while running the test cartridge (tests/fixtures).
-#include "tests/window/editorfixture.h"
 #include "tests/support/editorfacts.h"
 #include "tests/support/emulatorstates.h"
 #include "tests/support/mednafenstates.h"
 #include "tests/support/mesenstates.h"
 #include "tests/support/statefixture.h"
 #include "tests/support/testcartridge.h"
+#include "tests/window/editorfixture.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -2,13 +2,13 @@
 // fake RetroArch: connecting, the title, editing and saving only the edited bytes,
 // a save that does not read back, reloading, following, RetroArch going away, the
 // note before the first write, the backup of the connection, and undo.
-#include "window/commandline.h"
 #include "live/commandclient.h"
 #include "party/partymember.h"
-#include "tests/window/editorfixture.h"
 #include "tests/live/fakeretroarch.h"
 #include "tests/support/editorfacts.h"
 #include "tests/support/modal.h"
+#include "tests/window/editorfixture.h"
+#include "window/commandline.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,13 +1,13 @@
 // The ways of opening a state besides File > Load: the command line, a drop onto
 // the window and File > Open Recent, and where the open dialog starts.
-#include "window/commandline.h"
+#include "forms/statefile.h"
 #include "openstate/recentfiles.h"
 #include "party/memberfields.h"
-#include "forms/statefile.h"
-#include "tests/window/editorfixture.h"
 #include "tests/support/editorfacts.h"
 #include "tests/support/modal.h"
 #include "tests/support/statefixture.h"
+#include "tests/window/editorfixture.h"
+#include "window/commandline.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "party/namecodec.h"
 #include "forms/statefile.h"
-#include "tests/window/editorfixture.h"
+#include "party/namecodec.h"
 #include "tests/support/editorfacts.h"
 #include "tests/support/statefixture.h"
+#include "tests/window/editorfixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -3,16 +3,16 @@
 // credits; each language's captions fit the member page, and a count takes the
 // language's plural form.
 #include "about/frmabout.h"
+#include "files/fileproblem.h"
+#include "forms/emulators.h"
+#include "tests/support/modal.h"
+#include "tests/support/pseudotranslation.h"
+#include "tests/support/statefixture.h"
+#include "tests/window/editorfixture.h"
 #include "window/commandline.h"
 #include "window/questions.h"
 #include "window/restorebackupdialog.h"
 #include "window/translations.h"
-#include "forms/emulators.h"
-#include "files/fileproblem.h"
-#include "tests/window/editorfixture.h"
-#include "tests/support/modal.h"
-#include "tests/support/pseudotranslation.h"
-#include "tests/support/statefixture.h"
 
 #include <QAbstractButton>
 #include <QAction>

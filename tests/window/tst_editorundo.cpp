@@ -1,11 +1,11 @@
 // Undo and Redo through the window: each kind of edit taken back and made again,
 // the member it belongs to shown, the title's "*" following the history, typing
 // into one box as one step, and the gold box with the values the file holds.
-#include "tests/window/editorfixture.h"
 #include "tests/support/editorfacts.h"
 #include "tests/support/modal.h"
 #include "tests/support/statefixture.h"
 #include "tests/support/zsneslayout.h"
+#include "tests/window/editorfixture.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // The window's title, its record of unsaved edits, and the question it asks
 // before anything would throw those edits away.
 #include "forms/statefile.h"
-#include "tests/window/editorfixture.h"
 #include "tests/support/editorfacts.h"
 #include "tests/support/modal.h"
 #include "tests/support/statefixture.h"
+#include "tests/window/editorfixture.h"
 
 #include <QCheckBox>
 #include <QFile>

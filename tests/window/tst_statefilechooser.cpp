@@ -1,7 +1,7 @@
 // The open dialog lists the slot files each emulator writes, under a filter of its
 // own and all together, and nothing else unless the player asks for all files.
-#include "window/statefilechooser.h"
 #include "tests/support/modal.h"
+#include "window/statefilechooser.h"
 
 #include <QDateTime>
 #include <QDir>

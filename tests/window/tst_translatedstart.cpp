@@ -2,11 +2,11 @@
 // LANG or LANGUAGE set loads the translations as main() does, from the system
 // locale, and shows its File menu and a refusal; the program's --help speaks the
 // same language, Qt's own words included.
-#include "window/frmeditor.h"
-#include "window/translations.h"
-#include "tests/window/editorfixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/statefixture.h"
+#include "tests/window/editorfixture.h"
+#include "window/frmeditor.h"
+#include "window/translations.h"
 
 #include <QApplication>
 #include <QJsonDocument>

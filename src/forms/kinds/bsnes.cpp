@@ -11,8 +11,8 @@
 // state whose size field, version or fast-PPU flag differ from its own, so those
 // are checked here too rather than trusted.
 #include "forms/kinds/headerfields.h"
-#include "party/partyinworkram.h"
 #include "forms/stateform.h"
+#include "party/partyinworkram.h"
 
 #include <QCoreApplication>
 #include <QtEndian>

@@ -8,8 +8,8 @@
 // processors' state before work RAM has one size, and what follows work RAM one
 // size per profile, whatever the cartridge (measured on the cores themselves).
 #include "forms/kinds/headerfields.h"
-#include "party/partyinworkram.h"
 #include "forms/stateform.h"
+#include "party/partyinworkram.h"
 
 #include <QCoreApplication>
 #include <QtEndian>

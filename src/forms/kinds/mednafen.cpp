@@ -21,8 +21,8 @@
 // RetroArch's state, and a section "LEN" before "DATA" whose variable "length" is
 // the size of "OmniCat": the core reads that many bytes, so the two must agree.
 #include "forms/kinds/headerfields.h"
-#include "party/partyinworkram.h"
 #include "forms/stateform.h"
+#include "party/partyinworkram.h"
 
 #include <QCoreApplication>
 #include <QSet>

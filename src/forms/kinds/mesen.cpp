@@ -15,8 +15,8 @@
 // again as hard as it was.
 #include "forms/kinds/headerfields.h"
 #include "forms/kinds/mesenbody.h"
-#include "party/partyinworkram.h"
 #include "forms/stateform.h"
+#include "party/partyinworkram.h"
 
 #include <QCoreApplication>
 #include <QtEndian>

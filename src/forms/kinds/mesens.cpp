@@ -16,8 +16,8 @@
 // the rest of the list is walked to see that it holds together.
 #include "forms/kinds/headerfields.h"
 #include "forms/kinds/mesenbody.h"
-#include "party/partyinworkram.h"
 #include "forms/stateform.h"
+#include "party/partyinworkram.h"
 
 #include <QCoreApplication>
 

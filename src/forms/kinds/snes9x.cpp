@@ -7,8 +7,8 @@
 // Snes9x 2002, a libretro core of an older Snes9x for slow machines, writes the same
 // blocks (of its own lengths) after "#!snes9x:0001\n".
 #include "forms/kinds/headerfields.h"
-#include "party/partyinworkram.h"
 #include "forms/stateform.h"
+#include "party/partyinworkram.h"
 
 #include <QCoreApplication>
 #include <QtEndian>

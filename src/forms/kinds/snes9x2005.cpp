@@ -10,8 +10,8 @@
 // would write the party somewhere else in the emulator's memory.
 #include "forms/emulators.h"
 #include "forms/kinds/headerfields.h"
-#include "party/partyinworkram.h"
 #include "forms/stateform.h"
+#include "party/partyinworkram.h"
 
 #include <QCoreApplication>
 

@@ -11,8 +11,8 @@
 // would load silently wrong: work RAM is taken only where those exact section
 // headers put it, and every other byte is kept as it is.
 #include "forms/kinds/headerfields.h"
-#include "party/partyinworkram.h"
 #include "forms/stateform.h"
+#include "party/partyinworkram.h"
 
 #include <QCoreApplication>
 

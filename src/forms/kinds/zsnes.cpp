@@ -2,9 +2,9 @@
 // own data, and the console's work RAM at a fixed place. The party lies near the
 // start, so a load reads only that far, however long the file is.
 #include "forms/kinds/headerfields.h"
+#include "forms/stateform.h"
 #include "party/partyinworkram.h"
 #include "party/partymember.h"
-#include "forms/stateform.h"
 
 #include <QCoreApplication>
 
