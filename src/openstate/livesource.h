@@ -1,65 +1,68 @@
-// A game running in RetroArch as a source of the open state.
+// A game running in RetroArch as the source of the open state.
 #pragma once
 
 #include "live/livegame.h"
+#include "openstate/statesource.h"
 
 #include <QDateTime>
-#include <QObject>
 #include <QTimer>
 
-#include <memory>
 #include <optional>
 
 // A game running in RetroArch as what the open state shows: the connection, the
 // party and gold as first read when connecting (the live game's one backup), and
 // the following of the game, a read about once a second while the window is shown,
-// as the state watcher follows a file.
-class LiveSource : public QObject
+// as the state watcher follows a file. A write shows the note on hardcore mode
+// first, once a connection, and then changes only the bytes that differ.
+class LiveSource : public StateSource
 {
     Q_OBJECT
 
 public:
     static constexpr int FollowIntervalMs = 1000;
+    // The one backup of a live game, as backups() lists it.
+    static QString backupPath();
 
     explicit LiveSource(const Live::LiveGame::Options& options, QObject* parent = nullptr);
 
-    // Connects and reads the party; party holds it when nothing went wrong.
-    std::optional<Live::LiveProblem> connectAndRead(Live::PartyBytes& party);
-    std::optional<Live::LiveProblem> read(Live::PartyBytes& party);
-    std::optional<Live::LiveProblem> save(const Live::PartyBytes& asRead,
-                                          const std::vector<SaveStates::WorkRamPatch>& patches);
+    // Connects and reads the party into state, all or nothing.
+    Sources::Outcome connectAndRead(SaveStates::EditorState& state);
+    // The game RetroArch runs, as GET_STATUS names it.
+    QString gameName() const { return m_game.game().content; }
 
-    const Live::LiveGame& game() const { return m_game; }
-    // The party and gold as first read when connecting, and when.
-    const Live::PartyBytes& asConnected() const { return m_asConnected; }
-    const QDateTime& connectedAt() const { return m_connectedAt; }
-
-    // Follows the game from known, the bytes the open state holds now; after a loss
-    // too, once a read worked again.
-    void follow(const Live::PartyBytes& known);
+    QString displayName() const override;
+    QString goneMessage() const override;
+    Sources::Outcome read(SaveStates::EditorState& state) override;
+    Sources::Outcome save(SaveStates::EditorState& state, bool maxGold, Sources::Consent consent) override;
+    Sources::BackupList backups() const override;
+    Sources::Outcome restore(const QString& backupPath, Sources::Consent consent,
+                             SaveStates::EditorState& state) override;
+    // Follows the game from the bytes last read or written; after a loss too, once
+    // a read worked again.
+    void follow(const SaveStates::EditorState& state) override;
+    void stop() override;
+    void recheck() override;
     // Reads only while the window is shown: nobody sees the page otherwise.
-    void setShown(bool shown);
-    // Reads at once (the player came back to the window), if following.
-    void recheck();
-    bool isFollowing() const { return m_timer.isActive(); }
-    // The bytes last read, which changed() said last.
-    const Live::PartyBytes& known() const { return m_known; }
+    void setShown(bool shown) override;
+    void tookChange() override { m_asRead = m_known; }
+    bool isBack() const override { return false; }
 
-signals:
-    // The game holds other bytes than the last ones known.
-    void changed(const Live::PartyBytes& now);
-    // A read failed: RetroArch went away, or runs another game or none. Following
-    // stops until follow() is called again.
-    void lost(const Live::LiveProblem& problem);
+    bool isFollowing() const { return m_timer.isActive(); }
 
 private:
+    Sources::Outcome writeNote(Sources::Consent consent);
+    Sources::Outcome write(const std::vector<SaveStates::WorkRamPatch>& patches, Sources::Consent consent,
+                           Live::PartyBytes& written);
     void look();
     void updateTimer();
 
     Live::LiveGame m_game;
     Live::PartyBytes m_asConnected;
     QDateTime m_connectedAt;
-    Live::PartyBytes m_known;
+    Live::PartyBytes m_asRead; // the game's bytes that the party shown began from
+    Live::PartyBytes m_known;  // the bytes last read, which changed() told of last
+    std::optional<Live::LiveProblem> m_lost; // why following stopped, told as removed()
+    bool m_writeNoted = false; // the player read the note on writing, this connection
     QTimer m_timer;
     bool m_following = false;
     bool m_shown = false;

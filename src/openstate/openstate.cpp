@@ -1,12 +1,8 @@
 // The state the editor has open: its edits, their history, its saves and changes on disk.
 #include "openstate/openstate.h"
 
-#include "backups/backupsummaries.h"
-#include "files/guarded.h"
-#include "forms/statefile.h"
+#include "openstate/filesource.h"
 #include "openstate/livesource.h"
-#include "openstate/statewatcher.h"
-#include "party/expcodec.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,12 +11,6 @@
 #include <utility>
 #include <variant>
 
-using SaveStates::FileCommand;
-using SaveStates::FileProblem;
-using SaveStates::FileResult;
-using SaveStates::Guarded;
-using SaveStates::GuardedCommand;
-using SaveStates::PreparedWrite;
 
 namespace {
 
@@ -51,31 +41,6 @@ QString ofMember(const QString& what, int member)
 QString fieldName(SaveStates::MemberField field)
 {
     return QCoreApplication::translate("EditorLayout", SaveStates::FieldWord(field));
-}
-
-// The party of a live game's bytes, as a load reads a file's.
-SaveStates::EditorState stateOf(const Live::PartyBytes& party, int currentMember)
-{
-    SaveStates::EditorState state;
-    const std::optional<quint32> gold =
-        party.gold.size() == SaveStates::GoldSize ? std::optional(SaveStates::GoldFromBytes(party.gold)) : std::nullopt;
-    SaveStates::ReadParty(party.partyBlock, gold,
-                          {QStringLiteral("RetroArch"), SaveStates::WorkRamSize, party.partyBlock}, state);
-    state.CurrentMember = currentMember;
-    return state;
-}
-
-// The bytes of the game after patches were written over party.
-Live::PartyBytes patched(Live::PartyBytes party, const std::vector<SaveStates::WorkRamPatch>& patches)
-{
-    for (const SaveStates::WorkRamPatch& patch : patches) {
-        for (auto [start, bytes] : {std::pair(SaveStates::PartyInWorkRam, &party.partyBlock),
-                                    std::pair(SaveStates::GoldInWorkRam, &party.gold)}) {
-            if (patch.offset >= start && patch.end() <= start + bytes->size())
-                bytes->replace(patch.offset - start, patch.bytes.size(), patch.bytes);
-        }
-    }
-    return party;
 }
 
 } // namespace
@@ -146,26 +111,41 @@ private:
 };
 
 OpenState::OpenState(SettingsSource backupSettings, QObject* parent)
-    : QObject(parent), m_backupSettings(std::move(backupSettings))
+    : QObject(parent), m_file(new FileSource(std::move(backupSettings), this))
 {
     m_history.setUndoLimit(HistoryLimit);
     connect(&m_history, &QUndoStack::cleanChanged, this, &OpenState::updateUnsaved);
-    m_watcher = new StateWatcher(this);
-    connect(m_watcher, &StateWatcher::changed, this, &OpenState::diskChanged);
-    connect(m_watcher, &StateWatcher::removed, this, &OpenState::diskFileRemoved);
-    connect(m_watcher, &StateWatcher::returned, this, &OpenState::diskFileReturned);
+    connect(m_file, &StateSource::changed, this, &OpenState::diskChanged);
+    connect(m_file, &StateSource::removed, this, &OpenState::diskFileRemoved);
+    connect(m_file, &StateSource::returned, this, &OpenState::diskFileReturned);
+}
+
+bool OpenState::isOpen() const
+{
+    return !m_file->path().isEmpty() || m_live;
+}
+
+const QString& OpenState::fileName() const
+{
+    return m_file->path();
+}
+
+StateSource& OpenState::source() const
+{
+    if (m_live)
+        return *m_live;
+    return *m_file;
 }
 
 OpenState::Outcome OpenState::load(const QString& path)
 {
     const QString absolutePath = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const bool openFile = !m_live && absolutePath == fileName();
     // All or nothing: on failure the party stays as it was.
-    const FileResult result =
-        GuardedCommand(FileCommand::Open, absolutePath, [&] { return SaveStates::LoadState(absolutePath, m_state); });
-    if (!result.ok())
-        return tellFailure(result);
+    const Outcome outcome = m_file->open(absolutePath, m_state);
+    if (!outcome.done())
+        return openFile ? tellFailure(outcome) : outcome;
     dropLive();
-    m_fileName = absolutePath;
     follow();
     newHistory(); // the gold choice may make a change of the new state
     emit partyReplaced();
@@ -174,66 +154,55 @@ OpenState::Outcome OpenState::load(const QString& path)
 
 OpenState::Outcome OpenState::connectLive(const Live::LiveGame::Options& options)
 {
-    auto source = std::make_unique<LiveSource>(options, this);
-    Live::PartyBytes party;
-    if (const std::optional<Live::LiveProblem> problem = source->connectAndRead(party))
-        return {Outcome::Kind::Failed, Live::Describe(*problem), {}, {}, false};
+    auto live = std::make_unique<LiveSource>(options, this);
+    SaveStates::EditorState state = m_state; // the member shown stays
+    if (Outcome outcome = live->connectAndRead(state); !outcome.done())
+        return outcome;
     dropLive();
-    m_watcher->stop();
-    m_fileName.clear();
-    m_live = source.release();
-    connect(m_live, &LiveSource::changed, this, &OpenState::liveChanged);
-    connect(m_live, &LiveSource::lost, this, &OpenState::liveLost);
+    m_file->close();
+    m_live = live.release();
+    connect(m_live, &StateSource::changed, this, &OpenState::diskChanged);
+    connect(m_live, &StateSource::removed, this, &OpenState::diskFileRemoved);
     m_live->setShown(m_shown);
-    m_writeNoted = false;
-    takeLive(party);
+    m_state = std::move(state);
+    follow();
+    newHistory();
+    emit partyReplaced();
     return {};
 }
 
 void OpenState::dropLive()
 {
     delete std::exchange(m_live, nullptr);
-    m_liveLost.reset();
-    m_liveAsRead = {};
-}
-
-// The game's bytes as the party shown, with a new history.
-void OpenState::takeLive(const Live::PartyBytes& party)
-{
-    m_liveAsRead = party;
-    m_state = stateOf(party, m_state.CurrentMember);
-    follow();
-    newHistory();
-    emit partyReplaced();
 }
 
 OpenState::Outcome OpenState::reload()
 {
-    if (!m_live)
-        return load(m_fileName);
-    Live::PartyBytes party;
-    if (const std::optional<Live::LiveProblem> problem = m_live->read(party))
-        return {Outcome::Kind::Failed, Live::Describe(*problem), {}, {}, false};
-    takeLive(party);
+    if (!isOpen())
+        return {};
+    // All or nothing: on failure the party stays as it was.
+    const Outcome outcome = source().read(m_state);
+    if (!outcome.done())
+        return tellFailure(outcome);
+    follow();
+    newHistory();
+    emit partyReplaced();
     return {};
 }
 
 QString OpenState::liveGameName() const
 {
-    return m_live ? m_live->game().game().content : QString();
+    return m_live ? m_live->gameName() : QString();
 }
 
 QString OpenState::displayName() const
 {
-    //: How a question names a game running in RetroArch, as in "Save changes to %1?".
-    return m_live ? tr("%1 in RetroArch").arg(liveGameName()) : m_fileName;
+    return source().displayName();
 }
 
 QString OpenState::goneMessage() const
 {
-    if (m_live)
-        return m_liveLost ? Live::Describe(*m_liveLost) : QString();
-    return SaveStates::DescribeGoneWhileOpen(m_fileName);
+    return source().goneMessage();
 }
 
 void OpenState::setShown(bool shown)
@@ -245,221 +214,51 @@ void OpenState::setShown(bool shown)
 
 QString OpenState::liveBackupPath()
 {
-    return QStringLiteral("retroarch:as-connected");
-}
-
-// Writing into the game: the note first, once a connection; then only the bytes
-// that differ, read back, all through LiveGame::save.
-OpenState::Outcome OpenState::saveLive(Consent consent)
-{
-    if (!m_writeNoted && !consent.writeNoted)
-        return {Outcome::Kind::NeedsWriteNote, tr("Writing into the running game turns off RetroArch's hardcore "
-                                                  "achievements mode for the rest of this session."),
-                {}, {}, false};
-    m_writeNoted = true;
-    const SaveStates::SavePlan plan = SaveStates::PlanSave(m_state, m_maxGold);
-    if (plan.problem)
-        return {Outcome::Kind::Failed, SaveStates::Describe(FileCommand::Save, displayName(),
-                    SaveStates::Problems::ExperienceOutOfRange{plan.problem->member, plan.problem->total,
-                                                               SaveStates::MaxExpTotal}), {}, {},
-                false};
-    Live::PartyBytes written;
-    Outcome outcome = writeLive(plan.patches, consent, written);
-    if (!outcome.done())
-        return outcome;
-    // The page shows what was written; the game holds it now.
-    m_liveAsRead = written;
-    const SaveStates::EditorState inGame = stateOf(written, m_state.CurrentMember);
-    m_state.OnDisk = inGame.OnDisk;
-    m_state.Gold = inGame.Gold;
-    m_state.GoldOnDisk = inGame.GoldOnDisk;
-    m_history.setClean();
-    updateUnsaved();
-    follow();
-    return outcome;
-}
-
-OpenState::Outcome OpenState::writeLive(const std::vector<SaveStates::WorkRamPatch>& patches, Consent consent,
-                                        Live::PartyBytes& written)
-{
-    Live::PartyBytes asRead = m_liveAsRead;
-    if (consent.overwriteNewer) { // over whatever the game holds now
-        if (const std::optional<Live::LiveProblem> problem = m_live->read(asRead))
-            return {Outcome::Kind::Failed, Live::Describe(*problem), {}, {}, false};
-    }
-    const std::optional<Live::LiveProblem> problem = m_live->save(asRead, patches);
-    if (problem && problem->kind == Live::LiveProblemKind::ChangedInGame && !consent.overwriteNewer)
-        return {Outcome::Kind::NeedsOverwriteConsent, {}, {}, {}, false};
-    if (problem && problem->kind != Live::LiveProblemKind::NotResumed)
-        return {Outcome::Kind::Failed, Live::Describe(*problem), {}, {}, false};
-    written = patched(asRead, patches);
-    // Written and read back, only the game was left paused.
-    return {Outcome::Kind::Done, {}, {}, problem ? Live::Describe(*problem) : QString(), false};
+    return LiveSource::backupPath();
 }
 
 OpenState::Outcome OpenState::save(Consent consent)
 {
     if (!isOpen())
         return {};
-    if (m_live)
-        return saveLive(consent);
-    const auto ifChanged =
-        consent.overwriteNewer ? SaveStates::IfChangedOnDisk::Overwrite : SaveStates::IfChangedOnDisk::Refuse;
-
-    // Prepare: plan, inspect the file as it is now, make the new content.
-    SaveStates::OrProblem<PreparedWrite> prepared = SaveStates::GuardedOrProblem(
-        [&] { return SaveStates::PrepareSave(m_fileName, m_maxGold, m_state, ifChanged); });
-    if (const FileProblem* refused = std::get_if<FileProblem>(&prepared))
-        return refusedWrite(FileCommand::Save, *refused);
-    PreparedWrite& write = std::get<PreparedWrite>(prepared);
-
-    // Keep a backup of the file as the checks found it, when it needs one.
-    const BackupBeforeWrite::Result kept = keepBackup(write.file(), BackupBeforeWrite::When::Needed);
-    if (kept.outcome == BackupBeforeWrite::Outcome::Failed && !consent.withoutBackup)
-        return needsNoBackupConsent(kept);
-
-    // Commit.
-    const FileResult result = commit(FileCommand::Save, std::move(write));
-    if (!result.wrote())
-        return tellFailure(result);
-    if (kept.outcome == BackupBeforeWrite::Outcome::TurnedOff)
-        m_backups.forget(); // nothing was kept of what the file held: once turned on, the next write keeps it
+    const Outcome outcome = source().save(m_state, m_maxGold, consent);
+    if (!outcome.done())
+        return tellFailure(outcome);
     m_history.setClean(); // the page already shows what was saved
     updateUnsaved();
     follow();
-    return {Outcome::Kind::Done, {}, kept.note, result.message(), false};
+    return outcome;
 }
 
 OpenState::BackupList OpenState::backups() const
 {
-    if (m_live) {
-        const Live::PartyBytes& first = m_live->asConnected();
-        const SaveStates::EditorState state = stateOf(first, 0);
-        Backups::Summary connected;
-        connected.backup.path = liveBackupPath();
-        connected.backup.name = displayName();
-        connected.backup.time = m_live->connectedAt();
-        connected.restorable = true;
-        //: The live game's one backup in Restore Backup: its party (%1, names and levels) and gold (%2).
-        connected.text = tr("As it was when you connected: %1; %2 gold")
-                             .arg(Backups::PartyText(state))
-                             .arg(state.Gold ? QString::number(*state.Gold) : QString());
-        return {{connected}, {}};
-    }
-    SaveStates::OrProblem<BackupList> list = Guarded([&] {
-        BackupList found;
-        const Backups::ListResult listed = Backups::list(m_backupSettings(), m_fileName);
-        if (!listed.ok())
-            found.problem = listed.message();
-        else
-            found.summaries = Backups::summarise(listed.backups);
-        return found;
-    });
-    if (const auto* problem = std::get_if<FileProblem>(&list))
-        return {{}, SaveStates::Describe(FileCommand::ListBackups, m_fileName, *problem)};
-    return std::get<BackupList>(std::move(list));
+    if (!isOpen())
+        return {};
+    return source().backups();
 }
 
 OpenState::Outcome OpenState::restore(const QString& backupPath, Consent consent)
 {
     if (!isOpen())
         return {};
-    if (m_live) {
-        if (backupPath != liveBackupPath())
-            return {Outcome::Kind::Failed, {}, {}, {}, false};
-        if (!m_writeNoted && !consent.writeNoted)
-            return saveLive(consent); // asks for the note, writing nothing
-        m_writeNoted = true;
-        const Live::PartyBytes& first = m_live->asConnected();
-        Live::PartyBytes written;
-        Outcome outcome = writeLive({{SaveStates::PartyInWorkRam, first.partyBlock},
-                                     {SaveStates::GoldInWorkRam, first.gold}},
-                                    consent, written);
-        if (outcome.done())
-            takeLive(written);
-        return outcome;
-    }
-    // Read before the file as it is now is kept: that may remove the oldest
-    // backups, the chosen one among them.
-    SaveStates::OrProblem<Backups::ReadResult> read = Guarded([&] { return Backups::read(backupPath); });
-    if (const auto* problem = std::get_if<FileProblem>(&read))
-        return {Outcome::Kind::Failed, SaveStates::Describe(FileCommand::ReadBackup, backupPath, *problem), {}, {}, false};
-    const Backups::ReadResult& backup = std::get<Backups::ReadResult>(read);
-    if (!backup.ok())
-        return {Outcome::Kind::Failed, backup.message(), {}, {}, false};
-
-    // Prepare: the backup's bytes must be a state, and so must the file as it is now.
-    SaveStates::OrProblem<PreparedWrite> prepared =
-        SaveStates::GuardedOrProblem([&] { return SaveStates::PrepareRestore(m_fileName, backup.bytes); });
-    if (const FileProblem* refused = std::get_if<FileProblem>(&prepared))
-        return refusedWrite(FileCommand::Restore, *refused);
-    PreparedWrite& write = std::get<PreparedWrite>(prepared);
-
-    // Keep a backup of the file as the checks found it: the whole file goes.
-    const BackupBeforeWrite::Result kept = keepBackup(write.file(), BackupBeforeWrite::When::Always);
-    if (kept.outcome == BackupBeforeWrite::Outcome::Failed && !consent.withoutBackup)
-        return needsNoBackupConsent(kept);
-
-    // Commit.
-    const FileResult result = commit(FileCommand::Restore, std::move(write));
-    if (!result.wrote())
-        return tellFailure(result);
-    // The restored bytes count as the editor's own while a backup holds them; if
-    // the chosen one made room for the file as it was, the next save keeps them.
-    if (kept.removed.contains(QDir::cleanPath(QFileInfo(backupPath).absoluteFilePath())))
-        m_backups.forget();
+    const Outcome outcome = source().restore(backupPath, consent, m_state);
+    if (!outcome.done())
+        return tellFailure(outcome);
     newHistory();
     follow();
     emit partyReplaced();
-    return {Outcome::Kind::Done, {}, kept.note, result.message(), false};
+    return outcome;
 }
 
-// A write refused before anything was written: a newer party on disk asks the
-// player, anything else fails.
-OpenState::Outcome OpenState::refusedWrite(FileCommand command, const FileProblem& problem)
+OpenState::Outcome OpenState::tellFailure(const Outcome& outcome)
 {
-    const FileResult refused = FileResult::failure(command, m_fileName, problem);
-    if (refused.changedOnDisk())
-        return {Outcome::Kind::NeedsOverwriteConsent, {}, {}, {}, false};
-    return tellFailure(refused);
-}
-
-BackupBeforeWrite::Result OpenState::keepBackup(const SaveStates::FileAboutToChange& file, BackupBeforeWrite::When when)
-{
-    const Backups::Settings settings = m_backupSettings();
-    SaveStates::OrProblem<BackupBeforeWrite::Result> kept =
-        Guarded([&] { return m_backups.beforeWrite(settings, m_fileName, file, when); });
-    if (auto* problem = std::get_if<FileProblem>(&kept))
-        return {BackupBeforeWrite::Outcome::Failed, std::move(*problem), {}, {}};
-    return std::get<BackupBeforeWrite::Result>(std::move(kept));
-}
-
-OpenState::Outcome OpenState::needsNoBackupConsent(const BackupBeforeWrite::Result& kept) const
-{
-    return {Outcome::Kind::NeedsNoBackupConsent, SaveStates::Describe(FileCommand::KeepBackup, m_fileName, *kept.problem),
-            {}, {}, false};
-}
-
-// Puts the prepared content in the file's place; the file the write left is the
-// editor's own from now on.
-FileResult OpenState::commit(FileCommand command, PreparedWrite&& write)
-{
-    const FileResult result = GuardedCommand(command, m_fileName, [&] { return std::move(write).commit(m_state); });
-    if (result.wrote())
-        m_backups.written(m_fileName, result.written);
-    return result;
-}
-
-OpenState::Outcome OpenState::tellFailure(const FileResult& result)
-{
-    const bool gone = result.gone();
     // The message names the file gone: it is not told again as news.
-    if (gone && result.fileName == m_fileName) {
+    if (outcome.fileGone) {
         m_goneTold = true;
         if (m_news == DiskNews::Gone)
             m_news = DiskNews::None;
     }
-    return {Outcome::Kind::Failed, result.message(), {}, {}, gone};
+    return outcome;
 }
 
 bool OpenState::hasUnsavedChanges() const
@@ -624,32 +423,12 @@ void OpenState::follow()
     m_news = DiskNews::None;
     m_goneTold = false;
     m_newerOnDisk.reset();
-    if (m_live) {
-        m_liveLost.reset();
-        m_live->follow(m_liveAsRead);
-        return;
-    }
-    m_watcher->follow(m_fileName, m_state.OnDisk);
+    source().follow(m_state);
 }
 
 void OpenState::recheckDisk()
 {
-    if (m_live)
-        m_live->recheck();
-    else
-        m_watcher->recheck();
-}
-
-// The game as a file that changed on disk, and RetroArch gone as a file gone.
-void OpenState::liveChanged(const Live::PartyBytes& now)
-{
-    diskChanged(stateOf(now, m_state.CurrentMember));
-}
-
-void OpenState::liveLost(const Live::LiveProblem& problem)
-{
-    m_liveLost = problem;
-    diskFileRemoved();
+    source().recheck();
 }
 
 void OpenState::diskChanged(const SaveStates::EditorState& onDisk)
@@ -689,7 +468,7 @@ OpenState::DiskNews OpenState::takeNews()
 {
     const DiskNews news = std::exchange(m_news, DiskNews::None);
     if (news == DiskNews::Gone) {
-        if (!m_live && QFileInfo::exists(m_fileName)) // back already: the watcher reads it as any change
+        if (source().isBack()) // back already: the watcher reads it as any change
             return DiskNews::None;
         m_goneTold = true;
     }
@@ -712,8 +491,7 @@ void OpenState::keepEditsOverNewer()
 void OpenState::takeFromDisk(const SaveStates::EditorState& onDisk)
 {
     const int member = m_state.CurrentMember;
-    if (m_live) // the newest bytes read, which onDisk was made of
-        m_liveAsRead = m_live->known();
+    source().tookChange(); // the newest party the source told of, which onDisk was made of
     m_state = onDisk;
     m_state.CurrentMember = member;
     m_news = DiskNews::None;

@@ -4,9 +4,9 @@
 #include "backups/backups.h"
 #include "backups/backupsummaries.h"
 #include "live/livegame.h"
-#include "openstate/backupbeforewrite.h"
 #include "party/editorstate.h"
 #include "party/memberfields.h"
+#include "openstate/statesource.h"
 
 #include <QObject>
 #include <QString>
@@ -15,11 +15,12 @@
 #include <functional>
 #include <optional>
 
+class FileSource;
 class LiveSource;
-class StateWatcher;
 
-// The state the editor has open, behind one of two sources: a state file, or a
-// game running in RetroArch (a live game). Its name, the party as loaded and
+// The state the editor has open, behind one of two sources (StateSource): a state
+// file, or a game running in RetroArch (a live game). The commands are the same
+// for both; each source reads, writes, keeps backups and follows in its own way. Its name, the party as loaded and
 // edited, the gold choice, the backups kept before writes (for a live game, the
 // party as it was when connecting) and the following of the source while the
 // emulator changes it. Loads, saves, restores and reloads return
@@ -40,34 +41,10 @@ public:
 
     explicit OpenState(SettingsSource backupSettings, QObject* parent = nullptr);
 
-    // What a command came to. Its own type, not a value or a problem: besides done
-    // and failed, a command can stop at a question the player answers first.
-    struct Outcome
-    {
-        enum class Kind {
-            Done,
-            NeedsOverwriteConsent, // the party on disk changed since the load
-            NeedsNoBackupConsent,  // no backup could be kept; message says why
-            NeedsWriteNote,        // a live game: the first write of the connection waits for the player to read
-                                   // what writing into a running game does (message)
-            Failed,                // message says why; nothing changed
-        };
-        Kind kind = Kind::Done;
-        QString message;      // Failed, NeedsNoBackupConsent
-        QString note;         // Done: what the player may want to know (a backup's note)
-        QString warning;      // Done: written, but not confirmed on disk
-        bool fileGone = false; // Failed: the file is not there
-
-        bool done() const { return kind == Kind::Done; }
-    };
-
-    // The answers the player gave to the questions of an earlier attempt.
-    struct Consent
-    {
-        bool overwriteNewer = false;
-        bool withoutBackup = false;
-        bool writeNoted = false; // the player read the note on writing into a live game
-    };
+    // How a command ended, and the player's answers (see statesource.h).
+    using Outcome = Sources::Outcome;
+    using Consent = Sources::Consent;
+    using BackupList = Sources::BackupList;
 
     // Opens the state at path, which becomes the open state; on failure what was
     // open stays open, as it was.
@@ -81,11 +58,6 @@ public:
     Outcome save(Consent consent);
     Outcome save() { return save(Consent()); }
     // The open state's backups, newest first, each summed up for a player.
-    struct BackupList
-    {
-        QList<Backups::Summary> summaries;
-        QString problem; // why they could not be listed
-    };
     BackupList backups() const;
     // The one backup of a live game, as backups() lists it: the party and gold as
     // first read when connecting.
@@ -94,9 +66,9 @@ public:
     Outcome restore(const QString& backupPath, Consent consent);
     Outcome restore(const QString& backupPath) { return restore(backupPath, Consent()); }
 
-    bool isOpen() const { return !m_fileName.isEmpty() || m_live; }
+    bool isOpen() const;
     // The state file open; empty for a live game.
-    const QString& fileName() const { return m_fileName; }
+    const QString& fileName() const;
     bool isLive() const { return m_live != nullptr; }
     // The game RetroArch runs, as GET_STATUS names it; empty for a file.
     QString liveGameName() const;
@@ -178,38 +150,25 @@ private:
     void newHistory();
     void updateUnsaved();
 
-    Outcome refusedWrite(SaveStates::FileCommand command, const SaveStates::FileProblem& problem);
-    BackupBeforeWrite::Result keepBackup(const SaveStates::FileAboutToChange& file, BackupBeforeWrite::When when);
-    Outcome needsNoBackupConsent(const BackupBeforeWrite::Result& kept) const;
-    SaveStates::FileResult commit(SaveStates::FileCommand command, SaveStates::PreparedWrite&& write);
-    // The outcome that tells the player why a command failed. When it says the
-    // open file is gone, that news counts as told and is not told again.
-    Outcome tellFailure(const SaveStates::FileResult& result);
-    Outcome saveLive(Consent consent);
-    Outcome writeLive(const std::vector<SaveStates::WorkRamPatch>& patches, Consent consent, Live::PartyBytes& written);
-    void takeLive(const Live::PartyBytes& party);
+    // The open source: the live game, or else the file (which may be none yet).
+    StateSource& source() const;
+    // The outcome of a command that failed. When it says the open file is gone,
+    // that news counts as told and is not told again.
+    Outcome tellFailure(const Outcome& outcome);
     void dropLive();
-    void liveChanged(const Live::PartyBytes& now);
-    void liveLost(const Live::LiveProblem& problem);
     void follow();
     void diskChanged(const SaveStates::EditorState& onDisk);
     void diskFileRemoved();
     void diskFileReturned();
     void takeFromDisk(const SaveStates::EditorState& onDisk);
 
-    SettingsSource m_backupSettings;
-    QString m_fileName; // empty until a state has loaded
     SaveStates::EditorState m_state;
     bool m_maxGold = false;
     QUndoStack m_history;
     int m_typing = 0; // the key of the step being typed into; 0: none
     bool m_toldUnsaved = false; // what unsavedChangesChanged said last
-    BackupBeforeWrite m_backups;
-    StateWatcher* m_watcher = nullptr;
-    LiveSource* m_live = nullptr;              // the live game, when that is what is open
-    Live::PartyBytes m_liveAsRead;             // the game's bytes that the party shown began from
-    std::optional<Live::LiveProblem> m_liveLost; // why following the game stopped, told as Gone
-    bool m_writeNoted = false;                 // the player read the note on writing, this connection
+    FileSource* m_file = nullptr; // the state file, once one is open
+    LiveSource* m_live = nullptr; // the live game, when that is what is open
     bool m_shown = false;
     DiskNews m_news = DiskNews::None;
     bool m_goneTold = false; // the player heard the file is gone; not again until it is back
