@@ -208,8 +208,7 @@ QString OpenState::goneMessage() const
 void OpenState::setShown(bool shown)
 {
     m_shown = shown;
-    if (m_live)
-        m_live->setShown(shown);
+    source().setShown(shown);
 }
 
 QString OpenState::liveBackupPath()
