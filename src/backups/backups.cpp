@@ -135,9 +135,9 @@ QString KeepResult::noticeMessage() const
 {
     QStringList sentences;
     if (notice)
-        sentences += SaveStates::DescribeNotice(*notice);
+        sentences += SaveStates::Reason(*notice);
     for (const FileProblem& further : furtherNotices)
-        sentences += SaveStates::DescribeNotice(further);
+        sentences += SaveStates::Reason(further);
     return sentences.join(u' ');
 }
 

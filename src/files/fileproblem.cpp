@@ -293,11 +293,6 @@ FileProblem SystemProblem(int error)
     return SystemError{error};
 }
 
-QString DescribeNotice(const FileProblem& notice)
-{
-    return Reason(notice);
-}
-
 QString FileResult::message() const
 {
     return problem ? Describe(command, fileName, *problem) : QString();

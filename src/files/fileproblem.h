@@ -138,10 +138,7 @@ QString Describe(FileCommand command, const QString& fileName, const FileProblem
 QString DescribeGoneWhileOpen(const QString& fileName);
 
 // The reason alone, as a clause: "there is no space left on the device". A notice
-// is its own sentence.
+// (OldBackupNotRemoved, LargerThanAllBackups) is a whole sentence of its own.
 QString Reason(const FileProblem& problem);
-
-// A notice (OldBackupNotRemoved, LargerThanAllBackups) as a whole sentence.
-QString DescribeNotice(const FileProblem& notice);
 
 } // namespace SaveStates

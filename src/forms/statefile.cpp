@@ -321,7 +321,6 @@ struct PreparedWrite::Parts
     QString fileName;
     Inspection now;
     NewContent content;
-    FileAboutToChange file;
     QByteArray partyBlock;
     std::optional<quint32> gold;
     DiskSnapshot snapshot;
@@ -334,9 +333,9 @@ PreparedWrite::PreparedWrite(PreparedWrite&&) noexcept = default;
 PreparedWrite& PreparedWrite::operator=(PreparedWrite&&) noexcept = default;
 PreparedWrite::~PreparedWrite() = default;
 
-const FileAboutToChange& PreparedWrite::file() const
+FileAboutToChange PreparedWrite::file() const
 {
-    return m_parts->file;
+    return FileAboutToChange(m_parts->now.old.fd.get(), m_parts->now.old.stamp);
 }
 
 FileResult PreparedWrite::commit(EditorState& state) &&
@@ -367,9 +366,8 @@ OrProblem<PreparedWrite> PrepareSave(const QString& fileName, bool maxGold, cons
     NewContent content;
     if (Problem problem = prepare(now.old.state, plan, content))
         return std::move(*problem);
-    const FileAboutToChange file(now.old.fd.get(), now.old.stamp);
     return PreparedWrite(std::make_unique<PreparedWrite::Parts>(PreparedWrite::Parts{
-        FileCommand::Save, fileName, std::move(now), std::move(content), file, plan.partyBlock().toByteArray(), gold,
+        FileCommand::Save, fileName, std::move(now), std::move(content), plan.partyBlock().toByteArray(), gold,
         std::move(saved)}));
 }
 
@@ -381,10 +379,9 @@ OrProblem<PreparedWrite> PrepareRestore(const QString& fileName, const QByteArra
     Inspection now;
     if (Problem problem = inspect(fileName, {}, IfChangedOnDisk::Overwrite, now))
         return std::move(*problem);
-    const FileAboutToChange file(now.old.fd.get(), now.old.stamp);
     const QByteArrayView workRam = restored.state.workRam();
     return PreparedWrite(std::make_unique<PreparedWrite::Parts>(PreparedWrite::Parts{
-        FileCommand::Restore, fileName, std::move(now), NewContent(content), file, PartyBlockOf(workRam).toByteArray(),
+        FileCommand::Restore, fileName, std::move(now), NewContent(content), PartyBlockOf(workRam).toByteArray(),
         GoldOf(workRam), SnapshotOf(restored.state)}));
 }
 

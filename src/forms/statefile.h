@@ -54,7 +54,7 @@ public:
     PreparedWrite& operator=(PreparedWrite&&) noexcept;
     ~PreparedWrite();
 
-    const FileAboutToChange& file() const;
+    FileAboutToChange file() const;
 
     // Puts the new content in the file's place, all or nothing: a copy is written
     // beside the file, read back, given the file's permissions, owner, group (where

@@ -5,8 +5,8 @@
 #include "forms/statefile.h"
 #include "openstate/statewatcher.h"
 
-#include <QFileInfo>
 #include <QDir>
+#include <QFileInfo>
 
 using SaveStates::FileCommand;
 using SaveStates::FileProblem;
@@ -124,11 +124,6 @@ Outcome FileSource::restore(const QString& backupPath, Sources::Consent consent,
 void FileSource::follow(const SaveStates::EditorState& state)
 {
     m_watcher->follow(m_path, state.OnDisk);
-}
-
-void FileSource::stop()
-{
-    m_watcher->stop();
 }
 
 void FileSource::recheck()

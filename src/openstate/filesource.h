@@ -39,7 +39,6 @@ public:
     Sources::Outcome restore(const QString& backupPath, Sources::Consent consent,
                              SaveStates::EditorState& state) override;
     void follow(const SaveStates::EditorState& state) override;
-    void stop() override;
     void recheck() override;
     bool isBack() const override;
 

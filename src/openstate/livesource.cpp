@@ -106,13 +106,14 @@ Outcome LiveSource::writeNote(Sources::Consent consent)
 // LiveGame::save.
 Outcome LiveSource::save(SaveStates::EditorState& state, bool maxGold, Sources::Consent consent)
 {
-    if (Outcome noted = writeNote(consent); !noted.done())
-        return noted;
+    // A party that cannot be saved is refused before the note is asked.
     const SaveStates::SavePlan plan = SaveStates::PlanSave(state, maxGold);
     if (plan.problem)
         return Outcome::failed(SaveStates::Describe(
             SaveStates::FileCommand::Save, displayName(),
             SaveStates::Problems::ExperienceOutOfRange{plan.problem->member, plan.problem->total, SaveStates::MaxExpTotal}));
+    if (Outcome noted = writeNote(consent); !noted.done())
+        return noted;
     Live::PartyBytes written;
     Outcome outcome = write(plan.patches, consent, written);
     if (!outcome.done())
@@ -181,12 +182,6 @@ void LiveSource::follow(const SaveStates::EditorState&)
     m_lost.reset();
     m_known = m_asRead;
     m_following = true;
-    updateTimer();
-}
-
-void LiveSource::stop()
-{
-    m_following = false;
     updateTimer();
 }
 

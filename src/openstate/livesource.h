@@ -40,14 +40,11 @@ public:
     // Follows the game from the bytes last read or written; after a loss too, once
     // a read worked again.
     void follow(const SaveStates::EditorState& state) override;
-    void stop() override;
     void recheck() override;
     // Reads only while the window is shown: nobody sees the page otherwise.
     void setShown(bool shown) override;
     void tookChange() override { m_asRead = m_known; }
     bool isBack() const override { return false; }
-
-    bool isFollowing() const { return m_timer.isActive(); }
 
 private:
     Sources::Outcome writeNote(Sources::Consent consent);

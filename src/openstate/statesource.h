@@ -78,7 +78,6 @@ public:
 
     // Follows the source from the party that state holds, as read or written last.
     virtual void follow(const SaveStates::EditorState& state) = 0;
-    virtual void stop() = 0;
     // Looks again at once (the player came back to the window).
     virtual void recheck() = 0;
     // The window is shown, or not.
